@@ -1,0 +1,14 @@
+// Key presses written the way a person names them: X key names such as
+// "Left", "F1" or "a", and "15*Down" for fifteen presses of one key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// Expands the words into one key name per press. Throws
+// std::invalid_argument naming the word that is not a key or a count.
+std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words);
+
+} // namespace harness

@@ -1,0 +1,267 @@
+#include "litcone.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include <poll.h>
+
+#include "keys.hpp"
+
+namespace harness {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for as long as a loaded two-core machine may need to start the
+// program or draw a frame; anything slower is a hang.
+constexpr std::chrono::seconds kPatience{30};
+
+// No further damage for this long after a frame means the picture has
+// settled. Longer where the program may draw more than one frame for a
+// single event (the first exposure, a resize).
+constexpr std::chrono::milliseconds kQuietAfterPress{40};
+constexpr std::chrono::milliseconds kQuietAfterReshape{250};
+
+int lastXError = 0;
+
+int recordXError(::Display*, XErrorEvent* error)
+{
+    lastXError = error->error_code;
+    return 0;
+}
+
+// The next event that satisfies the predicate, or false at the deadline.
+template <typename Predicate>
+bool nextEvent(::Display* display, Clock::time_point deadline, XEvent& event, Predicate wanted)
+{
+    for (;;) {
+        while (XPending(display) > 0) {
+            XNextEvent(display, &event);
+            if (wanted(event))
+                return true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd input{ConnectionNumber(display), POLLIN, 0};
+        ::poll(&input, 1, static_cast<int>(left));
+    }
+}
+
+// One 8-bit channel of a TrueColor pixel.
+std::uint8_t channel(unsigned long pixel, unsigned long mask)
+{
+    return static_cast<std::uint8_t>((pixel & mask) >> __builtin_ctzl(mask));
+}
+
+} // namespace
+
+std::string litconeExecutable()
+{
+    return LITCONE_EXECUTABLE;
+}
+
+Process::Environment softwareRendering(const std::string& displayName)
+{
+    return {{"DISPLAY", displayName}, {"LIBGL_ALWAYS_SOFTWARE", "1"}, {"XAUTHORITY", std::nullopt}};
+}
+
+Litcone::Litcone(const VirtualDisplay& display, const std::vector<std::string>& arguments)
+{
+    XSetErrorHandler(recordXError);
+    display_ = XOpenDisplay(display.name().c_str());
+    if (!display_)
+        throw std::runtime_error("cannot connect to the virtual display " + display.name());
+    int major = 0, minor = 0, event = 0, error = 0;
+    if (!XTestQueryExtension(display_, &event, &error, &major, &minor)
+        || !XDamageQueryExtension(display_, &damageEvent_, &error))
+        fail("the virtual display lacks the XTEST or DAMAGE extension");
+
+    // Watch the root for the program's window before the program starts, so
+    // that its damage is tracked from its very first frame.
+    const ::Window root = DefaultRootWindow(display_);
+    XSelectInput(display_, root, SubstructureNotifyMask);
+    XSync(display_, False);
+    process_ = std::make_unique<Process>(litconeExecutable(), arguments, softwareRendering(display.name()));
+
+    XEvent created;
+    const bool appeared = nextEvent(display_, Clock::now() + kPatience, created, [&](const XEvent& e) {
+        return e.type == CreateNotify && e.xcreatewindow.parent == root;
+    });
+    if (!appeared)
+        fail("no window appeared");
+    window_ = created.xcreatewindow.window;
+    damage_ = XDamageCreate(display_, window_, XDamageReportNonEmpty);
+    XSelectInput(display_, window_, StructureNotifyMask);
+    XSync(display_, False);
+
+    XEvent mapped;
+    if (!nextEvent(display_, Clock::now() + kPatience, mapped,
+                   [&](const XEvent& e) { return e.type == MapNotify && e.xmap.window == window_; }))
+        fail("the window was never mapped");
+    if (!waitForDamage(kPatience))
+        fail("the window showed no first frame");
+    settle(kQuietAfterReshape);
+
+    // With no window manager, keys go where the focus is; the pointer is put
+    // inside too, as a user's would be.
+    XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
+    const WindowGeometry size = geometry();
+    XWarpPointer(display_, None, window_, 0, 0, 0, 0, size.width / 2, size.height / 2);
+    XSync(display_, False);
+}
+
+Litcone::~Litcone()
+{
+    process_.reset();
+    if (display_)
+        XCloseDisplay(display_);
+}
+
+void Litcone::fail(const std::string& what)
+{
+    std::string message = "litcone: " + what;
+    if (process_) {
+        if (!process_->running())
+            message += "; the program ended with " + process_->waitForExit(std::chrono::seconds(0)).describe();
+        const std::string errors = process_->standardError();
+        if (!errors.empty())
+            message += "; it wrote: " + errors;
+    }
+    throw std::runtime_error(message);
+}
+
+bool Litcone::waitForDamage(std::chrono::milliseconds timeout)
+{
+    XEvent event;
+    const bool damaged = nextEvent(display_, Clock::now() + timeout, event, [&](const XEvent& e) {
+        return e.type == damageEvent_ + XDamageNotify
+               && reinterpret_cast<const XDamageNotifyEvent&>(e).drawable == window_;
+    });
+    if (damaged)
+        XDamageSubtract(display_, damage_, None, None);
+    return damaged;
+}
+
+void Litcone::settle(std::chrono::milliseconds quiet)
+{
+    while (waitForDamage(quiet)) {
+    }
+}
+
+void Litcone::sendKey(const std::string& key)
+{
+    const KeySym symbol = XStringToKeysym(key.c_str());
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
+    if (code == 0)
+        throw std::invalid_argument("no key on the virtual keyboard for \"" + key + "\"");
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XFlush(display_);
+}
+
+void Litcone::press(const std::string& key)
+{
+    sendKey(key);
+    if (!waitForDamage(kPatience))
+        fail("no frame followed a press of " + key);
+}
+
+void Litcone::pressAll(const std::vector<std::string>& words)
+{
+    for (const std::string& key : expandKeyPresses(words))
+        press(key);
+}
+
+void Litcone::pressWithoutFrame(const std::string& key)
+{
+    sendKey(key);
+}
+
+void Litcone::resize(int width, int height)
+{
+    XResizeWindow(display_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XEvent event;
+    if (!nextEvent(display_, Clock::now() + kPatience, event, [&](const XEvent& e) {
+            return e.type == ConfigureNotify && e.xconfigure.window == window_ && e.xconfigure.width == width
+                   && e.xconfigure.height == height;
+        }))
+        fail("the window was not resized to " + std::to_string(width) + "x" + std::to_string(height));
+    if (!waitForDamage(kPatience))
+        fail("no frame followed the resize to " + std::to_string(width) + "x" + std::to_string(height));
+    settle(kQuietAfterReshape);
+}
+
+void Litcone::closeWindow()
+{
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window_;
+    message.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window_, False, NoEventMask, &message);
+    XFlush(display_);
+}
+
+Image Litcone::capture()
+{
+    settle(kQuietAfterPress);
+    Image previous = grab();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Image current = grab();
+        if (current == previous)
+            return current;
+        previous = std::move(current);
+        settle(kQuietAfterPress);
+    }
+    fail("the picture did not settle");
+}
+
+Image Litcone::grab() const
+{
+    const WindowGeometry size = geometry();
+    XImage* shot = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(size.width),
+                             static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
+    if (!shot)
+        throw std::runtime_error("litcone: the window could not be captured");
+    Image image(size.width, size.height);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            image.at(x, y) = {channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                              channel(pixel, shot->blue_mask)};
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+WindowGeometry Litcone::geometry() const
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+std::string Litcone::title() const
+{
+    char* name = nullptr;
+    std::string text;
+    if (XFetchName(display_, window_, &name) && name) {
+        text = name;
+        XFree(name);
+    }
+    return text;
+}
+
+} // namespace harness

@@ -1,0 +1,90 @@
+// The litcone program running on a virtual display, driven as a person
+// would drive it: XTest key presses into its focused window, window-manager
+// requests to resize or close it, and captures of what its window shows.
+//
+// Frames are seen where they arrive: at the X server, as damage on the
+// window (the Damage extension). Each press of a key that redraws waits for
+// the damage its frame causes; a capture first waits until no more damage
+// comes and two captures in a row agree.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "image.hpp"
+#include "process.hpp"
+#include "virtual_display.hpp"
+
+namespace harness {
+
+// The litcone executable under test.
+std::string litconeExecutable();
+
+// The environment that puts a GL program on Mesa's software renderer on the
+// given display.
+Process::Environment softwareRendering(const std::string& displayName);
+
+struct WindowGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class Litcone {
+public:
+    // Starts litcone with these arguments and waits for its first frame.
+    // Throws std::runtime_error, with what the program wrote, if no window
+    // with a frame appears.
+    explicit Litcone(const VirtualDisplay& display, const std::vector<std::string>& arguments = {});
+    ~Litcone();
+
+    Litcone(const Litcone&) = delete;
+    Litcone& operator=(const Litcone&) = delete;
+
+    Process& process() { return *process_; }
+    ::Display* connection() const { return display_; }
+    ::Window window() const { return window_; }
+
+    // One press and release of the named X key, then the frame it causes.
+    void press(const std::string& key);
+    // Each in turn; the words may be "N*KEY" (see keys.hpp).
+    void pressAll(const std::vector<std::string>& words);
+    // A press of a key that the program does not redraw for: only the
+    // events are sent. A later press() shows that it has been handled.
+    void pressWithoutFrame(const std::string& key);
+
+    // Resizes the window as a window manager would and waits for the
+    // picture at the new size.
+    void resize(int width, int height);
+
+    // Asks the window to close as a window manager's close button does
+    // (a WM_DELETE_WINDOW message).
+    void closeWindow();
+
+    // The window's settled picture.
+    Image capture();
+
+    WindowGeometry geometry() const;
+    std::string title() const;
+
+private:
+    bool waitForDamage(std::chrono::milliseconds timeout);
+    void settle(std::chrono::milliseconds quiet);
+    void sendKey(const std::string& key);
+    Image grab() const;
+    [[noreturn]] void fail(const std::string& what);
+
+    ::Display* display_ = nullptr;
+    ::Window window_ = 0;
+    Damage damage_ = 0;
+    int damageEvent_ = 0;
+    std::unique_ptr<Process> process_;
+};
+
+} // namespace harness

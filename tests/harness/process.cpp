@@ -1,0 +1,163 @@
+#include "process.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace harness {
+
+std::string ExitStatus::describe() const
+{
+    if (timedOut)
+        return "still running at the deadline";
+    if (exited)
+        return "exit status " + std::to_string(code);
+    return "killed by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")"
+           + (coreDumped ? ", core dumped" : "");
+}
+
+namespace {
+
+std::string temporaryFile(const char* tag)
+{
+    const char* directory = std::getenv("TMPDIR");
+    std::string path = std::string(directory && *directory ? directory : "/tmp") + "/litcone-" + tag + "-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        throw std::runtime_error("mkstemp: " + std::string(std::strerror(errno)));
+    ::close(fd);
+    return path;
+}
+
+std::string contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ExitStatus decode(int status)
+{
+    ExitStatus result;
+    if (WIFEXITED(status)) {
+        result.exited = true;
+        result.code = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+        result.coreDumped = WCOREDUMP(status);
+    }
+    return result;
+}
+
+} // namespace
+
+Process::Process(const std::string& executable, const std::vector<std::string>& arguments,
+                 const Environment& changes)
+    : outPath_(temporaryFile("out")), errPath_(temporaryFile("err"))
+{
+    std::map<std::string, std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const auto equals = text.find('=');
+        if (equals != std::string::npos)
+            environment[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    for (const auto& [name, value] : changes) {
+        if (value)
+            environment[name] = *value;
+        else
+            environment.erase(name);
+    }
+    std::vector<std::string> envStrings;
+    for (const auto& [name, value] : environment)
+        envStrings.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (auto& text : envStrings)
+        envp.push_back(text.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> argStrings{executable};
+    argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& text : argStrings)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+
+    pid_ = ::fork();
+    if (pid_ < 0)
+        throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
+    if (pid_ == 0) {
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(outPath_.c_str(), O_WRONLY | O_TRUNC);
+        const int err = ::open(errPath_.c_str(), O_WRONLY | O_TRUNC);
+        ::dup2(in, STDIN_FILENO);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        ::execve(executable.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+}
+
+Process::~Process()
+{
+    if (running()) {
+        ::kill(pid_, SIGKILL);
+        waitForExit(std::chrono::seconds(10));
+    }
+    ::unlink(outPath_.c_str());
+    ::unlink(errPath_.c_str());
+}
+
+bool Process::running()
+{
+    if (status_ || pid_ <= 0)
+        return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = decode(status);
+        return false;
+    }
+    return true;
+}
+
+ExitStatus Process::waitForExit(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (running()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid_, SIGKILL);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            ExitStatus killed;
+            killed.timedOut = true;
+            status_ = killed;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return status_.value_or(ExitStatus{});
+}
+
+std::string Process::standardOutput() const
+{
+    return contents(outPath_);
+}
+
+std::string Process::standardError() const
+{
+    return contents(errPath_);
+}
+
+} // namespace harness

@@ -1,0 +1,53 @@
+// A child process with its standard output and error kept for inspection.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace harness {
+
+struct ExitStatus {
+    bool timedOut = false;   // still running at the deadline, then killed
+    bool exited = false;     // ended through exit(); code is valid
+    int code = 0;
+    int signal = 0;          // ended by this signal
+    bool coreDumped = false;
+
+    bool cleanExit() const { return exited && code == 0; }
+    std::string describe() const;
+};
+
+class Process {
+public:
+    // Environment changes: a value sets the variable, std::nullopt removes it.
+    using Environment = std::map<std::string, std::optional<std::string>>;
+
+    Process(const std::string& executable, const std::vector<std::string>& arguments, const Environment& changes);
+    ~Process();
+
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool running();
+
+    // Waits for the process to end; past the timeout it is killed.
+    ExitStatus waitForExit(std::chrono::milliseconds timeout);
+
+    // What the process wrote so far.
+    std::string standardOutput() const;
+    std::string standardError() const;
+
+private:
+    pid_t pid_ = -1;
+    std::optional<ExitStatus> status_;
+    std::string outPath_;
+    std::string errPath_;
+};
+
+} // namespace harness

@@ -1,0 +1,303 @@
+#include "cone_model.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace model {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Matrix products, declared in the header, alongside the vector ones below.
+using model::operator*;
+
+struct Vec3 {
+    double x = 0, y = 0, z = 0;
+};
+
+Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 operator*(double k, Vec3 a) { return {k * a.x, k * a.y, k * a.z}; }
+Vec3 operator*(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 normalized(Vec3 a) { return (1.0 / std::sqrt(dot(a, a))) * a; }
+
+struct Vec4 {
+    double x = 0, y = 0, z = 0, w = 1;
+};
+
+Vec4 operator*(const Matrix& m, Vec4 v)
+{
+    const double in[4] = {v.x, v.y, v.z, v.w};
+    double out[4] = {0, 0, 0, 0};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            out[r] += m[r][c] * in[c];
+    return {out[0], out[1], out[2], out[3]};
+}
+
+// Normals go through the inverse transpose of the modelview's upper 3x3.
+// With normalisation off, GL uses the result as it comes out.
+Vec3 transformNormal(const Matrix& m, Vec3 n)
+{
+    const double a = m[0][0], b = m[0][1], c = m[0][2];
+    const double d = m[1][0], e = m[1][1], f = m[1][2];
+    const double g = m[2][0], h = m[2][1], i = m[2][2];
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    // Rows of the inverse transpose are the cofactors divided by the determinant.
+    const double it[3][3] = {{(e * i - f * h), -(d * i - f * g), (d * h - e * g)},
+                             {-(b * i - c * h), (a * i - c * g), -(a * h - b * g)},
+                             {(b * f - c * e), -(a * f - c * d), (a * e - b * d)}};
+    return {(it[0][0] * n.x + it[0][1] * n.y + it[0][2] * n.z) / det,
+            (it[1][0] * n.x + it[1][1] * n.y + it[1][2] * n.z) / det,
+            (it[2][0] * n.x + it[2][1] * n.y + it[2][2] * n.z) / det};
+}
+
+// The scene's light and material, as the program is meant to set them.
+const Vec3 kLightAmbient{0.2, 0.2, 0.2};
+const Vec3 kLightDiffuse{1.0, 1.0, 0.4};
+const Vec3 kLightSpecular{1.0, 1.0, 1.0};
+const Vec3 kSceneAmbient{0.0, 0.0, 0.0};
+const Vec3 kMaterialAmbient{1.0, 1.0, 1.0};
+const Vec3 kMaterialDiffuse{1.0, 1.0, 1.0};
+const Vec3 kMaterialSpecular{1.0, 1.0, 1.0};
+const Vec3 kMaterialEmission{0.1, 0.0, 0.0};
+constexpr double kShininess = 20.0;
+const Vec4 kLightPosition{-0.8, 0.4, 0.3, 1.0};
+
+// The OpenGL 1.x lighting equation for one positional light without
+// attenuation or spot cone, an infinite viewer (eye direction +z) and
+// one-sided lighting (back faces use the same normal and material):
+//
+//   c = e + a_m a_scene + a_m a_l + max(n.L, 0) d_m d_l + f max(n.h, 0)^s s_m s_l
+//
+// L is the unit vector from the vertex to the light, h = |L + (0, 0, 1)|,
+// and f is 1 where the vertex faces the light (n.L > 0), 0 elsewhere. Each
+// channel is clamped to [0, 1] at the vertex, before interpolation.
+Vec3 lightVertex(Vec3 position, Vec3 normal, Vec3 light)
+{
+    const Vec3 toLight = normalized(light - position);
+    const Vec3 halfway = normalized(toLight + Vec3{0, 0, 1});
+    const double diffuse = std::max(dot(normal, toLight), 0.0);
+    const double specular = diffuse > 0.0 ? std::pow(std::max(dot(normal, halfway), 0.0), kShininess) : 0.0;
+    Vec3 colour = kMaterialEmission + kMaterialAmbient * kSceneAmbient + kMaterialAmbient * kLightAmbient
+                  + diffuse * (kMaterialDiffuse * kLightDiffuse) + specular * (kMaterialSpecular * kLightSpecular);
+    colour.x = std::clamp(colour.x, 0.0, 1.0);
+    colour.y = std::clamp(colour.y, 0.0, 1.0);
+    colour.z = std::clamp(colour.z, 0.0, 1.0);
+    return colour;
+}
+
+// gluPerspective(fovy, aspect, near, far), followed on the projection stack
+// by the step back of 2 units.
+Matrix projection(double aspect)
+{
+    const double f = 1.0 / std::tan(60.0 * kPi / 360.0);
+    const double zNear = 1.0, zFar = 3.0;
+    Matrix p{};
+    p[0][0] = f / aspect;
+    p[1][1] = f;
+    p[2][2] = (zFar + zNear) / (zNear - zFar);
+    p[2][3] = 2.0 * zFar * zNear / (zNear - zFar);
+    p[3][2] = -1.0;
+    Matrix back = identity();
+    back[2][3] = -2.0;
+    return p * back;
+}
+
+// A vertex after projection: window position, window depth, 1/w for
+// perspective-correct interpolation, and its lit colour.
+struct WindowVertex {
+    double x = 0, y = 0, z = 0, inverseW = 0;
+    Vec3 colour;
+};
+
+WindowVertex toWindow(const Matrix& project, Vec4 eye, int width, int height)
+{
+    const Vec4 clip = project * eye;
+    WindowVertex v;
+    v.inverseW = 1.0 / clip.w;
+    v.x = (clip.x * v.inverseW + 1.0) * width / 2.0;
+    v.y = (clip.y * v.inverseW + 1.0) * height / 2.0;
+    v.z = (clip.z * v.inverseW + 1.0) / 2.0;
+    return v;
+}
+
+class Framebuffer {
+public:
+    Framebuffer(int width, int height)
+        : width_(width), height_(height), colour_(static_cast<std::size_t>(width * height)),
+          depth_(static_cast<std::size_t>(width * height), 1.0),
+          surface_(static_cast<std::size_t>(width * height), kBackground)
+    {
+    }
+
+    // A fragment at (x, y), counted from the bottom left as in GL, passes
+    // the depth test GL_LESS against what is there.
+    void fragment(int x, int y, double depth, Vec3 colour, int surface)
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_ || depth < 0.0 || depth > 1.0)
+            return;
+        const std::size_t i = static_cast<std::size_t>(y * width_ + x);
+        if (!(depth < depth_[i]))
+            return;
+        depth_[i] = depth;
+        colour_[i] = colour;
+        surface_[i] = surface;
+    }
+
+    // A non-antialiased point of even size 4: the 4x4 pixels whose centres
+    // lie within the square around the point's pixel corner.
+    void point(const WindowVertex& v, Vec3 colour)
+    {
+        const int cx = static_cast<int>(std::floor(v.x + 0.5));
+        const int cy = static_cast<int>(std::floor(v.y + 0.5));
+        for (int y = cy - 2; y < cy + 2; ++y)
+            for (int x = cx - 2; x < cx + 2; ++x)
+                fragment(x, y, v.z, colour, kMarker);
+    }
+
+    // Fills the pixels whose centres lie in the triangle, with colours
+    // interpolated perspective-correctly and depth linearly in the window.
+    void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface)
+    {
+        const auto edge = [](const WindowVertex& p, const WindowVertex& q, double x, double y) {
+            return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+        };
+        const double area = edge(a, b, c.x, c.y);
+        if (std::abs(area) < 1e-12)
+            return;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const double px = x + 0.5, py = y + 0.5;
+                const double wa = edge(b, c, px, py) / area;
+                const double wb = edge(c, a, px, py) / area;
+                const double wc = edge(a, b, px, py) / area;
+                if (wa < 0 || wb < 0 || wc < 0)
+                    continue;
+                const double qa = wa * a.inverseW, qb = wb * b.inverseW, qc = wc * c.inverseW;
+                const double q = qa + qb + qc;
+                const Vec3 colour = (qa / q) * a.colour + (qb / q) * b.colour + (qc / q) * c.colour;
+                fragment(x, y, wa * a.z + wb * b.z + wc * c.z, colour, surface);
+            }
+        }
+    }
+
+    Picture picture() const
+    {
+        Picture result{harness::Image(width_, height_), std::vector<int>(surface_.size())};
+        const auto toByte = [](double v) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+        };
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const std::size_t from = static_cast<std::size_t>(y * width_ + x);
+                const int row = height_ - 1 - y;
+                const Vec3 c = colour_[from];
+                result.image.at(x, row) = {toByte(c.x), toByte(c.y), toByte(c.z)};
+                result.surface[static_cast<std::size_t>(row * width_ + x)] = surface_[from];
+            }
+        }
+        return result;
+    }
+
+private:
+    int width_;
+    int height_;
+    std::vector<Vec3> colour_;
+    std::vector<double> depth_;
+    std::vector<int> surface_;
+};
+
+} // namespace
+
+Matrix identity()
+{
+    Matrix m{};
+    for (int i = 0; i < 4; ++i)
+        m[i][i] = 1.0;
+    return m;
+}
+
+Matrix operator*(const Matrix& a, const Matrix& b)
+{
+    Matrix m{};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            for (int k = 0; k < 4; ++k)
+                m[r][c] += a[r][k] * b[k][c];
+    return m;
+}
+
+Matrix rotation(double degrees, double x, double y, double z)
+{
+    const double length = std::sqrt(x * x + y * y + z * z);
+    x /= length;
+    y /= length;
+    z /= length;
+    const double c = std::cos(degrees * kPi / 180.0), s = std::sin(degrees * kPi / 180.0), t = 1.0 - c;
+    Matrix m = identity();
+    m[0][0] = x * x * t + c;
+    m[0][1] = x * y * t - z * s;
+    m[0][2] = x * z * t + y * s;
+    m[1][0] = y * x * t + z * s;
+    m[1][1] = y * y * t + c;
+    m[1][2] = y * z * t - x * s;
+    m[2][0] = x * z * t - y * s;
+    m[2][1] = y * z * t + x * s;
+    m[2][2] = z * z * t + c;
+    return m;
+}
+
+Matrix turnsAfter(const std::vector<std::string>& presses)
+{
+    Matrix turns = identity();
+    for (const std::string& key : presses) {
+        if (key == "Left")
+            turns = rotation(-2.0, 0, 1, 0) * turns;
+        else if (key == "Right")
+            turns = rotation(2.0, 0, 1, 0) * turns;
+        else if (key == "Up")
+            turns = rotation(-2.0, 1, 0, 0) * turns;
+        else if (key == "Down")
+            turns = rotation(2.0, 1, 0, 0) * turns;
+    }
+    return turns;
+}
+
+Picture render(const Matrix& modelview, int width, int height)
+{
+    const Matrix project = projection(height == 0 ? 1.0 : static_cast<double>(width) / height);
+    Framebuffer frame(width, height);
+
+    const Vec4 lightEye = modelview * kLightPosition;
+    const Vec3 light{lightEye.x, lightEye.y, lightEye.z};
+    WindowVertex marker = toWindow(project, lightEye, width, height);
+    frame.point(marker, {1.0, 0.0, 0.0});
+
+    // The open side of the cone: apex at height 0.5 with the upward normal,
+    // 10 rim segments on the unit circle whose normals lean 45 degrees.
+    const auto vertex = [&](Vec3 position, Vec3 normal) {
+        const Vec4 eye = modelview * Vec4{position.x, position.y, position.z, 1.0};
+        WindowVertex v = toWindow(project, eye, width, height);
+        v.colour = lightVertex({eye.x, eye.y, eye.z}, transformNormal(modelview, normal), light);
+        return v;
+    };
+    const WindowVertex apex = vertex({0.0, 0.5, 0.0}, {0.0, 1.0, 0.0});
+    std::vector<WindowVertex> rim;
+    for (int i = 0; i <= 10; ++i) {
+        const double a = 2.0 * kPi * i / 10.0;
+        rim.push_back(vertex({std::cos(a), 0.0, std::sin(a)}, normalized({std::cos(a), 1.0, std::sin(a)})));
+    }
+    for (int i = 0; i < 10; ++i)
+        frame.triangle(apex, rim[static_cast<std::size_t>(i)], rim[static_cast<std::size_t>(i + 1)], i);
+    return frame.picture();
+}
+
+} // namespace model
