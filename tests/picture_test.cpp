@@ -1,6 +1,9 @@
-// The picture: for each pose, the captured frame is what the fixed-function
-// pipeline must show according to the model.
+// The picture: in each pose, the captured frame is what the fixed-function
+// pipeline must show according to the lighting model, and the light's
+// marker is shown or hidden as the geometry says.
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "cone_model.hpp"
 #include "keys.hpp"
@@ -9,12 +12,31 @@
 
 namespace {
 
+// Where the light's red marker must be: in view, behind the cone, or outside
+// the view altogether.
+enum class Marker { Shown, HiddenByTheCone, OutOfView };
+
 struct Pose {
     const char* name;
     std::vector<std::string> keys;
+    Marker marker = Marker::Shown;
     int width = 800;
     int height = 600;
 };
+
+void PrintTo(const Pose& pose, std::ostream* out)
+{
+    *out << pose.name;
+}
+
+int redPixels(const harness::Image& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.at(x, y) == harness::Rgb{255, 0, 0};
+    return count;
+}
 
 class Picture : public ::testing::TestWithParam<Pose> {};
 
@@ -26,15 +48,40 @@ TEST_P(Picture, MatchesTheLightingModel)
     if (pose.width != 800 || pose.height != 600)
         litcone.resize(pose.width, pose.height);
     litcone.pressAll(pose.keys);
+    const harness::Image captured = litcone.capture();
 
     const model::Picture expected =
         model::render(model::turnsAfter(harness::expandKeyPresses(pose.keys)), pose.width, pose.height);
-    const model::PictureCheck check = model::checkPicture(litcone.capture(), expected, pose.name);
+    const model::PictureCheck check = model::checkPicture(captured, expected, pose.name);
     EXPECT_TRUE(check.matches) << check.report;
+
+    const int red = redPixels(captured);
+    if (pose.marker == Marker::Shown)
+        EXPECT_GE(red, 4) << pose.name << ": expected the light's red 4x4 marker, found " << red << " red pixels";
+    else
+        EXPECT_EQ(red, 0) << pose.name << ": expected no marker ("
+                          << (pose.marker == Marker::OutOfView ? "out of view" : "hidden by the cone") << "), found "
+                          << red << " red pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Poses, Picture,
-                         ::testing::Values(Pose{"start", {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The light sits at (-0.8, 0.4, 0.3): left of the cone's axis, above the rim
+// and nearer the viewer. 55 presses of Left (-110 degrees) put it straight
+// behind the cone; seen from below, the cone's inner side hides it. A tall
+// window narrows the view instead of squeezing the cone, which leaves the
+// light outside it.
+INSTANTIATE_TEST_SUITE_P(
+    Poses, Picture,
+    ::testing::Values(Pose{"start", {}},
+                      Pose{"turned_left", {"10*Left"}},
+                      Pose{"turned_right", {"10*Right"}},
+                      Pose{"turned_up", {"10*Up"}},
+                      Pose{"turned_down", {"10*Down"}},
+                      Pose{"from_above", {"30*Down"}},
+                      Pose{"from_below_inner_side", {"30*Up"}, Marker::HiddenByTheCone},
+                      Pose{"light_behind_the_cone", {"55*Left"}, Marker::HiddenByTheCone},
+                      Pose{"up_then_right_about_the_screen_axes", {"45*Up", "10*Right"}, Marker::HiddenByTheCone},
+                      Pose{"tall_window", {"10*Down"}, Marker::OutOfView, 500, 900},
+                      Pose{"wide_window", {"10*Down"}, Marker::Shown, 1200, 400}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

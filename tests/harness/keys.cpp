@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <cctype>
+#include <set>
 #include <stdexcept>
 
 namespace harness {
@@ -29,6 +30,15 @@ std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words)
         presses.insert(presses.end(), static_cast<std::size_t>(count), key);
     }
     return presses;
+}
+
+bool isGlutSpecialKey(const std::string& key)
+{
+    static const std::set<std::string> special{
+        "F1",   "F2",  "F3",    "F4",    "F5",      "F6",   "F7",        "F8",   "F9",  "F10", "F11",
+        "F12",  "Left", "Up",   "Right", "Down",    "Prior", "Page_Up",  "Next", "Page_Down",
+        "Home", "End",  "Insert"};
+    return special.count(key) > 0;
 }
 
 } // namespace harness

@@ -11,4 +11,8 @@ namespace harness {
 // std::invalid_argument naming the word that is not a key or a count.
 std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words);
 
+// Whether GLUT hands this key to the special-key callback (function, arrow
+// and navigation keys) rather than to the character-key callback.
+bool isGlutSpecialKey(const std::string& key);
+
 } // namespace harness

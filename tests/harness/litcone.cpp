@@ -174,8 +174,12 @@ void Litcone::press(const std::string& key)
 
 void Litcone::pressAll(const std::vector<std::string>& words)
 {
-    for (const std::string& key : expandKeyPresses(words))
-        press(key);
+    for (const std::string& key : expandKeyPresses(words)) {
+        if (isGlutSpecialKey(key))
+            press(key);
+        else
+            pressWithoutFrame(key);
+    }
 }
 
 void Litcone::pressWithoutFrame(const std::string& key)

@@ -53,7 +53,9 @@ public:
 
     // One press and release of the named X key, then the frame it causes.
     void press(const std::string& key);
-    // Each in turn; the words may be "N*KEY" (see keys.hpp).
+    // Each in turn; the words may be "N*KEY" (see keys.hpp). Keys that
+    // reach GLUT's special-key callback, all of which redraw, wait for their
+    // frame; others (character keys) are only sent.
     void pressAll(const std::vector<std::string>& words);
     // A press of a key that the program does not redraw for: only the
     // events are sent. A later press() shows that it has been handled.
