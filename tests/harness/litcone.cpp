@@ -71,7 +71,8 @@ Process::Environment softwareRendering(const std::string& displayName)
     return {{"DISPLAY", displayName}, {"LIBGL_ALWAYS_SOFTWARE", "1"}, {"XAUTHORITY", std::nullopt}};
 }
 
-Litcone::Litcone(const VirtualDisplay& display, const std::vector<std::string>& arguments)
+Litcone::Litcone(const VirtualDisplay& display, const std::vector<std::string>& arguments,
+                 const Process::Environment& environment)
 {
     XSetErrorHandler(recordXError);
     display_ = XOpenDisplay(display.name().c_str());
@@ -87,7 +88,10 @@ Litcone::Litcone(const VirtualDisplay& display, const std::vector<std::string>& 
     const ::Window root = DefaultRootWindow(display_);
     XSelectInput(display_, root, SubstructureNotifyMask);
     XSync(display_, False);
-    process_ = std::make_unique<Process>(litconeExecutable(), arguments, softwareRendering(display.name()));
+    Process::Environment changes = softwareRendering(display.name());
+    for (const auto& [name, value] : environment)
+        changes[name] = value;
+    process_ = std::make_unique<Process>(litconeExecutable(), arguments, changes);
 
     XEvent created;
     const bool appeared = nextEvent(display_, Clock::now() + kPatience, created, [&](const XEvent& e) {

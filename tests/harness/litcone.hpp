@@ -38,10 +38,11 @@ struct WindowGeometry {
 
 class Litcone {
 public:
-    // Starts litcone with these arguments and waits for its first frame.
-    // Throws std::runtime_error, with what the program wrote, if no window
-    // with a frame appears.
-    explicit Litcone(const VirtualDisplay& display, const std::vector<std::string>& arguments = {});
+    // Starts litcone with these arguments (and these changes to its
+    // environment) and waits for its first frame. Throws std::runtime_error,
+    // with what the program wrote, if no window with a frame appears.
+    explicit Litcone(const VirtualDisplay& display, const std::vector<std::string>& arguments = {},
+                     const Process::Environment& environment = {});
     ~Litcone();
 
     Litcone(const Litcone&) = delete;
