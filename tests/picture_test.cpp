@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Pose{"turned_right", {"10*Right"}},
                       Pose{"turned_up", {"10*Up"}},
                       Pose{"turned_down", {"10*Down"}},
+                      Pose{"highlight_in_view", {"20*Right"}},
                       Pose{"from_above", {"30*Down"}},
                       Pose{"from_below_inner_side", {"30*Up"}, Marker::HiddenByTheCone},
                       Pose{"light_behind_the_cone", {"55*Left"}, Marker::HiddenByTheCone},
