@@ -3,12 +3,18 @@
 // Runs litcone on a private virtual display, resizes its window if asked,
 // presses the keys in order (X key names; N*KEY presses a key N times) and
 // saves the window's picture as a PNG file.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "keys.hpp"
 #include "litcone.hpp"
@@ -42,6 +48,10 @@ Request parse(int argc, char** argv)
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
+        if (word == "--help" || word == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        }
         if (word == "--size") {
             if (i + 1 == argc)
                 throw std::invalid_argument("--size needs a value such as 640x480");
@@ -60,6 +70,22 @@ Request parse(int argc, char** argv)
     return request;
 }
 
+// Fails now, rather than after the whole run, if the picture cannot be
+// written where asked. The probe file is the one the picture is written
+// through, so nothing is left behind either way.
+void checkWritable(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        throw std::invalid_argument("cannot write " + path + ": it is a directory");
+    const std::string probe = path + ".part";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (!file)
+        throw std::invalid_argument("cannot write " + path + ": " + std::strerror(errno));
+    std::fclose(file);
+    std::remove(probe.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +93,7 @@ int main(int argc, char** argv)
     Request request;
     try {
         request = parse(argc, argv);
+        checkWritable(request.output);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n%s", error.what(), kUsage);
         return 2;
