@@ -1,6 +1,6 @@
 // The run: silent from start to close, status 0 when the window is closed,
-// the whole command line left to GLUT, and GLUT's own word where there is
-// no display.
+// the whole command line left to GLUT, and GLUT's own word, a non-zero
+// status and never a signal or a hang when it cannot start.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,48 +27,58 @@ TEST(Run, IsSilentAndEndsWithStatusZeroWhenTheWindowIsClosed)
     EXPECT_EQ(litcone.process().standardError(), "") << "on standard error";
 }
 
-TEST(Run, WithoutADisplayGlutSaysSoAndTheProgramFails)
-{
-    harness::Process litcone(harness::litconeExecutable(), {}, {{"DISPLAY", std::nullopt}});
-    const harness::ExitStatus status = litcone.waitForExit(20s);
-    EXPECT_TRUE(status.exited && status.code != 0) << "expected a non-zero exit status, got " << status.describe();
-    EXPECT_NE(litcone.standardError().find("failed to open display"), std::string::npos)
-        << "expected GLUT's message on standard error, got: " << litcone.standardError();
-    EXPECT_EQ(litcone.standardOutput(), "");
-}
+// Every argument goes to glutInit, which takes the options it knows and
+// ends the process with its own message on those it cannot honour. The
+// program reads nothing itself, and its own place and size always hold.
+enum class Outcome { Runs, Refused };
 
-// Every argument goes to glutInit, which takes the options it knows. The
-// program's own place and size still hold, and it reads nothing itself.
-struct CommandLine {
+constexpr const char* kVirtualDisplay = "<the test's display>";
+
+struct Start {
     const char* name;
-    std::vector<std::string> arguments;
-    bool displayInArguments = false;  // DISPLAY unset, the display given by -display instead
+    std::vector<std::string> arguments;  // kVirtualDisplay stands for the test's display name
+    std::optional<std::string> display;  // DISPLAY: kVirtualDisplay, another value, or unset
+    Outcome outcome;
+    const char* message = "";            // what GLUT says when it refuses
 };
 
-void PrintTo(const CommandLine& line, std::ostream* out)
+void PrintTo(const Start& start, std::ostream* out)
 {
-    *out << line.name;
+    *out << start.name;
 }
 
-class Arguments : public ::testing::TestWithParam<CommandLine> {};
+class Starts : public ::testing::TestWithParam<Start> {};
 
-TEST_P(Arguments, AreLeftToGlut)
+TEST_P(Starts, RunNormallyOrEndWithGlutsOwnMessage)
 {
-    const CommandLine& line = GetParam();
+    const Start& start = GetParam();
     harness::VirtualDisplay display;
-    std::vector<std::string> arguments = line.arguments;
-    harness::Process::Environment environment;
-    if (line.displayInArguments) {
-        arguments.insert(arguments.begin(), {"-display", display.name()});
-        environment["DISPLAY"] = std::nullopt;
-    }
-    harness::Litcone litcone(display, arguments, environment);
+    const auto resolve = [&](const std::string& word) { return word == kVirtualDisplay ? display.name() : word; };
+    harness::Launch launch;
+    for (const std::string& word : start.arguments)
+        launch.arguments.push_back(resolve(word));
+    launch.environment["DISPLAY"] = start.display ? std::optional(resolve(*start.display)) : std::nullopt;
 
+    if (start.outcome == Outcome::Refused) {
+        harness::Process::Environment environment = harness::softwareRendering(display.name());
+        environment["DISPLAY"] = launch.environment["DISPLAY"];
+        harness::Process litcone(harness::litconeExecutable(), launch.arguments, environment);
+        const harness::ExitStatus status = litcone.waitForExit(30s);
+        EXPECT_TRUE(status.exited && status.code != 0)
+            << "expected GLUT to end the process with a non-zero status, got " << status.describe();
+        EXPECT_NE(litcone.standardError().find(start.message), std::string::npos)
+            << "expected \"" << start.message << "\" on standard error, got: " << litcone.standardError();
+        EXPECT_EQ(litcone.standardOutput(), "");
+        return;
+    }
+
+    harness::Litcone litcone(display, launch);
     const harness::WindowGeometry geometry = litcone.geometry();
     EXPECT_EQ(geometry.x, 30);
     EXPECT_EQ(geometry.y, 30);
     EXPECT_EQ(geometry.width, 800);
     EXPECT_EQ(geometry.height, 600);
+    litcone.press("Right");
     litcone.closeWindow();
     const harness::ExitStatus status = litcone.process().waitForExit(10s);
     EXPECT_TRUE(status.cleanExit()) << status.describe();
@@ -77,10 +87,52 @@ TEST_P(Arguments, AreLeftToGlut)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CommandLines, Arguments,
-    ::testing::Values(CommandLine{"none", {}}, CommandLine{"display_option", {}, true},
-                      CommandLine{"geometry_option", {"-geometry", "300x200+5+5"}},
-                      CommandLine{"stray_words", {"stray", "--verbose", "-x", "42"}}),
+    CommandLines, Starts,
+    ::testing::Values(
+        Start{"plain", {}, kVirtualDisplay, Outcome::Runs},
+        Start{"no_DISPLAY", {}, std::nullopt, Outcome::Refused, "failed to open display ''"},
+        Start{"DISPLAY_that_does_not_exist", {}, ":4242", Outcome::Refused, "failed to open display ':4242'"},
+        Start{"display_option", {"-display", kVirtualDisplay}, std::nullopt, Outcome::Runs},
+        Start{"display_option_without_value", {"-display"}, kVirtualDisplay, Outcome::Refused,
+              "-display parameter must be followed by display name"},
+        Start{"geometry_option", {"-geometry", "300x200+5+5"}, kVirtualDisplay, Outcome::Runs},
+        Start{"unknown_options_and_stray_words", {"--verbose", "-x", "42", "stray"}, kVirtualDisplay, Outcome::Runs},
+        Start{"sync_option", {"-sync"}, kVirtualDisplay, Outcome::Runs},
+        Start{"iconic_option", {"-iconic"}, kVirtualDisplay, Outcome::Runs},
+        Start{"gldebug_option", {"-gldebug"}, kVirtualDisplay, Outcome::Runs},
+        // The virtual display, like any X server since 2014, offers no
+        // indirect GL contexts.
+        Start{"indirect_option", {"-indirect"}, kVirtualDisplay, Outcome::Refused,
+              "Unable to create OpenGL 1.0 context"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window manager's close arriving while a burst of presses is still being
+// handled ends the run just as cleanly.
+TEST(Faults, ClosingInTheMiddleOfABurstEndsWithStatusZero)
+{
+    harness::VirtualDisplay display;
+    harness::Litcone litcone(display);
+    for (int i = 0; i < 300; ++i)
+        litcone.pressWithoutFrame(i % 2 ? "Left" : "Up");
+    litcone.closeWindow();
+    for (int i = 0; i < 300; ++i)
+        litcone.pressWithoutFrame("Down");
+    const harness::ExitStatus status = litcone.process().waitForExit(20s);
+    EXPECT_TRUE(status.cleanExit()) << "expected exit status 0, got " << status.describe();
+}
+
+// When the X server goes away, Xlib ends the program at once with its own
+// message: no hang, no crash, no core.
+TEST(Faults, TheDisplayGoingAwayEndsTheProgramPromptly)
+{
+    harness::VirtualDisplay display;
+    harness::Litcone litcone(display);
+    litcone.press("Right");
+    litcone.disconnect();
+    display.stop();
+    const harness::ExitStatus status = litcone.process().waitForExit(10s);
+    EXPECT_TRUE(status.exited && status.code != 0) << "expected a non-zero exit, got " << status.describe();
+    EXPECT_FALSE(status.coreDumped);
+}
 
 } // namespace

@@ -17,10 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Waits for as long as a loaded two-core machine may need to start the
-// program or draw a frame; anything slower is a hang.
-constexpr std::chrono::seconds kPatience{30};
-
 // No further damage for this long after a frame means the picture has
 // settled. Longer where the program may draw more than one frame for a
 // single event (the first exposure, a resize).
@@ -71,8 +67,7 @@ Process::Environment softwareRendering(const std::string& displayName)
     return {{"DISPLAY", displayName}, {"LIBGL_ALWAYS_SOFTWARE", "1"}, {"XAUTHORITY", std::nullopt}};
 }
 
-Litcone::Litcone(const VirtualDisplay& display, const std::vector<std::string>& arguments,
-                 const Process::Environment& environment)
+Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience_(launch.patience)
 {
     XSetErrorHandler(recordXError);
     display_ = XOpenDisplay(display.name().c_str());
@@ -89,12 +84,16 @@ Litcone::Litcone(const VirtualDisplay& display, const std::vector<std::string>& 
     XSelectInput(display_, root, SubstructureNotifyMask);
     XSync(display_, False);
     Process::Environment changes = softwareRendering(display.name());
-    for (const auto& [name, value] : environment)
+    for (const auto& [name, value] : launch.environment)
         changes[name] = value;
-    process_ = std::make_unique<Process>(litconeExecutable(), arguments, changes);
+    std::vector<std::string> command = launch.wrapper;
+    command.push_back(litconeExecutable());
+    command.insert(command.end(), launch.arguments.begin(), launch.arguments.end());
+    process_ = std::make_unique<Process>(command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
+                                         changes);
 
     XEvent created;
-    const bool appeared = nextEvent(display_, Clock::now() + kPatience, created, [&](const XEvent& e) {
+    const bool appeared = nextEvent(display_, Clock::now() + patience_, created, [&](const XEvent& e) {
         return e.type == CreateNotify && e.xcreatewindow.parent == root;
     });
     if (!appeared)
@@ -105,10 +104,10 @@ Litcone::Litcone(const VirtualDisplay& display, const std::vector<std::string>& 
     XSync(display_, False);
 
     XEvent mapped;
-    if (!nextEvent(display_, Clock::now() + kPatience, mapped,
+    if (!nextEvent(display_, Clock::now() + patience_, mapped,
                    [&](const XEvent& e) { return e.type == MapNotify && e.xmap.window == window_; }))
         fail("the window was never mapped");
-    if (!waitForDamage(kPatience))
+    if (!waitForDamage(patience_))
         fail("the window showed no first frame");
     settle(kQuietAfterReshape);
 
@@ -123,8 +122,14 @@ Litcone::Litcone(const VirtualDisplay& display, const std::vector<std::string>& 
 Litcone::~Litcone()
 {
     process_.reset();
+    disconnect();
+}
+
+void Litcone::disconnect()
+{
     if (display_)
         XCloseDisplay(display_);
+    display_ = nullptr;
 }
 
 void Litcone::fail(const std::string& what)
@@ -172,7 +177,7 @@ void Litcone::sendKey(const std::string& key)
 void Litcone::press(const std::string& key)
 {
     sendKey(key);
-    if (!waitForDamage(kPatience))
+    if (!waitForDamage(patience_))
         fail("no frame followed a press of " + key);
 }
 
@@ -195,12 +200,12 @@ void Litcone::resize(int width, int height)
 {
     XResizeWindow(display_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XEvent event;
-    if (!nextEvent(display_, Clock::now() + kPatience, event, [&](const XEvent& e) {
+    if (!nextEvent(display_, Clock::now() + patience_, event, [&](const XEvent& e) {
             return e.type == ConfigureNotify && e.xconfigure.window == window_ && e.xconfigure.width == width
                    && e.xconfigure.height == height;
         }))
         fail("the window was not resized to " + std::to_string(width) + "x" + std::to_string(height));
-    if (!waitForDamage(kPatience))
+    if (!waitForDamage(patience_))
         fail("no frame followed the resize to " + std::to_string(width) + "x" + std::to_string(height));
     settle(kQuietAfterReshape);
 }

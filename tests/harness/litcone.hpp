@@ -36,13 +36,21 @@ struct WindowGeometry {
     int height = 0;
 };
 
+struct Launch {
+    std::vector<std::string> arguments;   // litcone's command line
+    Process::Environment environment;     // changes on top of softwareRendering()
+    std::vector<std::string> wrapper;     // a command to run litcone under, such as valgrind
+    // How long any one step (start, frame, resize) may take before it counts
+    // as a hang: long enough for a loaded two-core machine.
+    std::chrono::seconds patience{30};
+};
+
 class Litcone {
 public:
-    // Starts litcone with these arguments (and these changes to its
-    // environment) and waits for its first frame. Throws std::runtime_error,
-    // with what the program wrote, if no window with a frame appears.
-    explicit Litcone(const VirtualDisplay& display, const std::vector<std::string>& arguments = {},
-                     const Process::Environment& environment = {});
+    // Starts litcone and waits for its first frame. Throws
+    // std::runtime_error, with what the program wrote, if no window with a
+    // frame appears.
+    explicit Litcone(const VirtualDisplay& display, const Launch& launch = {});
     ~Litcone();
 
     Litcone(const Litcone&) = delete;
@@ -73,6 +81,10 @@ public:
     // The window's settled picture.
     Image capture();
 
+    // Closes this side's connection to the display, leaving the program
+    // running; nothing but process() may be used afterwards.
+    void disconnect();
+
     WindowGeometry geometry() const;
     std::string title() const;
 
@@ -87,6 +99,7 @@ private:
     ::Window window_ = 0;
     Damage damage_ = 0;
     int damageEvent_ = 0;
+    std::chrono::seconds patience_;
     std::unique_ptr<Process> process_;
 };
 

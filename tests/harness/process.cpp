@@ -105,7 +105,7 @@ Process::Process(const std::string& executable, const std::vector<std::string>& 
         ::dup2(in, STDIN_FILENO);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
-        ::execve(executable.c_str(), argv.data(), envp.data());
+        ::execvpe(executable.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
 }

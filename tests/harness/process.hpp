@@ -27,6 +27,7 @@ public:
     // Environment changes: a value sets the variable, std::nullopt removes it.
     using Environment = std::map<std::string, std::optional<std::string>>;
 
+    // The executable is looked up in PATH unless it names a path.
     Process(const std::string& executable, const std::vector<std::string>& arguments, const Environment& changes);
     ~Process();
 
