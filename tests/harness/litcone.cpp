@@ -87,7 +87,7 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     for (const auto& [name, value] : launch.environment)
         changes[name] = value;
     std::vector<std::string> command = launch.wrapper;
-    command.push_back(litconeExecutable());
+    command.push_back(launch.executable);
     command.insert(command.end(), launch.arguments.begin(), launch.arguments.end());
     process_ = std::make_unique<Process>(command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
                                          changes);

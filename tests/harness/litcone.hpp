@@ -37,7 +37,8 @@ struct WindowGeometry {
 };
 
 struct Launch {
-    std::vector<std::string> arguments;   // litcone's command line
+    std::string executable = litconeExecutable();  // or another GLUT program to drive alike
+    std::vector<std::string> arguments;   // its command line
     Process::Environment environment;     // changes on top of softwareRendering()
     std::vector<std::string> wrapper;     // a command to run litcone under, such as valgrind
     // How long any one step (start, frame, resize) may take before it counts
