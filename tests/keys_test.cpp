@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ArrowTurn,
                                            Arrow{"Left", -2.0, 0, 1, 0, "to the left"},
                                            Arrow{"Down", +2.0, 1, 0, 0, "downwards"},
                                            Arrow{"Up", -2.0, 1, 0, 0, "upwards"}),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& test) { return std::string(test.param.key); });
 
 // After 45 presses of Up the cone's axis points away from the viewer; Right
 // then still turns about the screen's vertical axis, not the cone's own.

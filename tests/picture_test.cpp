@@ -83,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Pose{"up_then_right_about_the_screen_axes", {"45*Up", "10*Right"}, Marker::HiddenByTheCone},
                       Pose{"tall_window", {"10*Down"}, Marker::OutOfView, 500, 900},
                       Pose{"wide_window", {"10*Down"}, Marker::Shown, 1200, 400}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReshapeSizes,
                                            Size{1, 1, 1.0},
                                            // No height: the ratio falls back to 1 instead of dividing by 0.
                                            Size{640, 0, 1.0}, Size{0, 0, 1.0}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& test) {
+                             return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
                          });
 
 // A width of 0 gives an aspect ratio of 0, which gluPerspective refuses and

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // indirect GL contexts.
         Start{"indirect_option", {"-indirect"}, kVirtualDisplay, Outcome::Refused,
               "Unable to create OpenGL 1.0 context"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A window manager's close arriving while a burst of presses is still being
 // handled ends the run just as cleanly.

@@ -57,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"missing_directory", {"/nonexistent-directory/out.png"},
                               "cannot write /nonexistent-directory/out.png"},
                       BadCall{"directory_as_output", {"/tmp"}, "cannot write /tmp: it is a directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

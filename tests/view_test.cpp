@@ -66,8 +66,8 @@ TEST_P(WindowShape, KeepsTheConesProportions)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShape,
                          ::testing::Values(Shape{1200, 400}, Shape{700, 700}, Shape{1000, 750}, Shape{660, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& test) {
+                             return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
                          });
 
 TEST(Reshape, BackToTheSameSizeGivesTheSamePicture)
