@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iostream>
 #include <ostream>
 
 #include "litcone.hpp"
@@ -129,10 +130,14 @@ TEST(Faults, TheDisplayGoingAwayEndsTheProgramPromptly)
     harness::Litcone litcone(display);
     litcone.press("Right");
     litcone.disconnect();
+    const auto stopped = std::chrono::steady_clock::now();
     display.stop();
     const harness::ExitStatus status = litcone.process().waitForExit(10s);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - stopped);
     EXPECT_TRUE(status.exited && status.code != 0) << "expected a non-zero exit, got " << status.describe();
     EXPECT_FALSE(status.coreDumped);
+    std::cout << "display gone: litcone ended with " << status.describe() << " " << took.count()
+              << " ms after the server was stopped\n";
 }
 
 } // namespace
