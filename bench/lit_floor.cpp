@@ -1,7 +1,9 @@
 // The lit floor: the floor with all of litcone's lighting and material
-// state, set where litcone sets it, but nothing drawn. What it costs beyond
-// the floor is the platform's own cost of that state; what litcone costs
-// beyond it is the drawing itself.
+// state, set where litcone sets it, and the same two kinds of drawing (an
+// unlit point, a lit triangle fan with normals) but of no area, so that no
+// pixel is drawn. The renderer still builds and runs its fixed-function
+// lighting for them; what this costs beyond the floor is the platform's own
+// price of lighting, and what litcone costs beyond it is its picture.
 #include "opengl.hpp"
 
 namespace {
@@ -18,6 +20,22 @@ void setStateAndPresent()
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
     const GLfloat emission[] = {0.1f, 0.0f, 0.0f, 1.0f};
     glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
+
+    // The marker's kind of drawing, outside the view volume.
+    glDisable(GL_LIGHTING);
+    glColor3f(1.0f, 0.0f, 0.0f);
+    glBegin(GL_POINTS);
+    glVertex3f(0.0f, 0.0f, 10.0f);
+    glEnd();
+    glEnable(GL_LIGHTING);
+
+    // The cone's kind of drawing, collapsed onto one point.
+    glBegin(GL_TRIANGLE_FAN);
+    for (int i = 0; i < 3; ++i) {
+        glNormal3f(0.0f, 1.0f, 0.0f);
+        glVertex3f(0.0f, 0.5f, 0.0f);
+    }
+    glEnd();
     glutSwapBuffers();
 }
 

@@ -89,6 +89,7 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     std::vector<std::string> command = launch.wrapper;
     command.push_back(launch.executable);
     command.insert(command.end(), launch.arguments.begin(), launch.arguments.end());
+    const auto started = Clock::now();
     process_ = std::make_unique<Process>(command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
                                          changes);
 
@@ -109,6 +110,7 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
         fail("the window was never mapped");
     if (!waitForDamage(patience_))
         fail("the window showed no first frame");
+    timeToFirstFrame_ = Clock::now() - started;
     settle(kQuietAfterReshape);
 
     // With no window manager, keys go where the focus is; the pointer is put
@@ -174,11 +176,13 @@ void Litcone::sendKey(const std::string& key)
     XFlush(display_);
 }
 
-void Litcone::press(const std::string& key)
+std::chrono::nanoseconds Litcone::press(const std::string& key)
 {
+    const auto sent = Clock::now();
     sendKey(key);
     if (!waitForDamage(patience_))
         fail("no frame followed a press of " + key);
+    return Clock::now() - sent;
 }
 
 void Litcone::pressAll(const std::vector<std::string>& words)

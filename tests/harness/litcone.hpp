@@ -62,7 +62,8 @@ public:
     ::Window window() const { return window_; }
 
     // One press and release of the named X key, then the frame it causes.
-    void press(const std::string& key);
+    // Returns the time from sending the key to the frame's arrival.
+    std::chrono::nanoseconds press(const std::string& key);
     // Each in turn; the words may be "N*KEY" (see keys.hpp). Keys that
     // reach GLUT's special-key callback, all of which redraw, wait for their
     // frame; others (character keys) are only sent.
@@ -86,6 +87,9 @@ public:
     // running; nothing but process() may be used afterwards.
     void disconnect();
 
+    // From just before the process was started to its first frame's arrival.
+    std::chrono::nanoseconds timeToFirstFrame() const { return timeToFirstFrame_; }
+
     WindowGeometry geometry() const;
     std::string title() const;
 
@@ -101,6 +105,7 @@ private:
     Damage damage_ = 0;
     int damageEvent_ = 0;
     std::chrono::seconds patience_;
+    std::chrono::nanoseconds timeToFirstFrame_{0};
     std::unique_ptr<Process> process_;
 };
 
