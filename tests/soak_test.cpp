@@ -36,9 +36,9 @@ TEST(Soak, ThousandsOfPressesAndResizesLeaveThePictureTrueAndMemoryFlat)
 
     // Resident memory is to show live memory. By default glibc keeps freed
     // blocks for reuse, and the renderer's buffers, freed and made anew at
-    // every new window size, read as growth: about 1.2 MiB over the last
-    // third, in litcone and in a bare GLUT window that only clears alike.
-    // Told to give freed memory back at once, glibc shows what is held.
+    // every new window size, read as growth of a few MiB that changes from
+    // run to run, in a bare GLUT window that only clears too. Told to give
+    // freed memory back at once, glibc shows what is really held.
     harness::Launch launch;
     launch.environment = {{"MALLOC_TRIM_THRESHOLD_", "0"}, {"MALLOC_MMAP_THRESHOLD_", "65536"}};
     harness::VirtualDisplay display(1400, 1100);
