@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -23,30 +24,11 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kQuietAfterPress{40};
 constexpr std::chrono::milliseconds kQuietAfterReshape{250};
 
-int lastXError = 0;
-
-int recordXError(::Display*, XErrorEvent* error)
+// An X error, such as a request on a window that has just been closed, must
+// not end the test process: the test's own checks say what went wrong.
+int ignoreXError(::Display*, XErrorEvent*)
 {
-    lastXError = error->error_code;
     return 0;
-}
-
-// The next event that satisfies the predicate, or false at the deadline.
-template <typename Predicate>
-bool nextEvent(::Display* display, Clock::time_point deadline, XEvent& event, Predicate wanted)
-{
-    for (;;) {
-        while (XPending(display) > 0) {
-            XNextEvent(display, &event);
-            if (wanted(event))
-                return true;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return false;
-        pollfd input{ConnectionNumber(display), POLLIN, 0};
-        ::poll(&input, 1, static_cast<int>(left));
-    }
 }
 
 // One 8-bit channel of a TrueColor pixel.
@@ -64,12 +46,12 @@ std::string litconeExecutable()
 
 Process::Environment softwareRendering(const std::string& displayName)
 {
-    return {{"DISPLAY", displayName}, {"LIBGL_ALWAYS_SOFTWARE", "1"}, {"XAUTHORITY", std::nullopt}};
+    return {{"DISPLAY", displayName}, {"LIBGL_ALWAYS_SOFTWARE", "1"}};
 }
 
 Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience_(launch.patience)
 {
-    XSetErrorHandler(recordXError);
+    XSetErrorHandler(ignoreXError);
     display_ = XOpenDisplay(display.name().c_str());
     if (!display_)
         throw std::runtime_error("cannot connect to the virtual display " + display.name());
@@ -94,7 +76,7 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
                                          changes);
 
     XEvent created;
-    const bool appeared = nextEvent(display_, Clock::now() + patience_, created, [&](const XEvent& e) {
+    const bool appeared = nextEvent(patience_, created, [&](const XEvent& e) {
         return e.type == CreateNotify && e.xcreatewindow.parent == root;
     });
     if (!appeared)
@@ -105,8 +87,7 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     XSync(display_, False);
 
     XEvent mapped;
-    if (!nextEvent(display_, Clock::now() + patience_, mapped,
-                   [&](const XEvent& e) { return e.type == MapNotify && e.xmap.window == window_; }))
+    if (!nextEvent(patience_, mapped, [&](const XEvent& e) { return e.type == MapNotify && e.xmap.window == window_; }))
         fail("the window was never mapped");
     if (!waitForDamage(patience_))
         fail("the window showed no first frame");
@@ -119,6 +100,27 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     const WindowGeometry size = geometry();
     XWarpPointer(display_, None, window_, 0, 0, 0, 0, size.width / 2, size.height / 2);
     XSync(display_, False);
+}
+
+bool Litcone::nextEvent(std::chrono::milliseconds timeout, XEvent& event,
+                        const std::function<bool(const XEvent&)>& wanted)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        while (XPending(display_) > 0) {
+            XNextEvent(display_, &event);
+            if (wanted(event))
+                return true;
+        }
+        // A program that has ended draws nothing more: no need to wait on.
+        if (!process_->running())
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd input{ConnectionNumber(display_), POLLIN, 0};
+        ::poll(&input, 1, static_cast<int>(std::min<long long>(left, 100)));
+    }
 }
 
 Litcone::~Litcone()
@@ -150,7 +152,7 @@ void Litcone::fail(const std::string& what)
 bool Litcone::waitForDamage(std::chrono::milliseconds timeout)
 {
     XEvent event;
-    const bool damaged = nextEvent(display_, Clock::now() + timeout, event, [&](const XEvent& e) {
+    const bool damaged = nextEvent(timeout, event, [&](const XEvent& e) {
         return e.type == damageEvent_ + XDamageNotify
                && reinterpret_cast<const XDamageNotifyEvent&>(e).drawable == window_;
     });
@@ -204,7 +206,7 @@ void Litcone::resize(int width, int height)
 {
     XResizeWindow(display_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XEvent event;
-    if (!nextEvent(display_, Clock::now() + patience_, event, [&](const XEvent& e) {
+    if (!nextEvent(patience_, event, [&](const XEvent& e) {
             return e.type == ConfigureNotify && e.xconfigure.window == window_ && e.xconfigure.width == width
                    && e.xconfigure.height == height;
         }))

@@ -12,6 +12,7 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ public:
     std::string title() const;
 
 private:
+    // The next event that satisfies the predicate; false at the timeout or
+    // as soon as the program has ended.
+    bool nextEvent(std::chrono::milliseconds timeout, XEvent& event, const std::function<bool(const XEvent&)>& wanted);
     bool waitForDamage(std::chrono::milliseconds timeout);
     void settle(std::chrono::milliseconds quiet);
     void sendKey(const std::string& key);
