@@ -64,16 +64,6 @@ double cpuMs(pid_t pid)
     return 1000.0 * static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-double peakResidentMiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -107,7 +97,7 @@ Run measure(const harness::VirtualDisplay& display, const Program& program, int 
     for (int i = 0; i < presses; ++i)
         run.latenciesMs.push_back(Milliseconds(window.press(i % 2 ? "Right" : "Left")).count());
     run.cpuPerFrameMs = (cpuMs(pid) - cpuBefore) / presses;
-    run.peakResidentMiB = peakResidentMiB(pid);
+    run.peakResidentMiB = static_cast<double>(window.process().memoryKiB("VmHWM")) / 1024.0;
     window.closeWindow();
     window.process().waitForExit(std::chrono::seconds(30));
     return run;

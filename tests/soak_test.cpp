@@ -5,7 +5,6 @@
 // with the work.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -15,16 +14,6 @@
 #include "picture_check.hpp"
 
 namespace {
-
-long residentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
 
 TEST(Soak, ThousandsOfPressesAndResizesLeaveThePictureTrueAndMemoryFlat)
 {
@@ -56,7 +45,7 @@ TEST(Soak, ThousandsOfPressesAndResizesLeaveThePictureTrueAndMemoryFlat)
             litcone.press(presses.back());
         }
         resizes += 2;
-        resident.push_back(residentKiB(litcone.process().pid()));
+        resident.push_back(litcone.process().memoryKiB("VmRSS"));
     }
 
     const model::Picture expected = model::render(model::turnsAfter(presses), 800, 600);

@@ -150,6 +150,16 @@ ExitStatus Process::waitForExit(std::chrono::milliseconds timeout)
     return status_.value_or(ExitStatus{});
 }
 
+long Process::memoryKiB(const std::string& field) const
+{
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    }
+    return -1;
+}
+
 std::string Process::standardOutput() const
 {
     return contents(outPath_);

@@ -40,6 +40,10 @@ public:
     // Waits for the process to end; past the timeout it is killed.
     ExitStatus waitForExit(std::chrono::milliseconds timeout);
 
+    // A memory figure of the running process from /proc, such as "VmRSS"
+    // (resident now) or "VmHWM" (resident at most), in KiB; -1 if unknown.
+    long memoryKiB(const std::string& field) const;
+
     // What the process wrote so far.
     std::string standardOutput() const;
     std::string standardError() const;
