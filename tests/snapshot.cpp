@@ -2,26 +2,27 @@
 //
 // Runs litcone on a private virtual display, resizes its window if asked,
 // presses the keys in order (X key names; N*KEY presses a key N times) and
-// saves the window's picture as a PNG file.
+// saves the window's picture as a PNG file ("-": to standard output). OUT
+// is replaced only once the picture is complete, and only if it is a
+// regular file or a new path; a symbolic link is written through.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
+#include <memory>
 #include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "keys.hpp"
 #include "litcone.hpp"
+#include "output_file.hpp"
 
 namespace {
 
 constexpr const char* kUsage = "usage: litcone-snapshot OUT.png [--size WIDTHxHEIGHT] [KEY ...]\n"
+                               "  OUT.png may be - for standard output\n"
                                "  KEY is an X key name (Left, Right, Up, Down, F1, a, ...); N*KEY presses it N times\n";
 
 struct Request {
@@ -70,30 +71,16 @@ Request parse(int argc, char** argv)
     return request;
 }
 
-// Fails now, rather than after the whole run, if the picture cannot be
-// written where asked. The probe file is the one the picture is written
-// through, so nothing is left behind either way.
-void checkWritable(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-        throw std::invalid_argument("cannot write " + path + ": it is a directory");
-    const std::string probe = path + ".part";
-    std::FILE* file = std::fopen(probe.c_str(), "wb");
-    if (!file)
-        throw std::invalid_argument("cannot write " + path + ": " + std::strerror(errno));
-    std::fclose(file);
-    std::remove(probe.c_str());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     Request request;
+    std::unique_ptr<harness::OutputFile> output;
     try {
         request = parse(argc, argv);
-        checkWritable(request.output);
+        // Refused now, rather than after the whole run.
+        output = std::make_unique<harness::OutputFile>(request.output);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n%s", error.what(), kUsage);
         return 2;
@@ -105,7 +92,7 @@ int main(int argc, char** argv)
         if (request.width != 800 || request.height != 600)
             litcone.resize(request.width, request.height);
         litcone.pressAll(request.keys);
-        harness::writePng(request.output, litcone.capture());
+        output->commit(harness::encodePng(litcone.capture()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n", error.what());
         return 1;

@@ -2,12 +2,9 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
-#include <unistd.h>
+#include "output_file.hpp"
 
 namespace harness {
 
@@ -17,7 +14,7 @@ Image::Image(int width, int height, Rgb fill)
 {
 }
 
-void writePng(const std::string& path, const Image& image)
+std::string encodePng(const Image& image)
 {
     static_assert(sizeof(Rgb) == 3, "Rgb rows must be packed for libpng");
     png_image png{};
@@ -25,13 +22,20 @@ void writePng(const std::string& path, const Image& image)
     png.width = static_cast<png_uint_32>(image.width());
     png.height = static_cast<png_uint_32>(image.height());
     png.format = PNG_FORMAT_RGB;
-    const std::string temporary = path + ".part";
-    if (!png_image_write_to_file(&png, temporary.c_str(), 0, &image.at(0, 0), 0, nullptr)
-        || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = png.warning_or_error ? png.message : std::strerror(errno);
-        ::unlink(temporary.c_str());
-        throw std::runtime_error("cannot write " + path + ": " + reason);
-    }
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, &image.at(0, 0), 0, nullptr))
+        throw std::runtime_error(std::string("cannot encode the picture: ") + png.message);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, &image.at(0, 0), 0, nullptr))
+        throw std::runtime_error(std::string("cannot encode the picture: ") + png.message);
+    bytes.resize(size);
+    return bytes;
+}
+
+void writePng(const std::string& path, const Image& image)
+{
+    OutputFile file(path);
+    file.commit(encodePng(image));
 }
 
 Image readPng(const std::string& path)

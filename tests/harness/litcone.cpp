@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include <poll.h>
 
 #include "keys.hpp"
+#include "lifetime.hpp"
 
 namespace harness {
 
@@ -44,9 +46,23 @@ std::string litconeExecutable()
     return LITCONE_EXECUTABLE;
 }
 
-Process::Environment softwareRendering(const std::string& displayName)
+std::string freshShaderCache()
 {
-    return {{"DISPLAY", displayName}, {"LIBGL_ALWAYS_SOFTWARE", "1"}};
+    static int made = 0;
+    const std::string path = privateDirectory() + "/shader-cache-" + std::to_string(++made);
+    std::filesystem::create_directory(path);
+    return path;
+}
+
+Process::Environment softwareRendering(const std::string& displayName, const std::string& shaderCache)
+{
+    // Mesa looks for its cache in MESA_SHADER_CACHE_DIR, then under
+    // XDG_CACHE_HOME, then in the home directory of the password database,
+    // whatever HOME says.
+    return {{"DISPLAY", displayName},
+            {"LIBGL_ALWAYS_SOFTWARE", "1"},
+            {"MESA_SHADER_CACHE_DIR", shaderCache},
+            {"XDG_CACHE_HOME", shaderCache}};
 }
 
 Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience_(launch.patience)
@@ -65,7 +81,8 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     const ::Window root = DefaultRootWindow(display_);
     XSelectInput(display_, root, SubstructureNotifyMask);
     XSync(display_, False);
-    Process::Environment changes = softwareRendering(display.name());
+    Process::Environment changes =
+        softwareRendering(display.name(), launch.shaderCache.empty() ? freshShaderCache() : launch.shaderCache);
     for (const auto& [name, value] : launch.environment)
         changes[name] = value;
     std::vector<std::string> command = launch.wrapper;

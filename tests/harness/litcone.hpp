@@ -26,9 +26,16 @@ namespace harness {
 // The litcone executable under test.
 std::string litconeExecutable();
 
+// A new, empty directory for the renderer's shader cache, inside this
+// process's private directory. Each program started with one of its own
+// neither reads nor writes the user's cache, so every start is the same
+// cold start that a new machine makes.
+std::string freshShaderCache();
+
 // The environment that puts a GL program on Mesa's software renderer on the
-// given display.
-Process::Environment softwareRendering(const std::string& displayName);
+// given display, with its shader cache in the given directory.
+Process::Environment softwareRendering(const std::string& displayName,
+                                       const std::string& shaderCache = freshShaderCache());
 
 struct WindowGeometry {
     int x = 0;
@@ -42,6 +49,7 @@ struct Launch {
     std::vector<std::string> arguments;   // its command line
     Process::Environment environment;     // changes on top of softwareRendering()
     std::vector<std::string> wrapper;     // a command to run litcone under, such as valgrind
+    std::string shaderCache;              // the renderer's cache directory; empty: a fresh one
     // How long any one step (start, frame, resize) may take before it counts
     // as a hang: long enough for a loaded two-core machine.
     std::chrono::seconds patience{30};

@@ -1,5 +1,7 @@
 #include "process.hpp"
 
+#include "lifetime.hpp"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,23 +32,27 @@ std::string ExitStatus::describe() const
 
 namespace {
 
-std::string temporaryFile(const char* tag)
+// An anonymous file in memory: nothing on disk to remove, however the
+// process ends.
+int memoryFile(const char* tag)
 {
-    const char* directory = std::getenv("TMPDIR");
-    std::string path = std::string(directory && *directory ? directory : "/tmp") + "/litcone-" + tag + "-XXXXXX";
-    const int fd = ::mkstemp(path.data());
+    const int fd = ::memfd_create(tag, MFD_CLOEXEC);
     if (fd < 0)
-        throw std::runtime_error("mkstemp: " + std::string(std::strerror(errno)));
-    ::close(fd);
-    return path;
+        throw std::runtime_error("memfd_create: " + std::string(std::strerror(errno)));
+    return fd;
 }
 
-std::string contents(const std::string& path)
+std::string contents(int fd)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char buffer[4096];
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
+        if (got <= 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+        offset += got;
+    }
 }
 
 ExitStatus decode(int status)
@@ -65,7 +72,7 @@ ExitStatus decode(int status)
 
 Process::Process(const std::string& executable, const std::vector<std::string>& arguments,
                  const Environment& changes)
-    : outPath_(temporaryFile("out")), errPath_(temporaryFile("err"))
+    : out_(memoryFile("litcone-out")), err_(memoryFile("litcone-err"))
 {
     std::map<std::string, std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
@@ -95,19 +102,21 @@ Process::Process(const std::string& executable, const std::vector<std::string>& 
         argv.push_back(text.data());
     argv.push_back(nullptr);
 
+    const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ < 0)
         throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
     if (pid_ == 0) {
+        if (!endWithParent(parent))
+            ::_exit(127);
         const int in = ::open("/dev/null", O_RDONLY);
-        const int out = ::open(outPath_.c_str(), O_WRONLY | O_TRUNC);
-        const int err = ::open(errPath_.c_str(), O_WRONLY | O_TRUNC);
         ::dup2(in, STDIN_FILENO);
-        ::dup2(out, STDOUT_FILENO);
-        ::dup2(err, STDERR_FILENO);
+        ::dup2(out_, STDOUT_FILENO);
+        ::dup2(err_, STDERR_FILENO);
         ::execvpe(executable.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
+    adoptChild(pid_);
 }
 
 Process::~Process()
@@ -116,8 +125,8 @@ Process::~Process()
         ::kill(pid_, SIGKILL);
         waitForExit(std::chrono::seconds(10));
     }
-    ::unlink(outPath_.c_str());
-    ::unlink(errPath_.c_str());
+    ::close(out_);
+    ::close(err_);
 }
 
 bool Process::running()
@@ -127,6 +136,7 @@ bool Process::running()
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
         status_ = decode(status);
+        forgetChild(pid_);
         return false;
     }
     return true;
@@ -140,6 +150,7 @@ ExitStatus Process::waitForExit(std::chrono::milliseconds timeout)
             ::kill(pid_, SIGKILL);
             int status = 0;
             ::waitpid(pid_, &status, 0);
+            forgetChild(pid_);
             ExitStatus killed;
             killed.timedOut = true;
             status_ = killed;
@@ -162,12 +173,12 @@ long Process::memoryKiB(const std::string& field) const
 
 std::string Process::standardOutput() const
 {
-    return contents(outPath_);
+    return contents(out_);
 }
 
 std::string Process::standardError() const
 {
-    return contents(errPath_);
+    return contents(err_);
 }
 
 } // namespace harness

@@ -51,8 +51,8 @@ public:
 private:
     pid_t pid_ = -1;
     std::optional<ExitStatus> status_;
-    std::string outPath_;
-    std::string errPath_;
+    int out_ = -1;  // what it writes, kept in memory files
+    int err_ = -1;
 };
 
 } // namespace harness

@@ -1,5 +1,7 @@
 #include "virtual_display.hpp"
 
+#include "lifetime.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -30,12 +32,15 @@ VirtualDisplay::VirtualDisplay(int width, int height)
 
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(ready[1]);
+    const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ < 0)
         fail(std::string("fork: ") + std::strerror(errno));
     if (pid_ == 0) {
         // Xvfb writes its display number to the descriptor it is given once
         // it accepts connections; its own chatter (fonts, xkb) goes nowhere.
+        if (!endWithParent(parent))
+            ::_exit(127);
         ::fcntl(ready[1], F_SETFD, 0);
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDIN_FILENO);
@@ -45,6 +50,7 @@ VirtualDisplay::VirtualDisplay(int width, int height)
                  "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    adoptChild(pid_);
     ::close(ready[1]);
 
     std::string number;
@@ -78,6 +84,7 @@ void VirtualDisplay::stop()
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+    forgetChild(pid_);
     pid_ = -1;
 }
 

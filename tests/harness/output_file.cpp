@@ -1,0 +1,153 @@
+#include "output_file.hpp"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "lifetime.hpp"
+
+namespace harness {
+
+namespace {
+
+std::string reason()
+{
+    return std::strerror(errno);
+}
+
+// What a path names that cannot be replaced by a file, as a person says it.
+const char* kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISFIFO(mode))
+        return "a FIFO (named pipe)";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+std::string directoryOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void writeAll(int fd, const std::string& contents)
+{
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t wrote = ::write(fd, contents.data() + done, contents.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            throw std::runtime_error(reason());
+        done += static_cast<std::size_t>(wrote);
+    }
+}
+
+} // namespace
+
+OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
+{
+    const auto refuse = [&](const std::string& why) { throw std::invalid_argument("cannot write " + path_ + ": " + why); };
+    if (path.empty())
+        refuse("the path is empty");
+    if (path == "-") {
+        fd_ = STDOUT_FILENO;
+        return;
+    }
+
+    // Follow symbolic links to the file they name, as writing through the
+    // link would; a link to nowhere names a new file.
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::lstat(target_.c_str(), &status) != 0) {
+            if (errno != ENOENT)
+                refuse(reason());
+            break;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            if (links == 40)
+                refuse("too many levels of symbolic links");
+            char link[PATH_MAX];
+            const ssize_t length = ::readlink(target_.c_str(), link, sizeof link - 1);
+            if (length < 0)
+                refuse(reason());
+            const std::string next(link, static_cast<std::size_t>(length));
+            target_ = next.front() == '/' ? next : directoryOf(target_) + "/" + next;
+            continue;
+        }
+        if (!S_ISREG(status.st_mode))
+            refuse(std::string("it is ") + kindOf(status.st_mode));
+        existing_ = true;
+        mode_ = status.st_mode & 07777;
+        break;
+    }
+
+    temporary_ = directoryOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
+    fd_ = makeTemporaryFile(temporary_);
+    if (fd_ < 0) {
+        temporary_.clear();
+        refuse(reason());
+    }
+}
+
+OutputFile::~OutputFile()
+{
+    if (temporary_.empty())
+        return;
+    if (fd_ >= 0)
+        ::close(fd_);
+    ::unlink(temporary_.c_str());
+    forgetFile(temporary_);
+}
+
+void OutputFile::commit(const std::string& contents)
+{
+    try {
+        writeAll(fd_, contents);
+        if (temporary_.empty())
+            return;
+        mode_t mode = mode_;
+        if (!existing_) {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0)
+            throw std::runtime_error(reason());
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            throw std::runtime_error(reason());
+        // The target may have changed since it was checked; never rename
+        // over anything but a regular file.
+        struct stat status {};
+        if (::lstat(target_.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            throw std::runtime_error(std::string("it is now ") + kindOf(status.st_mode));
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+            throw std::runtime_error(reason());
+        forgetFile(temporary_);
+        temporary_.clear();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot write " + path_ + ": " + error.what());
+    }
+}
+
+} // namespace harness

@@ -1,0 +1,41 @@
+// A file that the tools write without ever losing what was there: the new
+// contents go to a temporary file made exclusively beside the target and
+// are renamed over it only once they are complete, so the target holds
+// either its old contents or the whole new ones, never a part.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace harness {
+
+class OutputFile {
+public:
+    // "-" stands for standard output. A symbolic link is written through to
+    // the file it names. Anything that is not a regular file or a new path
+    // (a directory, a device, a FIFO, a socket) is refused, and so is a
+    // directory that cannot be written: the constructor checks all this and
+    // makes the temporary file at once, so that a bad path is refused before
+    // any work is done. Throws std::invalid_argument naming the path.
+    explicit OutputFile(const std::string& path);
+    // Removes the temporary file unless commit() has put it in place.
+    ~OutputFile();
+
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Writes the contents and puts them in place; an existing file keeps its
+    // permissions. Throws std::runtime_error naming the path on failure,
+    // leaving the target as it was.
+    void commit(const std::string& contents);
+
+private:
+    std::string path_;       // as given, for messages
+    std::string target_;     // the file that is replaced or made
+    std::string temporary_;  // empty for standard output
+    int fd_ = -1;
+    bool existing_ = false;
+    mode_t mode_ = 0;
+};
+
+} // namespace harness
