@@ -1,6 +1,7 @@
 // The README's pictures stay true: each image under docs/ is remade by the
-// script/snapshot command written next to it in the README, and the fresh
-// picture must match the committed one within the picture tests' tolerance.
+// script/snapshot command written next to it in the README; the fresh
+// picture and the committed one must both match the model's picture of the
+// same pose within the picture tests' tolerance.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 
 #include "cone_model.hpp"
 #include "keys.hpp"
+#include "lifetime.hpp"
 #include "picture_check.hpp"
 #include "process.hpp"
 
@@ -68,7 +70,7 @@ TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
             ADD_FAILURE() << image << " has no `script/snapshot " << image << " ...` command in README.md";
             continue;
         }
-        const fs::path fresh = fs::temp_directory_path() / ("litcone-docs-" + std::to_string(::getpid()) + ".png");
+        const fs::path fresh = fs::path(harness::privateDirectory()) / "fresh.png";
         std::vector<std::string> arguments{fresh.string()};
         arguments.insert(arguments.end(), command->second.begin(), command->second.end());
         harness::Process snapshot(LITCONE_SNAPSHOT, arguments, {});
@@ -76,11 +78,21 @@ TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
         ASSERT_TRUE(status.cleanExit()) << "the snapshot failed: " << status.describe() << ": "
                                         << snapshot.standardError();
 
+        // Each of the two is held against the model, so that a failure says
+        // which of them is wrong: the program, or the committed picture.
         const std::string name = "docs-" + entry.path().stem().string();
-        const model::PictureCheck check = model::checkPicture(
-            harness::readPng(fresh.string()), harness::readPng(entry.path().string()), modelOf(command->second), name);
+        const model::Picture expected = modelOf(command->second);
+        const model::PictureCheck program = model::checkPicture(harness::readPng(fresh.string()), expected, name);
         fs::remove(fresh);
-        EXPECT_TRUE(check.matches) << "the committed " << image << " is out of date; " << check.report;
+        EXPECT_TRUE(program.matches) << "the program's picture for " << image
+                                     << " differs from the model (a fault of the program, not of the docs); "
+                                     << program.report;
+        const model::PictureCheck committed =
+            model::checkPicture(harness::readPng(entry.path().string()), expected, name + "-committed");
+        EXPECT_TRUE(committed.matches) << "the committed " << image
+                                       << " differs from the model: it is out of date, remake it with the command "
+                                          "beside it; "
+                                       << committed.report;
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no pictures found under docs/";

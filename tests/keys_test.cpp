@@ -1,6 +1,8 @@
 // The keys: each arrow turns the scene by 2 degrees the way its arrow
 // points, turns accumulate about the viewer's axes, and no other key
-// changes the picture.
+// changes the picture. The turns are checked by the outline of what is
+// shown, which depends on the geometry alone, so that a fault of the
+// lighting fails the picture tests and not these.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -23,8 +25,15 @@ protected:
     // The picture is the start picture again, up to rounding.
     void expectStartPicture(const std::string& what)
     {
-        const model::PictureCheck check =
-            model::checkPicture(litcone.capture(), start, model::render(model::identity(), 800, 600), what);
+        const model::PictureCheck check = model::checkPicture(
+            litcone.capture(), start, model::render(model::identity(), 800, 600), "the start picture", what);
+        EXPECT_TRUE(check.matches) << check.report;
+    }
+
+    // The picture is exactly the start picture.
+    void expectUnchanged(const std::string& what)
+    {
+        const model::PictureCheck check = model::checkIdentical(litcone.capture(), start, "the start picture", what);
         EXPECT_TRUE(check.matches) << check.report;
     }
 };
@@ -55,12 +64,12 @@ TEST_P(ArrowTurn, TurnsTheNearSideTheWayTheArrowPoints)
     const std::string name = std::string("ten_presses_of_") + arrow.key;
 
     const model::Matrix named = model::rotation(10 * arrow.degrees, arrow.x, arrow.y, arrow.z);
-    const model::PictureCheck turned = model::checkPicture(captured, model::render(named, 800, 600), name);
+    const model::PictureCheck turned = model::checkOutline(captured, model::render(named, 800, 600), name);
     EXPECT_TRUE(turned.matches) << "expected 10 presses of " << arrow.key << " to move the near side "
                                 << arrow.nearSide << " by 20 degrees; " << turned.report;
 
     const model::Matrix opposite = model::rotation(-10 * arrow.degrees, arrow.x, arrow.y, arrow.z);
-    EXPECT_FALSE(model::checkPicture(captured, model::render(opposite, 800, 600), name + "_opposite").matches)
+    EXPECT_FALSE(model::outlineResembles(captured, model::render(opposite, 800, 600)))
         << "10 presses of " << arrow.key << " turned the scene the opposite way";
 }
 
@@ -80,13 +89,12 @@ TEST_F(Keys, TurnsAccumulateAboutTheViewersAxes)
 
     const model::Matrix aboutScreen = model::turnsAfter(harness::expandKeyPresses({"45*Up", "10*Right"}));
     const model::PictureCheck screen =
-        model::checkPicture(captured, model::render(aboutScreen, 800, 600), "about_the_screen_axis");
+        model::checkOutline(captured, model::render(aboutScreen, 800, 600), "about_the_screen_axis");
     EXPECT_TRUE(screen.matches) << "expected the turn about the screen's vertical axis; " << screen.report;
 
     const model::Matrix aboutCone = model::rotation(-90.0, 1, 0, 0) * model::rotation(20.0, 0, 1, 0);
-    const model::PictureCheck cone =
-        model::checkPicture(captured, model::render(aboutCone, 800, 600), "about_the_cone_axis");
-    EXPECT_FALSE(cone.matches) << "the picture is that of a turn about the cone's own axis";
+    EXPECT_FALSE(model::outlineResembles(captured, model::render(aboutCone, 800, 600)))
+        << "the picture is that of a turn about the cone's own axis";
 }
 
 TEST_F(Keys, OppositeArrowsCancel)
@@ -113,7 +121,7 @@ TEST_F(Keys, OtherSpecialKeysOnlyRedraw)
 {
     for (const char* key : {"F1", "Home", "Prior", "F12", "End"}) {
         litcone.press(key);
-        EXPECT_EQ(litcone.capture(), start) << "pressing " << key << " changed the picture";
+        expectUnchanged(std::string("after_") + key);
     }
 }
 
@@ -124,7 +132,7 @@ TEST_F(Keys, CharacterKeysChangeNothing)
     for (const char* key : {"a", "q", "Escape", "space", "Return", "plus"})
         litcone.pressWithoutFrame(key);
     litcone.press("F1");
-    EXPECT_EQ(litcone.capture(), start) << "a character key changed the picture";
+    expectUnchanged("after_character_keys");
 }
 
 } // namespace

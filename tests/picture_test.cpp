@@ -3,7 +3,9 @@
 // marker is shown or hidden as the geometry says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "cone_model.hpp"
 #include "keys.hpp"
@@ -29,13 +31,48 @@ void PrintTo(const Pose& pose, std::ostream* out)
     *out << pose.name;
 }
 
-int redPixels(const harness::Image& image)
-{
+// Where a picture has pixels of the marker's colour (or, for the model, of
+// the marker itself): how many, and the box around them.
+struct Marked {
     int count = 0;
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+
+    void add(int x, int y)
+    {
+        ++count;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    std::string describe() const
+    {
+        if (count == 0)
+            return "no pixels";
+        return std::to_string(count) + " pixels in a " + std::to_string(right - left + 1) + "x"
+               + std::to_string(bottom - top + 1) + " box at (" + std::to_string(left) + ", " + std::to_string(top)
+               + ")";
+    }
+};
+
+Marked redPixels(const harness::Image& image)
+{
+    Marked red;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            count += image.at(x, y) == harness::Rgb{255, 0, 0};
-    return count;
+            if (image.at(x, y) == harness::Rgb{255, 0, 0})
+                red.add(x, y);
+    return red;
+}
+
+Marked markerPixels(const model::Picture& picture)
+{
+    Marked marker;
+    for (int y = 0; y < picture.image.height(); ++y)
+        for (int x = 0; x < picture.image.width(); ++x)
+            if (picture.surfaceAt(x, y) == model::kMarker)
+                marker.add(x, y);
+    return marker;
 }
 
 class Picture : public ::testing::TestWithParam<Pose> {};
@@ -55,13 +92,20 @@ TEST_P(Picture, MatchesTheLightingModel)
     const model::PictureCheck check = model::checkPicture(captured, expected, pose.name);
     EXPECT_TRUE(check.matches) << check.report;
 
-    const int red = redPixels(captured);
-    if (pose.marker == Marker::Shown)
-        EXPECT_GE(red, 4) << pose.name << ": expected the light's red 4x4 marker, found " << red << " red pixels";
-    else
-        EXPECT_EQ(red, 0) << pose.name << ": expected no marker ("
-                          << (pose.marker == Marker::OutOfView ? "out of view" : "hidden by the cone") << "), found "
-                          << red << " red pixels";
+    // The marker is a 4x4 point: exactly 16 pure red pixels where the model
+    // puts it, and none where the cone hides it or the view leaves it out.
+    const Marked red = redPixels(captured);
+    if (pose.marker == Marker::Shown) {
+        const Marked want = markerPixels(expected);
+        EXPECT_TRUE(red.count == 16 && red.right - red.left == 3 && red.bottom - red.top == 3
+                    && red.left == want.left && red.top == want.top)
+            << pose.name << ": expected the light's red 4x4 marker as 16 pixels at (" << want.left << ", "
+            << want.top << "), found " << red.describe();
+    } else {
+        EXPECT_EQ(red.count, 0) << pose.name << ": expected no marker ("
+                                << (pose.marker == Marker::OutOfView ? "out of view" : "hidden by the cone")
+                                << "), found " << red.describe();
+    }
 }
 
 // The light sits at (-0.8, 0.4, 0.3): left of the cone's axis, above the rim

@@ -14,6 +14,11 @@ Image::Image(int width, int height, Rgb fill)
 {
 }
 
+void PrintTo(const Image& image, std::ostream* out)
+{
+    *out << "a " << image.width() << "x" << image.height() << " picture";
+}
+
 std::string encodePng(const Image& image)
 {
     static_assert(sizeof(Rgb) == 3, "Rgb rows must be packed for libpng");

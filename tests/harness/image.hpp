@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ private:
     int height_ = 0;
     std::vector<Rgb> pixels_;
 };
+
+// For test frameworks: the picture's size, not its bytes.
+void PrintTo(const Image& image, std::ostream* out);
 
 // The picture as the bytes of a PNG file.
 std::string encodePng(const Image& image);
