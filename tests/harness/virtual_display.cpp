@@ -1,8 +1,10 @@
 #include "virtual_display.hpp"
 
 #include "lifetime.hpp"
+#include "litcone.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -26,6 +28,10 @@ namespace {
 
 VirtualDisplay::VirtualDisplay(int width, int height)
 {
+    // A test that draws with GL in its own process (rather than in a program
+    // it starts) keeps the renderer's cache private too.
+    ::setenv("MESA_SHADER_CACHE_DIR", freshShaderCache().c_str(), 1);
+
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0)
         fail(std::string("pipe: ") + std::strerror(errno));

@@ -12,6 +12,7 @@ class VirtualDisplay {
 public:
     // Starts Xvfb with one screen of the given size and waits until it
     // accepts connections. Throws std::runtime_error if it cannot start.
+    // GL drawn in this process from then on uses a private shader cache.
     explicit VirtualDisplay(int width = 1280, int height = 1024);
     ~VirtualDisplay();
 
