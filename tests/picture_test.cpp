@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "cone_model.hpp"
 #include "keys.hpp"
@@ -75,13 +77,18 @@ Marked markerPixels(const model::Picture& picture)
     return marker;
 }
 
-class Picture : public ::testing::TestWithParam<Pose> {};
+// Every pose on each of Mesa's software pipelines.
+class Picture : public ::testing::TestWithParam<std::tuple<Pose, harness::Pipeline>> {};
 
 TEST_P(Picture, MatchesTheLightingModel)
 {
-    const Pose& pose = GetParam();
+    const Pose& pose = std::get<0>(GetParam());
+    const harness::Pipeline& pipeline = std::get<1>(GetParam());
+    const std::string name = std::string(pipeline.name) + "-" + pose.name;
     harness::VirtualDisplay display;
-    harness::Litcone litcone(display);
+    harness::Launch launch;
+    launch.environment = pipeline.environment;
+    harness::Litcone litcone(display, launch);
     if (pose.width != 800 || pose.height != 600)
         litcone.resize(pose.width, pose.height);
     litcone.pressAll(pose.keys);
@@ -89,20 +96,22 @@ TEST_P(Picture, MatchesTheLightingModel)
 
     const model::Picture expected =
         model::render(model::turnsAfter(harness::expandKeyPresses(pose.keys)), pose.width, pose.height);
-    const model::PictureCheck check = model::checkPicture(captured, expected, pose.name);
+    const model::PictureCheck check = model::checkPicture(captured, expected, name);
     EXPECT_TRUE(check.matches) << check.report;
 
-    // The marker is a 4x4 point: exactly 16 pure red pixels where the model
-    // puts it, and none where the cone hides it or the view leaves it out.
+    // The marker is a 4x4 point: exactly 16 pure red pixels in a square where
+    // the model puts it, and none where the cone hides it or the view leaves
+    // it out.
     const Marked red = redPixels(captured);
     if (pose.marker == Marker::Shown) {
         const Marked want = markerPixels(expected);
+        // Pipelines may round the point's place differently by a pixel.
         EXPECT_TRUE(red.count == 16 && red.right - red.left == 3 && red.bottom - red.top == 3
-                    && red.left == want.left && red.top == want.top)
-            << pose.name << ": expected the light's red 4x4 marker as 16 pixels at (" << want.left << ", "
-            << want.top << "), found " << red.describe();
+                    && std::abs(red.left - want.left) <= 1 && std::abs(red.top - want.top) <= 1)
+            << name << ": expected the light's red 4x4 marker as 16 pixels at (" << want.left << ", "
+            << want.top << ") or a pixel off, found " << red.describe();
     } else {
-        EXPECT_EQ(red.count, 0) << pose.name << ": expected no marker ("
+        EXPECT_EQ(red.count, 0) << name << ": expected no marker ("
                                 << (pose.marker == Marker::OutOfView ? "out of view" : "hidden by the cone")
                                 << "), found " << red.describe();
     }
@@ -115,7 +124,7 @@ TEST_P(Picture, MatchesTheLightingModel)
 // light outside it.
 INSTANTIATE_TEST_SUITE_P(
     Poses, Picture,
-    ::testing::Values(Pose{"start", {}},
+    ::testing::Combine(::testing::Values(Pose{"start", {}},
                       Pose{"turned_left", {"10*Left"}},
                       Pose{"turned_right", {"10*Right"}},
                       Pose{"turned_up", {"10*Up"}},
@@ -127,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Pose{"up_then_right_about_the_screen_axes", {"45*Up", "10*Right"}, Marker::HiddenByTheCone},
                       Pose{"tall_window", {"10*Down"}, Marker::OutOfView, 500, 900},
                       Pose{"wide_window", {"10*Down"}, Marker::Shown, 1200, 400}),
-    [](const auto& test) { return std::string(test.param.name); });
+                       ::testing::ValuesIn(harness::softwarePipelines())),
+    [](const auto& test) {
+        return std::string(std::get<1>(test.param).name) + "_" + std::get<0>(test.param).name;
+    });
 
 } // namespace

@@ -65,6 +65,16 @@ Process::Environment softwareRendering(const std::string& displayName, const std
             {"XDG_CACHE_HOME", shaderCache}};
 }
 
+const std::vector<Pipeline>& softwarePipelines()
+{
+    static const std::vector<Pipeline> pipelines{
+        {"llvmpipe", {}},
+        {"llvmpipe_128_bit", {{"LP_NATIVE_VECTOR_WIDTH", "128"}}},
+        {"softpipe", {{"GALLIUM_DRIVER", "softpipe"}}},
+    };
+    return pipelines;
+}
+
 Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience_(launch.patience)
 {
     XSetErrorHandler(ignoreXError);

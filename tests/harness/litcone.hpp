@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,22 @@ std::string freshShaderCache();
 // given display, with its shader cache in the given directory.
 Process::Environment softwareRendering(const std::string& displayName,
                                        const std::string& shaderCache = freshShaderCache());
+
+// One of Mesa's software pipelines, chosen through the environment.
+struct Pipeline {
+    const char* name;
+    Process::Environment environment;  // on top of softwareRendering()
+};
+
+// The pipelines that this machine's Mesa offers on a virtual display:
+// llvmpipe with the vectors that the processor gives it (256 bits with
+// AVX), llvmpipe held to 128-bit vectors, and softpipe, the plain C one.
+const std::vector<Pipeline>& softwarePipelines();
+
+inline void PrintTo(const Pipeline& pipeline, std::ostream* out)
+{
+    *out << pipeline.name;
+}
 
 struct WindowGeometry {
     int x = 0;

@@ -4,6 +4,7 @@
 #include "litcone.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -86,9 +87,27 @@ void VirtualDisplay::stop()
 {
     if (pid_ <= 0)
         return;
+    // On SIGTERM the server removes its lock file and socket and ends. One
+    // that has not ended within five seconds is killed, and what it would
+    // have removed is removed here.
     ::kill(pid_, SIGTERM);
     int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    bool ended = false;
+    for (int waited = 0; waited < 500 && !ended; ++waited) {
+        ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
+        if (!ended)
+            ::usleep(10000);
+    }
+    if (!ended) {
+        std::fprintf(stderr, "Xvfb %s did not end within 5 s of SIGTERM; killed it\n", name_.c_str());
+        ::kill(pid_, SIGKILL);
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!name_.empty()) {
+            const std::string number = name_.substr(1);
+            ::unlink(("/tmp/.X" + number + "-lock").c_str());
+            ::unlink(("/tmp/.X11-unix/X" + number).c_str());
+        }
     }
     forgetChild(pid_);
     pid_ = -1;
