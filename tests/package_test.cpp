@@ -1,0 +1,84 @@
+// What a lab administrator installs: the Debian package that cpack makes and
+// the tree that cmake --install lays out. Each holds the executable that
+// starts and shows the model's first frame, and the package names its
+// libraries and carries the key table.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cone_model.hpp"
+#include "lifetime.hpp"
+#include "litcone.hpp"
+#include "picture_check.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Runs a command to its end; fails the test with its output if it fails.
+std::string run(const std::string& command, const std::vector<std::string>& arguments)
+{
+    harness::Process process(command, arguments, {});
+    const harness::ExitStatus status = process.waitForExit(120s);
+    EXPECT_TRUE(status.cleanExit()) << command << " failed with " << status.describe() << ":\n"
+                                    << process.standardOutput() << process.standardError();
+    return process.standardOutput();
+}
+
+// The installed executable starts on a virtual display and its first frame
+// is the model's.
+void expectFirstFrame(const fs::path& executable, const std::string& name)
+{
+    ASSERT_TRUE(fs::is_regular_file(executable)) << "expected the executable at " << executable;
+    harness::VirtualDisplay display;
+    harness::Launch launch;
+    launch.executable = executable.string();
+    harness::Litcone litcone(display, launch);
+    const model::PictureCheck check =
+        model::checkPicture(litcone.capture(), model::render(model::identity(), 800, 600), name);
+    EXPECT_TRUE(check.matches) << executable << ": " << check.report;
+}
+
+TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
+{
+    const fs::path out = fs::path(harness::privateDirectory()) / "package";
+    run(LITCONE_CPACK, {"-G", "DEB", "--config", LITCONE_BINARY_DIR "/CPackConfig.cmake", "-B", out.string()});
+    fs::path package;
+    for (const auto& entry : fs::directory_iterator(out))
+        if (entry.path().extension() == ".deb")
+            package = entry.path();
+    ASSERT_FALSE(package.empty()) << "cpack made no .deb in " << out;
+    const std::string architecture = run("dpkg", {"--print-architecture"});
+    EXPECT_EQ(package.filename().string(),
+              "litcone_" LITCONE_VERSION "_" + architecture.substr(0, architecture.find('\n')) + ".deb");
+
+    EXPECT_EQ(run("dpkg-deb", {"-f", package.string(), "Package"}), "litcone\n");
+    EXPECT_EQ(run("dpkg-deb", {"-f", package.string(), "Version"}), LITCONE_VERSION "\n");
+    EXPECT_EQ(run("dpkg-deb", {"-f", package.string(), "Architecture"}), architecture);
+    const std::string depends = run("dpkg-deb", {"-f", package.string(), "Depends"});
+    for (const char* library : {"libglut", "libglu1", "libopengl0"})
+        EXPECT_NE(depends.find(library), std::string::npos)
+            << "expected " << library << " among the dependencies, found: " << depends;
+
+    const fs::path root = out / "root";
+    run("dpkg-deb", {"-x", package.string(), root.string()});
+    std::ifstream keys(root / "usr/share/doc/litcone/keys.md");
+    std::stringstream text;
+    text << keys.rdbuf();
+    EXPECT_NE(text.str().find("| Left / Right | turn the scene"), std::string::npos)
+        << "expected the key table in usr/share/doc/litcone/keys.md, found: " << text.str();
+    expectFirstFrame(root / "usr/bin/litcone", "package_first_frame");
+}
+
+TEST(Package, TheInstalledTreeRuns)
+{
+    const fs::path prefix = fs::path(harness::privateDirectory()) / "prefix";
+    run(LITCONE_CMAKE, {"--install", LITCONE_BINARY_DIR, "--prefix", prefix.string()});
+    expectFirstFrame(prefix / "bin/litcone", "installed_first_frame");
+}
+
+} // namespace
