@@ -11,14 +11,15 @@ namespace model {
 
 namespace {
 
-bool continuous(int a, int b)
+// Whether the picture runs on smoothly from one surface to the other.
+bool continuous(const Picture& picture, int a, int b)
 {
     if (a == b)
         return true;
-    if (a < 0 || b < 0 || a == kMarker || b == kMarker)
+    if (a < 0 || b < 0 || !picture.smooth)
         return false;
     const int apart = std::abs(a - b);
-    return apart == 1 || apart == 9;
+    return apart == 1 || apart == picture.segments - 1;
 }
 
 int channelDifference(harness::Rgb a, harness::Rgb b)
@@ -190,7 +191,7 @@ bool isEdge(const Picture& expected, int x, int y)
             const int nx = x + dx, ny = y + dy;
             if (nx < 0 || ny < 0 || nx >= expected.image.width() || ny >= expected.image.height())
                 continue;
-            if (!continuous(here, expected.surfaceAt(nx, ny)))
+            if (!continuous(expected, here, expected.surfaceAt(nx, ny)))
                 return true;
         }
     }

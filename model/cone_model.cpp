@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace model {
@@ -64,7 +65,6 @@ const Vec3 kMaterialAmbient{1.0, 1.0, 1.0};
 const Vec3 kMaterialDiffuse{1.0, 1.0, 1.0};
 const Vec3 kMaterialSpecular{1.0, 1.0, 1.0};
 const Vec3 kMaterialEmission{0.1, 0.0, 0.0};
-constexpr double kShininess = 20.0;
 const Vec4 kLightPosition{-0.8, 0.4, 0.3, 1.0};
 
 // The OpenGL 1.x lighting equation for one positional light without
@@ -76,18 +76,46 @@ const Vec4 kLightPosition{-0.8, 0.4, 0.3, 1.0};
 // L is the unit vector from the vertex to the light, h = |L + (0, 0, 1)|,
 // and f is 1 where the vertex faces the light (n.L > 0), 0 elsewhere. Each
 // channel is clamped to [0, 1] at the vertex, before interpolation.
-Vec3 lightVertex(Vec3 position, Vec3 normal, Vec3 light)
+struct Lit {
+    double nDotL = 0, nDotH = 0, specularFactor = 0;
+    Vec3 emission, ambientLight, ambientScene, diffuse, specular;
+
+    Vec3 sum() const { return emission + ambientScene + ambientLight + diffuse + specular; }
+    Vec3 colour(Term term) const
+    {
+        switch (term) {
+        case Term::EmissionAndAmbient:
+            return clamped(emission + ambientScene + ambientLight);
+        case Term::Diffuse:
+            return clamped(diffuse);
+        case Term::Specular:
+            return clamped(specular);
+        case Term::All:
+            break;
+        }
+        return clamped(sum());
+    }
+    static Vec3 clamped(Vec3 c)
+    {
+        return {std::clamp(c.x, 0.0, 1.0), std::clamp(c.y, 0.0, 1.0), std::clamp(c.z, 0.0, 1.0)};
+    }
+};
+
+Lit lightVertex(Vec3 position, Vec3 normal, Vec3 light, double shininess)
 {
     const Vec3 toLight = normalized(light - position);
     const Vec3 halfway = normalized(toLight + Vec3{0, 0, 1});
-    const double diffuse = std::max(dot(normal, toLight), 0.0);
-    const double specular = diffuse > 0.0 ? std::pow(std::max(dot(normal, halfway), 0.0), kShininess) : 0.0;
-    Vec3 colour = kMaterialEmission + kMaterialAmbient * kSceneAmbient + kMaterialAmbient * kLightAmbient
-                  + diffuse * (kMaterialDiffuse * kLightDiffuse) + specular * (kMaterialSpecular * kLightSpecular);
-    colour.x = std::clamp(colour.x, 0.0, 1.0);
-    colour.y = std::clamp(colour.y, 0.0, 1.0);
-    colour.z = std::clamp(colour.z, 0.0, 1.0);
-    return colour;
+    Lit lit;
+    lit.nDotL = dot(normal, toLight);
+    lit.nDotH = dot(normal, halfway);
+    const double diffuse = std::max(lit.nDotL, 0.0);
+    lit.specularFactor = lit.nDotL > 0.0 ? std::pow(std::max(lit.nDotH, 0.0), shininess) : 0.0;
+    lit.emission = kMaterialEmission;
+    lit.ambientScene = kMaterialAmbient * kSceneAmbient;
+    lit.ambientLight = kMaterialAmbient * kLightAmbient;
+    lit.diffuse = diffuse * (kMaterialDiffuse * kLightDiffuse);
+    lit.specular = lit.specularFactor * (kMaterialSpecular * kLightSpecular);
+    return lit;
 }
 
 // gluPerspective(fovy, aspect, near, far), followed on the projection stack
@@ -108,22 +136,35 @@ Matrix projection(double aspect)
 }
 
 // A vertex after projection: window position, window depth, 1/w for
-// perspective-correct interpolation, and its lit colour.
+// perspective-correct interpolation, its lit colour, and (for lighting at
+// every pixel) its eye position and normal.
 struct WindowVertex {
     double x = 0, y = 0, z = 0, inverseW = 0;
+    bool clipped = false;  // outside the view volume
     Vec3 colour;
+    Vec3 eye, normal;
 };
 
 WindowVertex toWindow(const Matrix& project, Vec4 eye, int width, int height)
 {
     const Vec4 clip = project * eye;
     WindowVertex v;
+    v.clipped = std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w || std::abs(clip.z) > clip.w;
     v.inverseW = 1.0 / clip.w;
     v.x = (clip.x * v.inverseW + 1.0) * width / 2.0;
     v.y = (clip.y * v.inverseW + 1.0) * height / 2.0;
     v.z = (clip.z * v.inverseW + 1.0) / 2.0;
+    v.eye = {eye.x, eye.y, eye.z};
     return v;
 }
+
+// How the pixels inside a triangle get their colour.
+struct Fill {
+    Shading shading = Shading::Gouraud;
+    Vec3 flatColour;  // for flat shading
+    // For lighting at every pixel: the colour at an eye position and normal.
+    std::function<Vec3(Vec3, Vec3)> light;
+};
 
 class Framebuffer {
 public:
@@ -159,9 +200,10 @@ public:
                 fragment(x, y, v.z, colour, kMarker);
     }
 
-    // Fills the pixels whose centres lie in the triangle, with colours
-    // interpolated perspective-correctly and depth linearly in the window.
-    void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface)
+    // Fills the pixels whose centres lie in the triangle, with colours (or,
+    // lit at every pixel, eye positions and normals) interpolated
+    // perspective-correctly and depth linearly in the window.
+    void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill)
     {
         const auto edge = [](const WindowVertex& p, const WindowVertex& q, double x, double y) {
             return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
@@ -183,7 +225,21 @@ public:
                     continue;
                 const double qa = wa * a.inverseW, qb = wb * b.inverseW, qc = wc * c.inverseW;
                 const double q = qa + qb + qc;
-                const Vec3 colour = (qa / q) * a.colour + (qb / q) * b.colour + (qc / q) * c.colour;
+                const auto blend = [&](Vec3 va, Vec3 vb, Vec3 vc) {
+                    return (qa / q) * va + (qb / q) * vb + (qc / q) * vc;
+                };
+                Vec3 colour;
+                switch (fill.shading) {
+                case Shading::Gouraud:
+                    colour = blend(a.colour, b.colour, c.colour);
+                    break;
+                case Shading::Flat:
+                    colour = fill.flatColour;
+                    break;
+                case Shading::PerPixel:
+                    colour = fill.light(blend(a.eye, b.eye, c.eye), normalized(blend(a.normal, b.normal, c.normal)));
+                    break;
+                }
                 fragment(x, y, wa * a.z + wb * b.z + wc * c.z, colour, surface);
             }
         }
@@ -191,7 +247,8 @@ public:
 
     Picture picture() const
     {
-        Picture result{harness::Image(width_, height_), std::vector<int>(surface_.size())};
+        Picture result{harness::Image(width_, height_), std::vector<int>(surface_.size()),
+                       std::vector<double>(depth_.size())};
         const auto toByte = [](double v) {
             return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
         };
@@ -199,9 +256,11 @@ public:
             for (int x = 0; x < width_; ++x) {
                 const std::size_t from = static_cast<std::size_t>(y * width_ + x);
                 const int row = height_ - 1 - y;
+                const std::size_t to = static_cast<std::size_t>(row * width_ + x);
                 const Vec3 c = colour_[from];
                 result.image.at(x, row) = {toByte(c.x), toByte(c.y), toByte(c.z)};
-                result.surface[static_cast<std::size_t>(row * width_ + x)] = surface_[from];
+                result.surface[to] = surface_[from];
+                result.depth[to] = depth_[from];
             }
         }
         return result;
@@ -214,6 +273,93 @@ private:
     std::vector<double> depth_;
     std::vector<int> surface_;
 };
+
+harness::Rgb toRgb(Vec3 c)
+{
+    const auto toByte = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+    };
+    return {toByte(c.x), toByte(c.y), toByte(c.z)};
+}
+
+Triple triple(Vec3 v)
+{
+    return {v.x, v.y, v.z};
+}
+
+// The scene in eye and window coordinates: the light, its marker, and the
+// fan's vertices, lit.
+struct Scene {
+    Matrix project;
+    Vec3 light;
+    WindowVertex marker;
+    WindowVertex apex;
+    std::vector<WindowVertex> rim;
+    std::vector<Lit> lit;  // the apex's, then the rim's
+};
+
+Scene buildScene(const Matrix& modelview, int width, int height, const Variant& variant, Term term)
+{
+    Scene scene;
+    scene.project = projection(height == 0 ? 1.0 : static_cast<double>(width) / height);
+    const Vec4 lightEye = modelview * kLightPosition;
+    scene.light = {lightEye.x, lightEye.y, lightEye.z};
+    scene.marker = toWindow(scene.project, lightEye, width, height);
+
+    const auto vertex = [&](Vec3 position, Vec3 normal) {
+        const Vec4 eye = modelview * Vec4{position.x, position.y, position.z, 1.0};
+        WindowVertex v = toWindow(scene.project, eye, width, height);
+        v.normal = transformNormal(modelview, normal);
+        scene.lit.push_back(lightVertex(v.eye, v.normal, scene.light, variant.shininess));
+        v.colour = scene.lit.back().colour(term);
+        return v;
+    };
+    // The apex at height 0.5 with the upward normal; the rim on the unit
+    // circle, its normals leaning 45 degrees, or along the slant's own
+    // normal, which for this height and radius is (cos a / 2, 1, sin a / 2).
+    scene.apex = vertex({0.0, 0.5, 0.0}, {0.0, 1.0, 0.0});
+    const double lean = variant.normals == Normals::Slant ? 0.5 : 1.0;
+    for (int i = 0; i <= variant.segments; ++i) {
+        const double a = 2.0 * kPi * i / variant.segments;
+        const Vec3 normal = normalized({lean * std::cos(a), 1.0, lean * std::sin(a)});
+        scene.rim.push_back(vertex({std::cos(a), 0.0, std::sin(a)}, normal));
+    }
+    return scene;
+}
+
+Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term)
+{
+    Framebuffer frame(width, height);
+    frame.point(scene.marker, {1.0, 0.0, 0.0});
+    Fill fill;
+    fill.shading = variant.shading;
+    fill.light = [&](Vec3 eye, Vec3 normal) {
+        return lightVertex(eye, normal, scene.light, variant.shininess).colour(term);
+    };
+    for (int i = 0; i < variant.segments; ++i) {
+        const WindowVertex& last = scene.rim[static_cast<std::size_t>(i + 1)];
+        fill.flatColour = last.colour;
+        frame.triangle(scene.apex, scene.rim[static_cast<std::size_t>(i)], last, i, fill);
+    }
+    Picture picture = frame.picture();
+    picture.segments = variant.segments;
+    picture.smooth = variant.shading != Shading::Flat;
+    return picture;
+}
+
+// Where a point lands: out of view if outside the view volume or the
+// window, hidden if something nearer covers its pixel.
+ScreenPoint place(const WindowVertex& v, const Picture& picture, double allowance)
+{
+    ScreenPoint point;
+    point.x = v.x;
+    point.y = picture.image.height() - v.y;
+    const int px = static_cast<int>(std::floor(point.x)), py = static_cast<int>(std::floor(point.y));
+    if (v.clipped || px < 0 || py < 0 || px >= picture.image.width() || py >= picture.image.height())
+        return point;
+    point.placement = picture.depthAt(px, py) < v.z - allowance ? Placement::Hidden : Placement::Shown;
+    return point;
+}
 
 } // namespace
 
@@ -271,33 +417,51 @@ Matrix turnsAfter(const std::vector<std::string>& presses)
     return turns;
 }
 
-Picture render(const Matrix& modelview, int width, int height)
+Picture render(const Matrix& modelview, int width, int height, const Variant& variant, Term term)
 {
-    const Matrix project = projection(height == 0 ? 1.0 : static_cast<double>(width) / height);
-    Framebuffer frame(width, height);
+    const Scene scene = buildScene(modelview, width, height, variant, term);
+    return draw(scene, width, height, variant, term);
+}
 
-    const Vec4 lightEye = modelview * kLightPosition;
-    const Vec3 light{lightEye.x, lightEye.y, lightEye.z};
-    WindowVertex marker = toWindow(project, lightEye, width, height);
-    frame.point(marker, {1.0, 0.0, 0.0});
-
-    // The open side of the cone: apex at height 0.5 with the upward normal,
-    // 10 rim segments on the unit circle whose normals lean 45 degrees.
-    const auto vertex = [&](Vec3 position, Vec3 normal) {
-        const Vec4 eye = modelview * Vec4{position.x, position.y, position.z, 1.0};
-        WindowVertex v = toWindow(project, eye, width, height);
-        v.colour = lightVertex({eye.x, eye.y, eye.z}, transformNormal(modelview, normal), light);
-        return v;
-    };
-    const WindowVertex apex = vertex({0.0, 0.5, 0.0}, {0.0, 1.0, 0.0});
-    std::vector<WindowVertex> rim;
-    for (int i = 0; i <= 10; ++i) {
-        const double a = 2.0 * kPi * i / 10.0;
-        rim.push_back(vertex({std::cos(a), 0.0, std::sin(a)}, normalized({std::cos(a), 1.0, std::sin(a)})));
+Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant)
+{
+    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
+    Explanation explanation;
+    explanation.picture = draw(scene, width, height, variant, Term::All);
+    explanation.light = triple(scene.light);
+    // The marker's own pixels show the marker, unless the cone is nearer.
+    explanation.marker = place(scene.marker, explanation.picture, 1e-9);
+    const int segments = variant.segments;
+    for (int i = -1; i <= segments; ++i) {
+        const WindowVertex& v = i < 0 ? scene.apex : scene.rim[static_cast<std::size_t>(i)];
+        const Lit& lit = scene.lit[static_cast<std::size_t>(i + 1)];
+        ExplainedVertex vertex;
+        vertex.name = i < 0 ? "apex" : "rim " + std::to_string(i);
+        // A vertex lies on its own triangles: only a clearly nearer surface hides it.
+        vertex.screen = place(v, explanation.picture, 1e-4);
+        vertex.normal = triple(v.normal);
+        vertex.terms.nDotL = lit.nDotL;
+        vertex.terms.nDotH = lit.nDotH;
+        vertex.terms.specularFactor = lit.specularFactor;
+        vertex.terms.emission = triple(lit.emission);
+        vertex.terms.ambientLight = triple(lit.ambientLight);
+        vertex.terms.ambientScene = triple(lit.ambientScene);
+        vertex.terms.diffuse = triple(lit.diffuse);
+        vertex.terms.specular = triple(lit.specular);
+        vertex.terms.sum = triple(lit.sum());
+        vertex.terms.rgb = toRgb(lit.colour(Term::All));
+        if (i < 0) {
+            for (int t = 0; t < segments; ++t)
+                vertex.triangles.push_back(t);
+        } else {
+            if (i > 0)
+                vertex.triangles.push_back(i - 1);
+            if (i < segments)
+                vertex.triangles.push_back(i);
+        }
+        explanation.vertices.push_back(vertex);
     }
-    for (int i = 0; i < 10; ++i)
-        frame.triangle(apex, rim[static_cast<std::size_t>(i)], rim[static_cast<std::size_t>(i + 1)], i);
-    return frame.picture();
+    return explanation;
 }
 
 } // namespace model
