@@ -1,5 +1,7 @@
 #include "cone_model.hpp"
 
+#include "picture_check.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -437,8 +439,10 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         const Lit& lit = scene.lit[static_cast<std::size_t>(i + 1)];
         ExplainedVertex vertex;
         vertex.name = i < 0 ? "apex" : "rim " + std::to_string(i);
-        // A vertex lies on its own triangles: only a clearly nearer surface hides it.
-        vertex.screen = place(v, explanation.picture, 1e-4);
+        // A vertex lies on its own triangles, whose depth at the pixel centre
+        // may differ from its own by a few thousandths: only a clearly nearer
+        // surface hides it.
+        vertex.screen = place(v, explanation.picture, 1e-2);
         vertex.normal = triple(v.normal);
         vertex.terms.nDotL = lit.nDotL;
         vertex.terms.nDotH = lit.nDotH;
@@ -462,6 +466,38 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         explanation.vertices.push_back(vertex);
     }
     return explanation;
+}
+
+std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_t vertex)
+{
+    const ExplainedVertex& v = explanation.vertices.at(vertex);
+    if (v.screen.placement != Placement::Shown)
+        return std::nullopt;
+    const Picture& picture = explanation.picture;
+    std::optional<PixelPlace> best;
+    double bestDistance = 30.0;
+    for (const int t : v.triangles) {
+        // The triangle's corners: the apex and rim t and t + 1.
+        const ScreenPoint& a = explanation.vertices[0].screen;
+        const ScreenPoint& b = explanation.vertices[static_cast<std::size_t>(t + 1)].screen;
+        const ScreenPoint& c = explanation.vertices[static_cast<std::size_t>(t + 2)].screen;
+        const double cx = (a.x + b.x + c.x) / 3.0 - v.screen.x, cy = (a.y + b.y + c.y) / 3.0 - v.screen.y;
+        const double length = std::sqrt(cx * cx + cy * cy);
+        if (length < 1e-9)
+            continue;
+        for (double d = 1.0; d < std::min(bestDistance, length); d += 0.5) {
+            const int x = static_cast<int>(std::floor(v.screen.x + d * cx / length));
+            const int y = static_cast<int>(std::floor(v.screen.y + d * cy / length));
+            if (x < 1 || y < 1 || x >= picture.image.width() - 1 || y >= picture.image.height() - 1)
+                continue;
+            if (picture.surfaceAt(x, y) == t && !isEdge(picture, x, y)) {
+                best = PixelPlace{x, y};
+                bestDistance = d;
+                break;
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace model

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,5 +109,15 @@ struct Explanation {
 
 // Every vertex's colour taken apart, for this pose.
 Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant = {});
+
+// A pixel inside the surface next to a shown vertex, as near to it as the
+// picture allows: on one of the vertex's own triangles, off every edge (so
+// that what GL shows there is comparable with the model), found by walking
+// from the vertex towards each triangle's centre. None if there is no such
+// pixel within 30 pixels, or the vertex is not shown.
+struct PixelPlace {
+    int x = 0, y = 0;  // from the top left
+};
+std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_t vertex);
 
 } // namespace model

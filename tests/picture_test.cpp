@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <optional>
 #include <tuple>
 
 #include "cone_model.hpp"
@@ -98,6 +99,27 @@ TEST_P(Picture, MatchesTheLightingModel)
         model::render(model::turnsAfter(harness::expandKeyPresses(pose.keys)), pose.width, pose.height);
     const model::PictureCheck check = model::checkPicture(captured, expected, name);
     EXPECT_TRUE(check.matches) << check.report;
+
+    // What script/explain says of each vertex is what GL shows: next to each
+    // shown vertex, inside its triangles, the capture has the colour that
+    // the explained terms give there.
+    const model::Explanation explanation =
+        model::explain(model::turnsAfter(harness::expandKeyPresses(pose.keys)), pose.width, pose.height);
+    int sampled = 0;
+    for (std::size_t i = 0; i < explanation.vertices.size(); ++i) {
+        const std::optional<model::PixelPlace> pixel = model::pixelNextTo(explanation, i);
+        if (!pixel)
+            continue;
+        ++sampled;
+        const harness::Rgb want = explanation.picture.image.at(pixel->x, pixel->y);
+        const harness::Rgb got = captured.at(pixel->x, pixel->y);
+        EXPECT_LE(std::max({std::abs(want.r - got.r), std::abs(want.g - got.g), std::abs(want.b - got.b)}),
+                  model::kTolerance)
+            << name << ": next to " << explanation.vertices[i].name << ", at (" << pixel->x << ", " << pixel->y
+            << "), the explanation gives (" << int(want.r) << ", " << int(want.g) << ", " << int(want.b)
+            << ") and GL shows (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << ")";
+    }
+    EXPECT_GT(sampled, 0) << name << ": no shown vertex had a pixel next to it to compare";
 
     // The marker is a 4x4 point: exactly 16 pure red pixels in a square where
     // the model puts it, and none where the cone hides it or the view leaves

@@ -5,19 +5,16 @@
 // saves the window's picture as a PNG file ("-": to standard output). OUT
 // is replaced only once the picture is complete, and only if it is a
 // regular file or a new path; a symbolic link is written through.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "keys.hpp"
-#include "litcone.hpp"
 #include "output_file.hpp"
+#include "pose.hpp"
 
 namespace {
 
@@ -27,21 +24,8 @@ constexpr const char* kUsage = "usage: litcone-snapshot OUT.png [--size WIDTHxHE
 
 struct Request {
     std::string output;
-    int width = 800;
-    int height = 600;
-    std::vector<std::string> keys;
+    tools::Pose pose;
 };
-
-void parseSize(const std::string& text, Request& request)
-{
-    std::smatch parts;
-    if (!std::regex_match(text, parts, std::regex("([1-9][0-9]{0,3})x([1-9][0-9]{0,3})")))
-        throw std::invalid_argument("not a window size: \"" + text + "\" (use WIDTHxHEIGHT, such as 640x480)");
-    request.width = std::stoi(parts[1]);
-    request.height = std::stoi(parts[2]);
-    if (request.width > 4000 || request.height > 4000)
-        throw std::invalid_argument("window size too large: \"" + text + "\" (at most 4000x4000)");
-}
 
 Request parse(int argc, char** argv)
 {
@@ -53,21 +37,16 @@ Request parse(int argc, char** argv)
             std::fputs(kUsage, stdout);
             std::exit(0);
         }
-        if (word == "--size") {
-            if (i + 1 == argc)
-                throw std::invalid_argument("--size needs a value such as 640x480");
-            parseSize(argv[++i], request);
-        } else if (word.rfind("--size=", 0) == 0) {
-            parseSize(word.substr(7), request);
-        } else if (request.output.empty()) {
+        if (tools::readSize(argc, argv, i, request.pose))
+            continue;
+        if (request.output.empty())
             request.output = word;
-        } else {
+        else
             words.push_back(word);
-        }
     }
     if (request.output.empty())
         throw std::invalid_argument("no output file given");
-    request.keys = harness::expandKeyPresses(words);
+    tools::readKeys(words, request.pose);
     return request;
 }
 
@@ -86,13 +65,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        // The screen leaves room for the window at its place (30, 30).
-        harness::VirtualDisplay display(std::max(1280, request.width + 64), std::max(1024, request.height + 64));
-        harness::Litcone litcone(display);
-        if (request.width != 800 || request.height != 600)
-            litcone.resize(request.width, request.height);
-        litcone.pressAll(request.keys);
-        output->commit(harness::encodePng(litcone.capture()));
+        output->commit(harness::encodePng(tools::capture(request.pose)));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n", error.what());
         return 1;
