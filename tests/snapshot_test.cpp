@@ -130,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"missing_size", {"@", "--size"}, "--size needs a value"},
                       BadCall{"missing_directory", {"/nonexistent-directory/out.png"},
                               "cannot write /nonexistent-directory/out.png"},
-                      BadCall{"directory_as_output", {"/tmp"}, "cannot write /tmp: it is a directory"}),
+                      BadCall{"directory_as_output", {"/tmp"}, "cannot write /tmp: it is a directory"},
+                      BadCall{"animation_without_every", {"/tmp/litcone-turn.gif", "Right"}, "needs --every N"},
+                      BadCall{"every_for_a_picture", {"@", "--every", "6"}, "--every makes an animation"},
+                      BadCall{"bad_every", {"/tmp/litcone-turn.gif", "--every", "0"}, "out of range for --every: 0"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What may be where the picture goes, and what must become of it. In every

@@ -68,28 +68,8 @@ Request parse(int argc, char** argv)
             request.markdown = true;
         } else if (tools::readOption(argc, argv, i, "picture", value)) {
             request.picture = value;
-        } else if (tools::readOption(argc, argv, i, "normals", value)) {
-            if (value != "45" && value != "slant")
-                throw std::invalid_argument("not a kind of normals: \"" + value + "\" (use 45 or slant)");
-            request.variant.normals = value == "slant" ? model::Normals::Slant : model::Normals::FortyFive;
-            request.varied = request.varied || value == "slant";
-        } else if (tools::readOption(argc, argv, i, "shading", value)) {
-            if (value == "gouraud")
-                request.variant.shading = model::Shading::Gouraud;
-            else if (value == "flat")
-                request.variant.shading = model::Shading::Flat;
-            else if (value == "per-pixel")
-                request.variant.shading = model::Shading::PerPixel;
-            else
-                throw std::invalid_argument("not a kind of shading: \"" + value + "\" (use gouraud, flat or per-pixel)");
-            request.varied = request.varied || value != "gouraud";
-        } else if (tools::readOption(argc, argv, i, "shininess", value)) {
-            // GL takes shininess from 0 to 128.
-            request.variant.shininess = tools::readNumber("--shininess", value, 0, 128);
-            request.varied = request.varied || request.variant.shininess != 20.0;
-        } else if (tools::readOption(argc, argv, i, "segments", value)) {
-            request.variant.segments = tools::readNumber("--segments", value, 3, 360);
-            request.varied = request.varied || request.variant.segments != 10;
+        } else if (tools::readVariant(argc, argv, i, request.variant)) {
+            request.varied = !tools::isProgramScene(request.variant);
         } else {
             words.push_back(word);
         }

@@ -45,6 +45,40 @@ bool readSize(int argc, char** argv, int& i, Pose& pose)
     return true;
 }
 
+bool readVariant(int argc, char** argv, int& i, model::Variant& variant)
+{
+    std::string value;
+    if (readOption(argc, argv, i, "normals", value)) {
+        if (value != "45" && value != "slant")
+            throw std::invalid_argument("not a kind of normals: \"" + value + "\" (use 45 or slant)");
+        variant.normals = value == "slant" ? model::Normals::Slant : model::Normals::FortyFive;
+    } else if (readOption(argc, argv, i, "shading", value)) {
+        if (value == "gouraud")
+            variant.shading = model::Shading::Gouraud;
+        else if (value == "flat")
+            variant.shading = model::Shading::Flat;
+        else if (value == "per-pixel")
+            variant.shading = model::Shading::PerPixel;
+        else
+            throw std::invalid_argument("not a kind of shading: \"" + value + "\" (use gouraud, flat or per-pixel)");
+    } else if (readOption(argc, argv, i, "shininess", value)) {
+        // GL takes shininess from 0 to 128.
+        variant.shininess = readNumber("--shininess", value, 0, 128);
+    } else if (readOption(argc, argv, i, "segments", value)) {
+        variant.segments = readNumber("--segments", value, 3, 360);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool isProgramScene(const model::Variant& variant)
+{
+    const model::Variant program;
+    return variant.normals == program.normals && variant.shading == program.shading
+           && variant.shininess == program.shininess && variant.segments == program.segments;
+}
+
 int readNumber(const std::string& option, const std::string& text, int low, int high)
 {
     const std::string range = " (a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ")";
@@ -68,13 +102,29 @@ void readKeys(const std::vector<std::string>& words, Pose& pose)
 
 harness::Image capture(const Pose& pose)
 {
+    return captureEvery(pose, 0).back();
+}
+
+std::vector<harness::Image> captureEvery(const Pose& pose, int presses)
+{
     // The screen leaves room for the window at its place (30, 30).
     harness::VirtualDisplay display(std::max(1280, pose.width + 64), std::max(1024, pose.height + 64));
     harness::Litcone litcone(display);
     if (pose.width != 800 || pose.height != 600)
         litcone.resize(pose.width, pose.height);
-    litcone.pressAll(pose.keys);
-    return litcone.capture();
+    std::vector<harness::Image> pictures;
+    if (presses > 0)
+        pictures.push_back(litcone.capture());
+    std::size_t pressed = 0;
+    for (const std::string& key : pose.keys) {
+        litcone.pressAll({key});
+        ++pressed;
+        if (presses > 0 && pressed % static_cast<std::size_t>(presses) == 0)
+            pictures.push_back(litcone.capture());
+    }
+    if (presses == 0 || pressed % static_cast<std::size_t>(presses) != 0)
+        pictures.push_back(litcone.capture());
+    return pictures;
 }
 
 } // namespace tools

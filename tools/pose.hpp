@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cone_model.hpp"
 #include "image.hpp"
 
 namespace tools {
@@ -27,6 +28,13 @@ bool readSize(int argc, char** argv, int& i, Pose& pose);
 // if the value is missing.
 bool readOption(int argc, char** argv, int& i, const std::string& name, std::string& value);
 
+// Reads the option at argv[i] if it is one of the model's variant options
+// (--normals 45|slant, --shading gouraud|flat|per-pixel, --shininess N,
+// --segments N), moving i past its value, and notes whether the variant now
+// differs from the program's scene. Returns false for any other word.
+bool readVariant(int argc, char** argv, int& i, model::Variant& variant);
+bool isProgramScene(const model::Variant& variant);
+
 // A whole number from low to high, as the value of the named option.
 int readNumber(const std::string& option, const std::string& text, int low, int high);
 
@@ -38,5 +46,9 @@ void readKeys(const std::vector<std::string>& words, Pose& pose);
 // Runs litcone on a private virtual display, brings it into the pose and
 // returns its settled picture.
 harness::Image capture(const Pose& pose);
+
+// The same, with a picture before the first press, after every so many
+// presses, and after the last.
+std::vector<harness::Image> captureEvery(const Pose& pose, int presses);
 
 } // namespace tools
