@@ -121,9 +121,12 @@ Process::Process(const std::string& executable, const std::vector<std::string>& 
 
 Process::~Process()
 {
+    // Asked to end first, so that a harness process of its own (a tool
+    // under test) can take its X server and files with it; killed if it
+    // does not (waitForExit kills at the deadline).
     if (running()) {
-        ::kill(pid_, SIGKILL);
-        waitForExit(std::chrono::seconds(10));
+        ::kill(pid_, SIGTERM);
+        waitForExit(std::chrono::seconds(5));
     }
     ::close(out_);
     ::close(err_);
