@@ -1,31 +1,54 @@
-// litcone-bench [--repetitions N] [--presses N] [--json PATH]
+// litcone-bench [--repetitions N] [--presses N] [--sizes WxH,...] [--threads default,1]
+//               [--parts starts,sizes,held,instructions] [--held-seconds S] [--json PATH]
 //
 // Measures litcone against two programs with the same window: the floor,
-// which only clears and presents, and the lit floor, which also sets all of
-// litcone's lighting and material state. The runs alternate (litcone,
-// floor, lit floor, litcone, ...) on one private virtual display, so that
-// the machine's drift touches all three alike.
+// which only clears and presents, and the lit floor, which is litcone's own
+// main routine and view with a frame that sets all of litcone's lighting and
+// material state but draws no pixel. The runs alternate (litcone, floor,
+// lit floor, litcone, ...) on one private virtual display, so that the
+// machine's drift touches all three alike.
+//
+//   starts  the first frame with a private shader cache, cold (a new empty
+//           directory each run) and warm (filled by the run before);
+//   sizes   for each window size and render-thread setting: key-to-frame
+//           latency, CPU per frame, frames per second when presses arrive
+//           faster than frames, the cone's pixels, and from these the cost
+//           per window megapixel and per cone pixel;
+//   held    litcone alone with keys arriving at 30 and 100 per second and
+//           in a burst of 180: keys sent and applied, frames drawn, and the
+//           time from the last key to the settled picture;
+//   instructions  litcone under callgrind: instructions a frame, of the
+//           whole process and of litcone's own code.
 //
 // Frames are timed where they are presented: at the X server, as damage on
 // the window (the Damage extension). That needs nothing inside the measured
-// process and sees the frame only once its pixels are on the screen, which
-// a hook on glXSwapBuffers, run inside the process before the copy, would
-// not.
+// process and sees the frame only once its pixels are on the screen.
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <sched.h>
 #include <unistd.h>
 
+#include "cone_model.hpp"
+#include "lifetime.hpp"
 #include "litcone.hpp"
+#include "output_file.hpp"
+#include "picture_check.hpp"
 
 namespace {
 
@@ -36,105 +59,323 @@ struct Program {
     std::string executable;
 };
 
-struct Run {
-    double firstFrameMs = 0;
-    std::vector<double> latenciesMs;
-    double cpuPerFrameMs = 0;
-    double peakResidentMiB = 0;
+struct Size {
+    int width, height;
+    std::string text() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
 struct Options {
     int repetitions = 7;
-    int presses = 200;
+    int presses = 100;
+    std::vector<Size> sizes{{400, 300}, {800, 600}, {1920, 1080}, {3840, 2160}};
+    std::vector<std::string> threads{"default", "1"};
+    std::vector<std::string> parts{"starts", "sizes", "held", "instructions"};
+    double heldSeconds = 2.0;  // how long the key is held at each rate
     std::string json;
 };
 
-// User plus system time of the whole process (all its threads), in ms.
+// The time that all the process's threads have run on a CPU, in ms, from
+// the scheduler's nanosecond counts (the tick counts of /proc/PID/stat are
+// too coarse for frames of a millisecond).
 double cpuMs(pid_t pid)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14 || i == 15)
-            ticks += std::stol(field);
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream in(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (in >> nanoseconds)
+            total += nanoseconds;
     }
-    return 1000.0 * static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    return total / 1e6;
 }
 
-double median(std::vector<double> values)
+// A figure over the repetitions: the median, with the least and the most.
+struct Spread {
+    double median = 0, min = 0, max = 0;
+};
+
+Spread spread(std::vector<double> values)
 {
+    if (values.empty())
+        return {};
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double middle = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {middle, values.front(), values.back()};
 }
 
-// Nearest-rank percentile.
-double percentile(std::vector<double> values, double p)
+std::string json(const Spread& s)
 {
-    std::sort(values.begin(), values.end());
-    if (values.empty())
-        return 0;
-    const auto rank = static_cast<std::size_t>(std::max(1.0, std::ceil(p / 100.0 * static_cast<double>(values.size()))));
-    return values[std::min(rank, values.size()) - 1];
+    std::ostringstream text;
+    text << "{\"median\": " << s.median << ", \"min\": " << s.min << ", \"max\": " << s.max << "}";
+    return text.str();
 }
 
-Run measure(const harness::VirtualDisplay& display, const Program& program, int presses)
+// The renderer's own name for itself, from a GL context of this process on
+// the same display and with the same settings as the programs get.
+std::string rendererName(const harness::VirtualDisplay& display)
+{
+    ::Display* x = XOpenDisplay(display.name().c_str());
+    if (!x)
+        return "unknown";
+    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_DEPTH_SIZE, 16, None};
+    std::string name = "unknown";
+    if (XVisualInfo* visual = glXChooseVisual(x, DefaultScreen(x), attributes)) {
+        XSetWindowAttributes set{};
+        set.colormap = XCreateColormap(x, RootWindow(x, visual->screen), visual->visual, AllocNone);
+        const ::Window window = XCreateWindow(x, RootWindow(x, visual->screen), 0, 0, 16, 16, 0, visual->depth,
+                                              InputOutput, visual->visual, CWColormap, &set);
+        if (GLXContext context = glXCreateContext(x, visual, nullptr, True)) {
+            if (glXMakeCurrent(x, window, context)) {
+                if (const auto* text = glGetString(GL_RENDERER))
+                    name = reinterpret_cast<const char*>(text);
+            }
+            glXMakeCurrent(x, None, nullptr);
+            glXDestroyContext(x, context);
+        }
+        XDestroyWindow(x, window);
+        XFree(visual);
+    }
+    XCloseDisplay(x);
+    return name;
+}
+
+harness::Launch launchOf(const Program& program, const std::string& threads)
 {
     harness::Launch launch;
     launch.executable = program.executable;
-    harness::Litcone window(display, launch);
-    Run run;
-    run.firstFrameMs = Milliseconds(window.timeToFirstFrame()).count();
+    if (threads != "default")
+        launch.environment["LP_NUM_THREADS"] = threads;
+    return launch;
+}
 
+void close(harness::Litcone& window)
+{
+    window.closeWindow();
+    window.process().waitForExit(std::chrono::seconds(30));
+}
+
+// ---- starts ----
+
+struct StartFigures {
+    std::map<std::string, std::vector<double>> cold, warm;  // by program, ms
+};
+
+StartFigures measureStarts(const harness::VirtualDisplay& display, const std::vector<Program>& programs,
+                           int repetitions)
+{
+    StartFigures figures;
+    std::map<std::string, std::string> caches;
+    for (const Program& program : programs) {
+        // The cache that the warm starts use, filled by one run before.
+        caches[program.name] = harness::freshShaderCache();
+        harness::Launch launch = launchOf(program, "default");
+        launch.shaderCache = caches[program.name];
+        harness::Litcone filler(display, launch);
+        close(filler);
+    }
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        for (const Program& program : programs) {
+            for (const bool warm : {false, true}) {
+                harness::Launch launch = launchOf(program, "default");
+                launch.shaderCache = warm ? caches[program.name] : harness::freshShaderCache();
+                harness::Litcone window(display, launch);
+                (warm ? figures.warm : figures.cold)[program.name].push_back(
+                    Milliseconds(window.timeToFirstFrame()).count());
+                close(window);
+            }
+        }
+    }
+    return figures;
+}
+
+// ---- sizes ----
+
+struct SizeRun {
+    double latencyMs = 0;     // median of the run's presses
+    double cpuPerFrameMs = 0;
+    double framesPerSecond = 0;
+    double residentMiB = 0;   // after the presses
+    double anonymousMiB = 0;  // of that, memory of the process's own
+};
+
+// A figure of /proc/PID/smaps_rollup, in MiB.
+double rollupMiB(pid_t pid, const std::string& field)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    return 0;
+}
+
+SizeRun measureSize(const harness::VirtualDisplay& display, const Program& program, const std::string& threads,
+                    Size size, int presses)
+{
+    harness::Litcone window(display, launchOf(program, threads));
+    if (size.width != 800 || size.height != 600)
+        window.resize(size.width, size.height);
+    SizeRun run;
     // Left and right in turn keep the picture where it was. The presses
     // come one at a time, each as soon as the frame for the one before it
     // has arrived.
     const pid_t pid = window.process().pid();
+    std::vector<double> latencies;
     const double cpuBefore = cpuMs(pid);
     for (int i = 0; i < presses; ++i)
-        run.latenciesMs.push_back(Milliseconds(window.press(i % 2 ? "Right" : "Left")).count());
+        latencies.push_back(Milliseconds(window.press(i % 2 ? "Right" : "Left")).count());
     run.cpuPerFrameMs = (cpuMs(pid) - cpuBefore) / presses;
-    run.peakResidentMiB = static_cast<double>(window.process().memoryKiB("VmHWM")) / 1024.0;
-    window.closeWindow();
-    window.process().waitForExit(std::chrono::seconds(30));
+    run.latencyMs = spread(latencies).median;
+    run.residentMiB = rollupMiB(pid, "Rss");
+    run.anonymousMiB = rollupMiB(pid, "Anonymous");
+    // Then presses at 4,000 a second, faster than any frame here: the
+    // program draws as fast as it can, folding the presses that wait into
+    // the next frame.
+    std::vector<std::string> burst;
+    for (int i = 0; i < 20 * presses; ++i)
+        burst.push_back(i % 2 ? "Right" : "Left");
+    const harness::Litcone::Burst drawn = window.pressBurst(burst, std::chrono::microseconds(250));
+    const double seconds = std::chrono::duration<double>(drawn.firstKeyToLastFrame).count();
+    run.framesPerSecond = seconds > 0 ? drawn.frames / seconds : 0;
+    close(window);
     return run;
 }
 
-struct Summary {
-    double firstFrameMs, latencyMedianMs, latencyP99Ms, cpuPerFrameMs, peakResidentMiB;
+// The pixels that the cone covers in the pose of the size runs.
+long conePixels(Size size)
+{
+    const model::Picture picture = model::render(model::identity(), size.width, size.height);
+    return static_cast<long>(std::count_if(picture.surface.begin(), picture.surface.end(), [](int s) { return s >= 0; }));
+}
+
+// ---- held ----
+
+struct HeldRun {
+    std::string name;
+    Size size;
+    int sent = 0;
+    bool applied = false;  // the final picture is the model's after all of them
+    int frames = 0;
+    double lastKeyToSettledMs = 0;
 };
 
-Summary summarise(const std::vector<Run>& runs)
+HeldRun measureHeld(const harness::VirtualDisplay& display, const std::string& name, Size size, int keys,
+                    std::chrono::microseconds interval)
 {
-    std::vector<double> first, latencies, cpu, memory;
-    for (const Run& run : runs) {
-        first.push_back(run.firstFrameMs);
-        latencies.insert(latencies.end(), run.latenciesMs.begin(), run.latenciesMs.end());
-        cpu.push_back(run.cpuPerFrameMs);
-        memory.push_back(run.peakResidentMiB);
+    harness::Litcone window(display);
+    if (size.width != 800 || size.height != 600)
+        window.resize(size.width, size.height);
+    const std::vector<std::string> presses(static_cast<std::size_t>(keys), "Right");
+    const harness::Litcone::Burst burst = window.pressBurst(presses, interval);
+    HeldRun run{name, size, keys};
+    run.frames = burst.frames;
+    run.lastKeyToSettledMs = Milliseconds(burst.lastKeyToLastFrame).count();
+    const model::Picture expected = model::render(model::turnsAfter(presses), size.width, size.height);
+    run.applied = model::resembles(window.capture(), expected);
+    close(window);
+    return run;
+}
+
+// ---- instructions ----
+
+// Instruction counts of litcone under callgrind: of the whole process and of
+// the functions that are litcone's own or that it calls itself, summed from
+// callgrind_annotate's listing.
+struct Instructions {
+    double total = 0, drawScene = 0, sincos = 0, turns = 0;
+};
+
+Instructions countInstructions(const harness::VirtualDisplay& display, int presses)
+{
+    const std::string out = harness::privateDirectory() + "/callgrind-" + std::to_string(presses) + ".out";
+    harness::Launch launch;
+    launch.wrapper = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out};
+    launch.environment["VALGRIND_OPTS"] = std::nullopt;
+    launch.patience = std::chrono::seconds(300);
+    {
+        harness::Litcone window(display, launch);
+        for (int i = 0; i < presses; ++i)
+            window.press(i % 2 ? "Right" : "Left");
+        window.closeWindow();
+        window.process().waitForExit(std::chrono::seconds(300));
     }
-    return {median(first), median(latencies), percentile(latencies, 99), median(cpu), median(memory)};
+    harness::Process annotate("callgrind_annotate", {"--threshold=100", out}, {});
+    annotate.waitForExit(std::chrono::seconds(120));
+    Instructions counts;
+    std::istringstream listing(annotate.standardOutput());
+    for (std::string line; std::getline(listing, line);) {
+        std::string digits;
+        for (const char c : line.substr(0, line.find('(')))
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                digits += c;
+        if (digits.empty())
+            continue;
+        const double count = std::stod(digits);
+        if (line.find("PROGRAM TOTALS") != std::string::npos)
+            counts.total = count;
+        else if (line.find("drawScene()") != std::string::npos)
+            counts.drawScene += count;
+        else if (line.find("__sincos_fma") != std::string::npos || line.find("__sincos ") != std::string::npos)
+            counts.sincos += count;
+        else if (line.find("turnByArrowKey(") != std::string::npos)
+            counts.turns += count;
+    }
+    std::filesystem::remove(out);
+    return counts;
+}
+
+std::vector<std::string> list(const std::string& text)
+{
+    std::vector<std::string> items;
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty())
+            items.push_back(item);
+    return items;
 }
 
 Options parse(int argc, char** argv)
 {
     Options options;
+    const std::string usage = "usage: litcone-bench [--repetitions N] [--presses N] [--sizes WxH,...] "
+                              "[--threads default,1,...] [--parts starts,sizes,held,instructions] [--held-seconds S] "
+                              "[--json PATH]";
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (word == "--repetitions" && hasValue)
-            options.repetitions = std::max(1, std::atoi(argv[++i]));
-        else if (word == "--presses" && hasValue)
-            options.presses = std::max(1, std::atoi(argv[++i]));
-        else if (word == "--json" && hasValue)
-            options.json = argv[++i];
-        else
-            throw std::invalid_argument("usage: litcone-bench [--repetitions N] [--presses N] [--json PATH]");
+        if (i + 1 == argc)
+            throw std::invalid_argument(usage);
+        const std::string value = argv[++i];
+        if (word == "--repetitions")
+            options.repetitions = std::max(1, std::atoi(value.c_str()));
+        else if (word == "--presses")
+            options.presses = std::max(1, std::atoi(value.c_str()));
+        else if (word == "--json")
+            options.json = value;
+        else if (word == "--held-seconds")
+            options.heldSeconds = std::max(0.1, std::atof(value.c_str()));
+        else if (word == "--threads")
+            options.threads = list(value);
+        else if (word == "--parts")
+            options.parts = list(value);
+        else if (word == "--sizes") {
+            options.sizes.clear();
+            for (const std::string& item : list(value)) {
+                Size size{};
+                if (std::sscanf(item.c_str(), "%dx%d", &size.width, &size.height) != 2 || size.width < 1
+                    || size.height < 1 || size.width > 3840 || size.height > 2160)
+                    throw std::invalid_argument("not a window size up to 3840x2160: " + item);
+                options.sizes.push_back(size);
+            }
+        } else
+            throw std::invalid_argument(usage);
     }
     return options;
+}
+
+bool wanted(const Options& options, const std::string& part)
+{
+    return std::find(options.parts.begin(), options.parts.end(), part) != options.parts.end();
 }
 
 } // namespace
@@ -143,72 +384,160 @@ int main(int argc, char** argv)
 {
     try {
         const Options options = parse(argc, argv);
+        std::unique_ptr<harness::OutputFile> output;
+        if (!options.json.empty())
+            output = std::make_unique<harness::OutputFile>(options.json);
         const std::vector<Program> programs{
             {"litcone", harness::litconeExecutable()},
             {"floor", LITCONE_FLOOR},
             {"lit floor", LITCONE_LIT_FLOOR},
         };
-        harness::VirtualDisplay display;
-        std::map<std::string, std::vector<Run>> runs;
-        for (int repetition = 0; repetition < options.repetitions; ++repetition)
-            for (const Program& program : programs)
-                runs[program.name].push_back(measure(display, program, options.presses));
+        // Room for the largest window at its place (30, 30).
+        harness::VirtualDisplay display(3904, 2240);
+        ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        const std::string renderer = rendererName(display);
+        // The cores this run may use (taskset narrows them), of those online.
+        const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        const long usable = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : online;
+        std::ostringstream out;
+        out << "{\n  \"machine\": {\"cores online\": " << online << ", \"cores used\": " << usable
+            << ", \"renderer\": \"" << renderer << "\"},\n"
+            << "  \"repetitions\": " << options.repetitions << ",\n  \"presses\": " << options.presses;
+        std::printf("litcone benchmark on %ld of %ld cores, %s; %d alternating repetitions, medians [least, most]\n",
+                    usable, online, renderer.c_str(), options.repetitions);
 
-        std::map<std::string, Summary> summary;
-        for (const Program& program : programs)
-            summary[program.name] = summarise(runs[program.name]);
-        const Summary& litcone = summary["litcone"];
-        const Summary& floor = summary["floor"];
-        const Summary& lit = summary["lit floor"];
-
-        struct Row {
-            const char* figure;
-            double Summary::*value;
-            const char* format;
-            double floorTarget, litTarget;  // ratio targets, 0 for none
-        };
-        const Row rows[] = {
-            {"first frame (ms)", &Summary::firstFrameMs, "%10.1f", 1.15, 1.03},
-            {"key to frame, median (ms)", &Summary::latencyMedianMs, "%10.2f", 1.10, 1.05},
-            {"key to frame, p99 (ms)", &Summary::latencyP99Ms, "%10.2f", 0, 0},
-            {"CPU per frame (ms)", &Summary::cpuPerFrameMs, "%10.2f", 0, 1.10},
-            {"peak resident (MiB)", &Summary::peakResidentMiB, "%10.1f", 1.25, 1.02},
-        };
-        std::printf("litcone benchmark: %d alternating repetitions of each program, %d presses each; medians\n\n",
-                    options.repetitions, options.presses);
-        std::printf("%-27s %10s %10s %10s %16s %18s\n", "", "litcone", "floor", "lit floor", "litcone/floor",
-                    "litcone/lit floor");
-        const auto ratio = [](double value, double target) {
-            char text[32];
-            std::snprintf(text, sizeof text, target > 0 ? "%.3f (<= %.2f)" : "%.3f", value, target);
-            return std::string(text);
-        };
-        std::ostringstream json;
-        json << "{\n  \"cores\": " << ::sysconf(_SC_NPROCESSORS_ONLN) << ",\n  \"repetitions\": " << options.repetitions
-             << ",\n  \"presses\": " << options.presses
-             << ",\n  \"figures\": {";
-        bool firstRow = true;
-        for (const Row& row : rows) {
-            std::printf("%-27s ", row.figure);
-            std::printf(row.format, litcone.*row.value);
-            std::printf(" ");
-            std::printf(row.format, floor.*row.value);
-            std::printf(" ");
-            std::printf(row.format, lit.*row.value);
-            std::printf(" %16s %18s\n", ratio(litcone.*row.value / floor.*row.value, row.floorTarget).c_str(),
-                        ratio(litcone.*row.value / lit.*row.value, row.litTarget).c_str());
-            json << (firstRow ? "" : ",") << "\n    \"" << row.figure << "\": {\"litcone\": " << litcone.*row.value
-                 << ", \"floor\": " << floor.*row.value << ", \"lit floor\": " << lit.*row.value
-                 << ", \"litcone/floor\": " << litcone.*row.value / floor.*row.value
-                 << ", \"litcone/lit floor\": " << litcone.*row.value / lit.*row.value << "}";
-            firstRow = false;
+        if (wanted(options, "starts")) {
+            const StartFigures starts = measureStarts(display, programs, options.repetitions);
+            std::printf("\nProcess start to first frame, 800x600 (ms)\n");
+            std::printf("%-10s %24s %24s %10s\n", "", "cold shader cache", "warm shader cache", "cold/warm");
+            out << ",\n  \"first frame ms\": {";
+            const char* separator = "";
+            for (const Program& program : programs) {
+                const Spread cold = spread(starts.cold.at(program.name)), warm = spread(starts.warm.at(program.name));
+                std::printf("%-10s %8.1f [%5.1f, %5.1f] %8.1f [%5.1f, %5.1f] %10.2f\n", program.name.c_str(),
+                            cold.median, cold.min, cold.max, warm.median, warm.min, warm.max,
+                            cold.median / warm.median);
+                out << separator << "\n    \"" << program.name << "\": {\"cold\": " << json(cold)
+                    << ", \"warm\": " << json(warm) << "}";
+                separator = ",";
+            }
+            out << "\n  }";
         }
-        json << "\n  }\n}\n";
-        if (!options.json.empty()) {
-            std::ofstream out(options.json);
-            out << json.str();
-            if (!out)
-                throw std::runtime_error("cannot write " + options.json);
+
+        if (wanted(options, "sizes")) {
+            out << ",\n  \"sizes\": [";
+            const char* separator = "";
+            for (const std::string& threads : options.threads) {
+                std::printf("\nRender threads: %s\n", threads == "default" ? "llvmpipe's default (one per core)"
+                                                                          : threads.c_str());
+                std::printf("%-10s %-10s %20s %20s %16s\n", "size", "program", "key to frame (ms)",
+                            "CPU per frame (ms)", "frames/s (burst)");
+                for (const Size size : options.sizes) {
+                    std::map<std::string, std::vector<double>> latency, cpu, fps, resident, anonymous;
+                    for (int repetition = 0; repetition < options.repetitions; ++repetition) {
+                        for (const Program& program : programs) {
+                            const SizeRun run = measureSize(display, program, threads, size, options.presses);
+                            latency[program.name].push_back(run.latencyMs);
+                            cpu[program.name].push_back(run.cpuPerFrameMs);
+                            fps[program.name].push_back(run.framesPerSecond);
+                            resident[program.name].push_back(run.residentMiB);
+                            anonymous[program.name].push_back(run.anonymousMiB);
+                        }
+                    }
+                    for (const Program& program : programs) {
+                        const Spread l = spread(latency[program.name]), c = spread(cpu[program.name]),
+                                     f = spread(fps[program.name]);
+                        std::printf("%-10s %-10s %6.2f [%5.2f, %5.2f] %6.2f [%5.2f, %5.2f] %6.0f [%3.0f, %3.0f]\n",
+                                    size.text().c_str(), program.name.c_str(), l.median, l.min, l.max, c.median,
+                                    c.min, c.max, f.median, f.min, f.max);
+                    }
+                    std::printf("%-10s resident MiB (of it anonymous): litcone %.1f (%.1f), floor %.1f (%.1f), "
+                                "lit floor %.1f (%.1f)\n",
+                                size.text().c_str(), spread(resident["litcone"]).median,
+                                spread(anonymous["litcone"]).median, spread(resident["floor"]).median,
+                                spread(anonymous["floor"]).median, spread(resident["lit floor"]).median,
+                                spread(anonymous["lit floor"]).median);
+                    const double cone = static_cast<double>(conePixels(size));
+                    const double megapixels = size.width * size.height / 1e6;
+                    const double floorPerMegapixel = spread(cpu["floor"]).median / megapixels;
+                    const double coneCpu = spread(cpu["litcone"]).median - spread(cpu["lit floor"]).median;
+                    const double coneLatency =
+                        spread(latency["litcone"]).median - spread(latency["lit floor"]).median;
+                    std::printf("%-10s cone %.0f pixels; floor CPU %.2f ms per window megapixel; cone over lit floor: "
+                                "CPU %+.3f ms (%+.1f ns per cone pixel, ratio %.2f), latency %+.3f ms (ratio %.2f)\n",
+                                size.text().c_str(), cone, floorPerMegapixel, coneCpu, 1e6 * coneCpu / cone,
+                                spread(cpu["litcone"]).median / spread(cpu["lit floor"]).median, coneLatency,
+                                spread(latency["litcone"]).median / spread(latency["lit floor"]).median);
+                    out << separator << "\n    {\"threads\": \"" << threads << "\", \"size\": \"" << size.text()
+                        << "\", \"cone pixels\": " << cone << ", \"floor CPU ms per megapixel\": " << floorPerMegapixel
+                        << ", \"cone CPU ms\": " << coneCpu << ", \"cone CPU ns per pixel\": " << 1e6 * coneCpu / cone
+                        << ", \"cone latency ms\": " << coneLatency;
+                    for (const Program& program : programs)
+                        out << ",\n     \"" << program.name << "\": {\"key to frame ms\": "
+                            << json(spread(latency[program.name])) << ", \"CPU per frame ms\": "
+                            << json(spread(cpu[program.name])) << ", \"frames per second\": "
+                            << json(spread(fps[program.name])) << ", \"resident MiB\": "
+                            << json(spread(resident[program.name])) << ", \"anonymous MiB\": "
+                            << json(spread(anonymous[program.name])) << "}";
+                    out << "}";
+                    separator = ",";
+                }
+            }
+            out << "\n  ]";
+        }
+
+        if (wanted(options, "held")) {
+            std::printf("\nA held key (litcone): keys sent, all applied (final picture = model's), frames drawn, "
+                        "last key to settled picture\n");
+            out << ",\n  \"held\": [";
+            const char* separator = "";
+            // At the program's own size and at the largest one measured.
+            std::vector<Size> sizes{{800, 600}};
+            if (options.sizes.back().width != 800 || options.sizes.back().height != 600)
+                sizes.push_back(options.sizes.back());
+            for (const Size size : sizes) {
+                // A key held at 30 and at 100 presses a second, and 180
+                // presses (a full turn) at once.
+                const auto held = [&](double rate) {
+                    return std::max(1, static_cast<int>(std::lround(rate * options.heldSeconds)));
+                };
+                for (const HeldRun& run :
+                     {measureHeld(display, "30 per second", size, held(30), std::chrono::microseconds(33333)),
+                      measureHeld(display, "100 per second", size, held(100), std::chrono::microseconds(10000)),
+                      measureHeld(display, "180 at once", size, 180, std::chrono::microseconds(0))}) {
+                    std::printf("%-10s %-15s %4d keys, %s, %4d frames, %6.1f ms\n", run.size.text().c_str(),
+                                run.name.c_str(), run.sent, run.applied ? "all applied" : "NOT ALL APPLIED",
+                                run.frames, run.lastKeyToSettledMs);
+                    out << separator << "\n    {\"size\": \"" << run.size.text() << "\", \"keys\": \"" << run.name
+                        << "\", \"sent\": " << run.sent << ", \"all applied\": " << (run.applied ? "true" : "false")
+                        << ", \"frames\": " << run.frames << ", \"last key to settled ms\": "
+                        << run.lastKeyToSettledMs << "}";
+                    separator = ",";
+                }
+            }
+            out << "\n  ]";
+        }
+        if (wanted(options, "instructions")) {
+            // The difference between a run of N presses and one of 3N is
+            // what 2N frames cost, without the start and the end.
+            const int few = options.presses, many = 3 * options.presses;
+            const Instructions a = countInstructions(display, few), b = countInstructions(display, many);
+            const double frames = many - few;
+            const auto perFrame = [&](double Instructions::*field) { return (b.*field - a.*field) / frames; };
+            std::printf("\nInstructions a frame under callgrind (runs of %d and %d presses): whole process %.0f; "
+                        "drawScene itself %.0f, sincos %.0f, turnByArrowKey %.0f\n",
+                        few, many, perFrame(&Instructions::total), perFrame(&Instructions::drawScene),
+                        perFrame(&Instructions::sincos), perFrame(&Instructions::turns));
+            out << ",\n  \"instructions per frame\": {\"process\": " << perFrame(&Instructions::total)
+                << ", \"drawScene\": " << perFrame(&Instructions::drawScene)
+                << ", \"sincos\": " << perFrame(&Instructions::sincos)
+                << ", \"turnByArrowKey\": " << perFrame(&Instructions::turns) << "}";
+        }
+        out << "\n}\n";
+        if (output) {
+            output->commit(out.str());
             std::printf("\nThe same figures as JSON: %s\n", options.json.c_str());
         }
     } catch (const std::exception& error) {

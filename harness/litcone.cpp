@@ -224,6 +224,33 @@ void Litcone::pressAll(const std::vector<std::string>& words)
     }
 }
 
+Litcone::Burst Litcone::pressBurst(const std::vector<std::string>& keys, std::chrono::microseconds interval)
+{
+    Burst burst;
+    const auto first = Clock::now();
+    auto lastKey = first, lastFrame = first;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        sendKey(keys[i]);
+        lastKey = Clock::now();
+        // Frames that come while the keys are still being sent count too.
+        const auto next = first + interval * static_cast<long>(i + 1);
+        while (interval.count() > 0 && Clock::now() < next) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now());
+            if (waitForDamage(std::max(left, std::chrono::milliseconds(0)))) {
+                ++burst.frames;
+                lastFrame = Clock::now();
+            }
+        }
+    }
+    while (waitForDamage(kQuietAfterReshape)) {
+        ++burst.frames;
+        lastFrame = Clock::now();
+    }
+    burst.firstKeyToLastFrame = lastFrame - first;
+    burst.lastKeyToLastFrame = lastFrame > lastKey ? lastFrame - lastKey : std::chrono::nanoseconds(0);
+    return burst;
+}
+
 void Litcone::pressWithoutFrame(const std::string& key)
 {
     sendKey(key);

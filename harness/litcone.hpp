@@ -98,6 +98,18 @@ public:
     // events are sent. A later press() shows that it has been handled.
     void pressWithoutFrame(const std::string& key);
 
+    // Presses the keys one after the other at the given interval (zero: all
+    // at once), without waiting for frames, and counts the frames that
+    // arrive until none has come for a quarter of a second. Frames that
+    // reach the server before the harness has seen the one before them count
+    // as one, so at high rates this is a lower bound.
+    struct Burst {
+        int frames = 0;
+        std::chrono::nanoseconds firstKeyToLastFrame{0};
+        std::chrono::nanoseconds lastKeyToLastFrame{0};
+    };
+    Burst pressBurst(const std::vector<std::string>& keys, std::chrono::microseconds interval);
+
     // Resizes the window as a window manager would and waits for the
     // picture at the new size.
     void resize(int width, int height);
