@@ -24,6 +24,10 @@ namespace {
 // locks. Any number of tests fits: each process holds an X server, a program
 // and perhaps its wrapper.
 constexpr int kChildSlots = 64;
+// The signals that end a process by default and that are worth cleaning up
+// after: interruptions, termination, a hang-up, and a broken pipe (a tool's
+// output piped into head).
+constexpr int kEndings[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 constexpr int kFileSlots = 16;
 
 std::atomic<pid_t> children[kChildSlots];
@@ -133,9 +137,9 @@ void watchOnce()
         struct sigaction action {};
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        for (const int signal : kEndings)
             sigaddset(&action.sa_mask, signal);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        for (const int signal : kEndings)
             ::sigaction(signal, &action, nullptr);
         // The parent's death arrives as SIGTERM and takes the same path.
         const pid_t parent = ::getppid();
@@ -189,7 +193,7 @@ int makeTemporaryFile(std::string& pathTemplate)
     // No interruption between making the file and noting it down.
     sigset_t interruptions, before;
     sigemptyset(&interruptions);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (const int signal : kEndings)
         sigaddset(&interruptions, signal);
     ::sigprocmask(SIG_BLOCK, &interruptions, &before);
     const int fd = ::mkostemp(pathTemplate.data(), O_CLOEXEC);

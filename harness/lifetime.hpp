@@ -1,8 +1,9 @@
 // Nothing that a harness process starts or makes outlives it: the X servers
 // and programs it starts, its temporary files and its private directory
 // are ended and removed when it exits, when it is interrupted or terminated
-// (SIGINT, SIGTERM, SIGHUP), and when its own parent dies (which it learns
-// as a SIGTERM).
+// (SIGINT, SIGTERM, SIGHUP, SIGQUIT, or SIGPIPE when its output goes to a
+// pipe that was closed), and when its own parent dies (which it learns as a
+// SIGTERM).
 #pragma once
 
 #include <string>
