@@ -200,16 +200,6 @@ struct SizeRun {
     double anonymousMiB = 0;  // of that, memory of the process's own
 };
 
-// A figure of /proc/PID/smaps_rollup, in MiB.
-double rollupMiB(pid_t pid, const std::string& field)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stod(line.substr(field.size() + 1)) / 1024.0;
-    return 0;
-}
-
 SizeRun measureSize(const harness::VirtualDisplay& display, const Program& program, const std::string& threads,
                     Size size, int presses)
 {
@@ -227,8 +217,8 @@ SizeRun measureSize(const harness::VirtualDisplay& display, const Program& progr
         latencies.push_back(Milliseconds(window.press(i % 2 ? "Right" : "Left")).count());
     run.cpuPerFrameMs = (cpuMs(pid) - cpuBefore) / presses;
     run.latencyMs = spread(latencies).median;
-    run.residentMiB = rollupMiB(pid, "Rss");
-    run.anonymousMiB = rollupMiB(pid, "Anonymous");
+    run.residentMiB = static_cast<double>(window.process().memoryKiB("VmRSS")) / 1024.0;
+    run.anonymousMiB = static_cast<double>(window.process().memoryKiB("RssAnon")) / 1024.0;
     // Then presses at 4,000 a second, faster than any frame here: the
     // program draws as fast as it can, folding the presses that wait into
     // the next frame.

@@ -168,6 +168,15 @@ struct Fill {
     std::function<Vec3(Vec3, Vec3)> light;
 };
 
+// A colour as GL stores it in an 8-bit channel.
+harness::Rgb toRgb(Vec3 c)
+{
+    const auto toByte = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+    };
+    return {toByte(c.x), toByte(c.y), toByte(c.z)};
+}
+
 class Framebuffer {
 public:
     Framebuffer(int width, int height)
@@ -251,16 +260,12 @@ public:
     {
         Picture result{harness::Image(width_, height_), std::vector<int>(surface_.size()),
                        std::vector<double>(depth_.size())};
-        const auto toByte = [](double v) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
-        };
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 const std::size_t from = static_cast<std::size_t>(y * width_ + x);
                 const int row = height_ - 1 - y;
                 const std::size_t to = static_cast<std::size_t>(row * width_ + x);
-                const Vec3 c = colour_[from];
-                result.image.at(x, row) = {toByte(c.x), toByte(c.y), toByte(c.z)};
+                result.image.at(x, row) = toRgb(colour_[from]);
                 result.surface[to] = surface_[from];
                 result.depth[to] = depth_[from];
             }
@@ -275,14 +280,6 @@ private:
     std::vector<double> depth_;
     std::vector<int> surface_;
 };
-
-harness::Rgb toRgb(Vec3 c)
-{
-    const auto toByte = [](double v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
-    };
-    return {toByte(c.x), toByte(c.y), toByte(c.z)};
-}
 
 Triple triple(Vec3 v)
 {

@@ -48,7 +48,9 @@ struct Request {
     bool markdown = false;
     std::string picture;
     model::Variant variant;
-    bool varied = false;  // any variant option given
+
+    // Whether the scene is a variant of the model's rather than litcone's.
+    bool varied() const { return !tools::isProgramScene(variant); }
 };
 
 Request parse(int argc, char** argv)
@@ -68,9 +70,7 @@ Request parse(int argc, char** argv)
             request.markdown = true;
         } else if (tools::readOption(argc, argv, i, "picture", value)) {
             request.picture = value;
-        } else if (tools::readVariant(argc, argv, i, request.variant)) {
-            request.varied = !tools::isProgramScene(request.variant);
-        } else {
+        } else if (!tools::readVariant(argc, argv, i, request.variant)) {
             words.push_back(word);
         }
     }
@@ -165,7 +165,7 @@ std::string describe(const Request& request)
             text << " " << word;
     }
     text << ", window " << request.pose.width << "x" << request.pose.height;
-    if (request.varied) {
+    if (request.varied()) {
         const model::Variant& v = request.variant;
         text << "; the model's variant: normals " << (v.normals == model::Normals::Slant ? "along the slant" : "at 45 degrees")
              << ", "
@@ -273,7 +273,7 @@ int main(int argc, char** argv)
         const tools::Pose& pose = request.pose;
         const model::Matrix turns = model::turnsAfter(pose.keys);
         if (output) {
-            const harness::Image picture = request.varied
+            const harness::Image picture = request.varied()
                                                ? model::render(turns, pose.width, pose.height, request.variant).image
                                                : sheet(tools::capture(pose), pose, turns);
             output->commit(harness::encodePng(picture));
@@ -281,7 +281,7 @@ int main(int argc, char** argv)
         }
         const model::Explanation explanation = model::explain(turns, pose.width, pose.height, request.variant);
         std::optional<harness::Image> captured;
-        if (!request.varied)
+        if (!request.varied())
             captured = tools::capture(pose);
         printExplanation(request, explanation, captured);
     } catch (const std::exception& error) {
