@@ -58,28 +58,43 @@ Vec3 transformNormal(const Matrix& m, Vec3 n)
             (it[2][0] * n.x + it[2][1] * n.y + it[2][2] * n.z) / det};
 }
 
-// The scene's light and material, as the program is meant to set them.
-const Vec3 kLightAmbient{0.2, 0.2, 0.2};
-const Vec3 kLightDiffuse{1.0, 1.0, 0.4};
-const Vec3 kLightSpecular{1.0, 1.0, 1.0};
+// The emission and the global ambient light, which no variant changes.
 const Vec3 kSceneAmbient{0.0, 0.0, 0.0};
-const Vec3 kMaterialAmbient{1.0, 1.0, 1.0};
-const Vec3 kMaterialDiffuse{1.0, 1.0, 1.0};
-const Vec3 kMaterialSpecular{1.0, 1.0, 1.0};
 const Vec3 kMaterialEmission{0.1, 0.0, 0.0};
 const Vec4 kLightPosition{-0.8, 0.4, 0.3, 1.0};
+// The marker's colour, which is also GL's current colour when the cone is
+// drawn: with GL_COLOR_MATERIAL it becomes the material's ambient and diffuse.
+const Vec3 kMarkerColour{1.0, 0.0, 0.0};
 
-// The OpenGL 1.x lighting equation for one positional light without
-// attenuation or spot cone, an infinite viewer (eye direction +z) and
-// one-sided lighting (back faces use the same normal and material):
+Vec3 vec(const Triple& t)
+{
+    return {t[0], t[1], t[2]};
+}
+
+// The light as the lighting equation sees it, in eye coordinates.
+struct Lighting {
+    Vec4 light;          // the position (w = 1) or the direction towards the light (w = 0)
+    Vec3 spotDirection;  // unit length
+    const Variant* variant = nullptr;
+};
+
+// The OpenGL 1.x lighting equation for one light and no global ambient
+// light:
 //
-//   c = e + a_m a_scene + a_m a_l + max(n.L, 0) d_m d_l + f max(n.h, 0)^s s_m s_l
+//   c = e + a_m a_scene + att spot (a_m a_l + max(n.L, 0) d_m d_l + f max(n.h, 0)^s s_m s_l)
 //
-// L is the unit vector from the vertex to the light, h = |L + (0, 0, 1)|,
-// and f is 1 where the vertex faces the light (n.L > 0), 0 elsewhere. Each
-// channel is clamped to [0, 1] at the vertex, before interpolation.
+// L is the unit vector from the vertex to the light (the light's own
+// direction when w is 0), h = |L + V| with V the direction to the viewer:
+// (0, 0, 1) for the infinite viewer, from the vertex to the eye-space origin
+// for the local one. f is 1 where the vertex faces the light (n.L > 0), 0
+// elsewhere. att = 1 / (k0 + k1 d + k2 d^2) for a light at distance d, and
+// spot is (-L.s)^exponent inside the spot cone, 0 outside. A directional
+// light has no attenuation (att = 1) but does have a spot cone, around its
+// own direction. The normal is used as it comes (GL does not
+// make it unit length unless GL_NORMALIZE is on). Each channel is clamped to
+// [0, 1] at the vertex, before interpolation.
 struct Lit {
-    double nDotL = 0, nDotH = 0, specularFactor = 0;
+    double nDotL = 0, nDotH = 0, specularFactor = 0, attenuation = 1, spot = 1;
     Vec3 emission, ambientLight, ambientScene, diffuse, specular;
 
     Vec3 sum() const { return emission + ambientScene + ambientLight + diffuse + specular; }
@@ -103,26 +118,52 @@ struct Lit {
     }
 };
 
-Lit lightVertex(Vec3 position, Vec3 normal, Vec3 light, double shininess)
+Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
 {
-    const Vec3 toLight = normalized(light - position);
-    const Vec3 halfway = normalized(toLight + Vec3{0, 0, 1});
+    const Variant& v = *lighting.variant;
+    const Vec3 n = v.normalize ? normalized(normal) : normal;
+    const Vec4& light = lighting.light;
     Lit lit;
-    lit.nDotL = dot(normal, toLight);
-    lit.nDotH = dot(normal, halfway);
+    Vec3 toLight;
+    if (light.w != 0.0) {
+        const Vec3 offset = Vec3{light.x / light.w, light.y / light.w, light.z / light.w} - position;
+        const double distance = std::sqrt(dot(offset, offset));
+        toLight = (1.0 / distance) * offset;
+        lit.attenuation = 1.0 / (v.attenuation[0] + v.attenuation[1] * distance + v.attenuation[2] * distance * distance);
+    } else {
+        toLight = normalized({light.x, light.y, light.z});
+    }
+    if (v.spotCutoff != 180.0) {
+        const double along = -dot(toLight, lighting.spotDirection);
+        lit.spot = along >= std::cos(v.spotCutoff * kPi / 180.0) ? std::pow(std::max(along, 0.0), v.spotExponent) : 0.0;
+    }
+    const Vec3 toViewer = v.localViewer ? normalized(-1.0 * position) : Vec3{0, 0, 1};
+    const Vec3 halfway = normalized(toLight + toViewer);
+    lit.nDotL = dot(n, toLight);
+    lit.nDotH = dot(n, halfway);
     const double diffuse = std::max(lit.nDotL, 0.0);
-    lit.specularFactor = lit.nDotL > 0.0 ? std::pow(std::max(lit.nDotH, 0.0), shininess) : 0.0;
+    lit.specularFactor = lit.nDotL > 0.0 ? std::pow(std::max(lit.nDotH, 0.0), v.shininess) : 0.0;
+    const Vec3 ambientMaterial = v.colorMaterial ? kMarkerColour : vec(v.materialAmbient);
+    const Vec3 diffuseMaterial = v.colorMaterial ? kMarkerColour : vec(v.materialDiffuse);
+    const double reach = lit.attenuation * lit.spot;
     lit.emission = kMaterialEmission;
-    lit.ambientScene = kMaterialAmbient * kSceneAmbient;
-    lit.ambientLight = kMaterialAmbient * kLightAmbient;
-    lit.diffuse = diffuse * (kMaterialDiffuse * kLightDiffuse);
-    lit.specular = lit.specularFactor * (kMaterialSpecular * kLightSpecular);
+    lit.ambientScene = ambientMaterial * kSceneAmbient;
+    lit.ambientLight = reach * (ambientMaterial * vec(v.lightAmbient));
+    lit.diffuse = (reach * diffuse) * (diffuseMaterial * vec(v.lightDiffuse));
+    lit.specular = (reach * lit.specularFactor) * (vec(v.materialSpecular) * vec(v.lightSpecular));
     return lit;
 }
 
+Matrix stepBackMatrix()
+{
+    Matrix back = identity();
+    back[2][3] = -2.0;
+    return back;
+}
+
 // gluPerspective(fovy, aspect, near, far), followed on the projection stack
-// by the step back of 2 units.
-Matrix projection(double aspect)
+// by the step back of 2 units unless the modelview matrix takes it.
+Matrix projection(double aspect, StepBack stepBack)
 {
     const double f = 1.0 / std::tan(60.0 * kPi / 360.0);
     const double zNear = 1.0, zFar = 3.0;
@@ -132,18 +173,17 @@ Matrix projection(double aspect)
     p[2][2] = (zFar + zNear) / (zNear - zFar);
     p[2][3] = 2.0 * zFar * zNear / (zNear - zFar);
     p[3][2] = -1.0;
-    Matrix back = identity();
-    back[2][3] = -2.0;
-    return p * back;
+    return stepBack == StepBack::Projection ? p * stepBackMatrix() : p;
 }
 
 // A vertex after projection: window position, window depth, 1/w for
-// perspective-correct interpolation, its lit colour, and (for lighting at
-// every pixel) its eye position and normal.
+// perspective-correct interpolation, its lit colours (front, and back for
+// two-sided lighting), and (for lighting at every pixel) its eye position
+// and normal.
 struct WindowVertex {
     double x = 0, y = 0, z = 0, inverseW = 0;
     bool clipped = false;  // outside the view volume
-    Vec3 colour;
+    Vec3 colour, backColour;
     Vec3 eye, normal;
 };
 
@@ -151,7 +191,7 @@ WindowVertex toWindow(const Matrix& project, Vec4 eye, int width, int height)
 {
     const Vec4 clip = project * eye;
     WindowVertex v;
-    v.clipped = std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w || std::abs(clip.z) > clip.w;
+    v.clipped = !(std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w);
     v.inverseW = 1.0 / clip.w;
     v.x = (clip.x * v.inverseW + 1.0) * width / 2.0;
     v.y = (clip.y * v.inverseW + 1.0) * height / 2.0;
@@ -163,7 +203,9 @@ WindowVertex toWindow(const Matrix& project, Vec4 eye, int width, int height)
 // How the pixels inside a triangle get their colour.
 struct Fill {
     Shading shading = Shading::Gouraud;
-    Vec3 flatColour;  // for flat shading
+    Interpolation interpolation = Interpolation::Perspective;
+    bool twoSided = false;
+    Cull cull = Cull::Off;
     // For lighting at every pixel: the colour at an eye position and normal.
     std::function<Vec3(Vec3, Vec3)> light;
 };
@@ -201,9 +243,12 @@ public:
     }
 
     // A non-antialiased point of even size 4: the 4x4 pixels whose centres
-    // lie within the square around the point's pixel corner.
+    // lie within the square around the point's pixel corner. A point outside
+    // the view volume is clipped whole.
     void point(const WindowVertex& v, Vec3 colour)
     {
+        if (v.clipped)
+            return;
         const int cx = static_cast<int>(std::floor(v.x + 0.5));
         const int cy = static_cast<int>(std::floor(v.y + 0.5));
         for (int y = cy - 2; y < cy + 2; ++y)
@@ -213,7 +258,9 @@ public:
 
     // Fills the pixels whose centres lie in the triangle, with colours (or,
     // lit at every pixel, eye positions and normals) interpolated
-    // perspective-correctly and depth linearly in the window.
+    // perspective-correctly or linearly in the window, and depth linearly in
+    // the window. The triangle faces the viewer (its front) when its corners
+    // run counter-clockwise on the screen.
     void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill)
     {
         const auto edge = [](const WindowVertex& p, const WindowVertex& q, double x, double y) {
@@ -222,10 +269,16 @@ public:
         const double area = edge(a, b, c.x, c.y);
         if (std::abs(area) < 1e-12)
             return;
+        const bool front = area > 0;
+        if ((fill.cull == Cull::Back && !front) || (fill.cull == Cull::Front && front))
+            return;
+        const bool back = fill.twoSided && !front;
+        const auto colourOf = [&](const WindowVertex& v) { return back ? v.backColour : v.colour; };
         const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
         const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
         const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
         const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        const bool perspective = fill.interpolation == Interpolation::Perspective;
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 const double px = x + 0.5, py = y + 0.5;
@@ -234,22 +287,30 @@ public:
                 const double wc = edge(a, b, px, py) / area;
                 if (wa < 0 || wb < 0 || wc < 0)
                     continue;
-                const double qa = wa * a.inverseW, qb = wb * b.inverseW, qc = wc * c.inverseW;
-                const double q = qa + qb + qc;
-                const auto blend = [&](Vec3 va, Vec3 vb, Vec3 vc) {
-                    return (qa / q) * va + (qb / q) * vb + (qc / q) * vc;
-                };
+                double qa = wa, qb = wb, qc = wc;
+                if (perspective) {
+                    qa *= a.inverseW;
+                    qb *= b.inverseW;
+                    qc *= c.inverseW;
+                    const double q = qa + qb + qc;
+                    qa /= q;
+                    qb /= q;
+                    qc /= q;
+                }
+                const auto blend = [&](Vec3 va, Vec3 vb, Vec3 vc) { return qa * va + qb * vb + qc * vc; };
                 Vec3 colour;
                 switch (fill.shading) {
                 case Shading::Gouraud:
-                    colour = blend(a.colour, b.colour, c.colour);
+                    colour = blend(colourOf(a), colourOf(b), colourOf(c));
                     break;
                 case Shading::Flat:
-                    colour = fill.flatColour;
+                    colour = colourOf(c);
                     break;
-                case Shading::PerPixel:
-                    colour = fill.light(blend(a.eye, b.eye, c.eye), normalized(blend(a.normal, b.normal, c.normal)));
+                case Shading::PerPixel: {
+                    const Vec3 normal = normalized(blend(a.normal, b.normal, c.normal));
+                    colour = fill.light(blend(a.eye, b.eye, c.eye), back ? -1.0 * normal : normal);
                     break;
+                }
                 }
                 fragment(x, y, wa * a.z + wb * b.z + wc * c.z, colour, surface);
             }
@@ -287,62 +348,96 @@ Triple triple(Vec3 v)
 }
 
 // The scene in eye and window coordinates: the light, its marker, and the
-// fan's vertices, lit.
+// vertices, lit, with the triangles that they make.
 struct Scene {
-    Matrix project;
-    Vec3 light;
+    Lighting lighting;
     WindowVertex marker;
-    WindowVertex apex;
-    std::vector<WindowVertex> rim;
-    std::vector<Lit> lit;  // the apex's, then the rim's
+    std::vector<WindowVertex> vertices;
+    std::vector<Lit> lit, litBack;  // the same order; litBack only with two-sided lighting
+    std::vector<std::string> names;
+    std::vector<std::array<std::size_t, 3>> triangles;
 };
 
-Scene buildScene(const Matrix& modelview, int width, int height, const Variant& variant, Term term)
+Scene buildScene(const Matrix& turns, int width, int height, const Variant& variant, Term term)
 {
     Scene scene;
-    scene.project = projection(height == 0 ? 1.0 : static_cast<double>(width) / height);
-    const Vec4 lightEye = modelview * kLightPosition;
-    scene.light = {lightEye.x, lightEye.y, lightEye.z};
-    scene.marker = toWindow(scene.project, lightEye, width, height);
+    const Matrix project = projection(height == 0 ? 1.0 : static_cast<double>(width) / height, variant.stepBack);
+    const Matrix modelview = variant.stepBack == StepBack::Modelview ? stepBackMatrix() * turns : turns;
+    // A light fixed to the eye is given, and its marker drawn, with the turns
+    // left out of the modelview matrix (the step back stays, if it is there).
+    const Matrix lightMatrix = variant.lightFixedTo == LightFixedTo::Eye
+                                   ? (variant.stepBack == StepBack::Modelview ? stepBackMatrix() : identity())
+                                   : modelview;
+    const Vec4 lightModel{kLightPosition.x, kLightPosition.y, kLightPosition.z, variant.lightW};
+    scene.lighting.variant = &variant;
+    scene.lighting.light = lightMatrix * lightModel;
+    // The spot direction goes through the upper 3x3 of the same matrix.
+    const Vec4 spot = lightMatrix * Vec4{variant.spotDirection[0], variant.spotDirection[1], variant.spotDirection[2], 0.0};
+    scene.lighting.spotDirection = normalized({spot.x, spot.y, spot.z});
+    scene.marker = toWindow(project, scene.lighting.light, width, height);
 
-    const auto vertex = [&](Vec3 position, Vec3 normal) {
+    const auto vertex = [&](const std::string& name, Vec3 position, Vec3 normal) {
         const Vec4 eye = modelview * Vec4{position.x, position.y, position.z, 1.0};
-        WindowVertex v = toWindow(scene.project, eye, width, height);
+        WindowVertex v = toWindow(project, eye, width, height);
         v.normal = transformNormal(modelview, normal);
-        scene.lit.push_back(lightVertex(v.eye, v.normal, scene.light, variant.shininess));
+        scene.lit.push_back(lightVertex(v.eye, v.normal, scene.lighting));
         v.colour = scene.lit.back().colour(term);
-        return v;
+        if (variant.twoSided) {
+            scene.litBack.push_back(lightVertex(v.eye, -1.0 * v.normal, scene.lighting));
+            v.backColour = scene.litBack.back().colour(term);
+        }
+        scene.vertices.push_back(v);
+        scene.names.push_back(name);
     };
-    // The apex at height 0.5 with the upward normal; the rim on the unit
+    // The apex at height 0.5, with the upward normal or, one apex for each
+    // triangle, with the slant's normal halfway round it; the rim on the unit
     // circle, its normals leaning 45 degrees, or along the slant's own
     // normal, which for this height and radius is (cos a / 2, 1, sin a / 2).
-    scene.apex = vertex({0.0, 0.5, 0.0}, {0.0, 1.0, 0.0});
-    const double lean = variant.normals == Normals::Slant ? 0.5 : 1.0;
-    for (int i = 0; i <= variant.segments; ++i) {
-        const double a = 2.0 * kPi * i / variant.segments;
-        const Vec3 normal = normalized({lean * std::cos(a), 1.0, lean * std::sin(a)});
-        scene.rim.push_back(vertex({std::cos(a), 0.0, std::sin(a)}, normal));
+    const int n = variant.segments;
+    const auto angle = [n](double i) { return 2.0 * kPi * i / n; };
+    const bool perTriangle = variant.apexNormal == ApexNormal::PerTriangle;
+    if (perTriangle) {
+        for (int i = 0; i < n; ++i) {
+            const double a = angle(i + 0.5);
+            vertex("apex " + std::to_string(i), {0.0, 0.5, 0.0}, normalized({0.5 * std::cos(a), 1.0, 0.5 * std::sin(a)}));
+        }
+    } else {
+        vertex("apex", {0.0, 0.5, 0.0}, {0.0, 1.0, 0.0});
     }
+    const std::size_t firstRim = scene.vertices.size();
+    const double lean = variant.normals == Normals::Slant ? 0.5 : 1.0;
+    for (int i = 0; i <= n; ++i) {
+        const double a = angle(i);
+        const Vec3 raw{lean * std::cos(a), 1.0, lean * std::sin(a)};
+        vertex("rim " + std::to_string(i), {std::cos(a), 0.0, std::sin(a)}, variant.unitRimNormals ? normalized(raw) : raw);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        scene.triangles.push_back({perTriangle ? i : 0, firstRim + i, firstRim + i + 1});
     return scene;
 }
 
 Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term)
 {
     Framebuffer frame(width, height);
-    frame.point(scene.marker, {1.0, 0.0, 0.0});
+    frame.point(scene.marker, kMarkerColour);
     Fill fill;
     fill.shading = variant.shading;
-    fill.light = [&](Vec3 eye, Vec3 normal) {
-        return lightVertex(eye, normal, scene.light, variant.shininess).colour(term);
-    };
-    for (int i = 0; i < variant.segments; ++i) {
-        const WindowVertex& last = scene.rim[static_cast<std::size_t>(i + 1)];
-        fill.flatColour = last.colour;
-        frame.triangle(scene.apex, scene.rim[static_cast<std::size_t>(i)], last, i, fill);
+    fill.interpolation = variant.interpolation;
+    fill.twoSided = variant.twoSided;
+    fill.cull = variant.cull;
+    fill.light = [&](Vec3 eye, Vec3 normal) { return lightVertex(eye, normal, scene.lighting).colour(term); };
+    for (std::size_t t = 0; t < scene.triangles.size(); ++t) {
+        const auto& corners = scene.triangles[t];
+        frame.triangle(scene.vertices[corners[0]], scene.vertices[corners[1]], scene.vertices[corners[2]],
+                       static_cast<int>(t), fill);
     }
     Picture picture = frame.picture();
     picture.segments = variant.segments;
-    picture.smooth = variant.shading != Shading::Flat;
+    // Neighbouring triangles share their colours along their edge only when
+    // they share their corners' colours: not with flat shading, one apex for
+    // each triangle, or two-sided lighting (where a neighbour may show the
+    // other side).
+    picture.smooth = variant.shading != Shading::Flat && variant.apexNormal == ApexNormal::Shared && !variant.twoSided;
     return picture;
 }
 
@@ -358,6 +453,24 @@ ScreenPoint place(const WindowVertex& v, const Picture& picture, double allowanc
         return point;
     point.placement = picture.depthAt(px, py) < v.z - allowance ? Placement::Hidden : Placement::Shown;
     return point;
+}
+
+Terms terms(const Lit& lit)
+{
+    Terms t;
+    t.nDotL = lit.nDotL;
+    t.nDotH = lit.nDotH;
+    t.specularFactor = lit.specularFactor;
+    t.attenuation = lit.attenuation;
+    t.spot = lit.spot;
+    t.emission = triple(lit.emission);
+    t.ambientLight = triple(lit.ambientLight);
+    t.ambientScene = triple(lit.ambientScene);
+    t.diffuse = triple(lit.diffuse);
+    t.specular = triple(lit.specular);
+    t.sum = triple(lit.sum());
+    t.rgb = toRgb(lit.colour(Term::All));
+    return t;
 }
 
 } // namespace
@@ -427,38 +540,29 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
     const Scene scene = buildScene(modelview, width, height, variant, Term::All);
     Explanation explanation;
     explanation.picture = draw(scene, width, height, variant, Term::All);
-    explanation.light = triple(scene.light);
+    const Vec4& light = scene.lighting.light;
+    explanation.lightW = light.w;
+    explanation.light = light.w != 0.0 ? Triple{light.x / light.w, light.y / light.w, light.z / light.w}
+                                       : Triple{light.x, light.y, light.z};
     // The marker's own pixels show the marker, unless the cone is nearer.
     explanation.marker = place(scene.marker, explanation.picture, 1e-9);
-    const int segments = variant.segments;
-    for (int i = -1; i <= segments; ++i) {
-        const WindowVertex& v = i < 0 ? scene.apex : scene.rim[static_cast<std::size_t>(i)];
-        const Lit& lit = scene.lit[static_cast<std::size_t>(i + 1)];
+    explanation.triangles = scene.triangles;
+    for (std::size_t i = 0; i < scene.vertices.size(); ++i) {
+        const WindowVertex& v = scene.vertices[i];
         ExplainedVertex vertex;
-        vertex.name = i < 0 ? "apex" : "rim " + std::to_string(i);
+        vertex.name = scene.names[i];
         // A vertex lies on its own triangles, whose depth at the pixel centre
         // may differ from its own by a few thousandths: only a clearly nearer
         // surface hides it.
         vertex.screen = place(v, explanation.picture, 1e-2);
         vertex.normal = triple(v.normal);
-        vertex.terms.nDotL = lit.nDotL;
-        vertex.terms.nDotH = lit.nDotH;
-        vertex.terms.specularFactor = lit.specularFactor;
-        vertex.terms.emission = triple(lit.emission);
-        vertex.terms.ambientLight = triple(lit.ambientLight);
-        vertex.terms.ambientScene = triple(lit.ambientScene);
-        vertex.terms.diffuse = triple(lit.diffuse);
-        vertex.terms.specular = triple(lit.specular);
-        vertex.terms.sum = triple(lit.sum());
-        vertex.terms.rgb = toRgb(lit.colour(Term::All));
-        if (i < 0) {
-            for (int t = 0; t < segments; ++t)
-                vertex.triangles.push_back(t);
-        } else {
-            if (i > 0)
-                vertex.triangles.push_back(i - 1);
-            if (i < segments)
-                vertex.triangles.push_back(i);
+        vertex.terms = terms(scene.lit[i]);
+        if (variant.twoSided)
+            vertex.back = terms(scene.litBack[i]);
+        for (std::size_t t = 0; t < scene.triangles.size(); ++t) {
+            const auto& corners = scene.triangles[t];
+            if (std::find(corners.begin(), corners.end(), i) != corners.end())
+                vertex.triangles.push_back(static_cast<int>(t));
         }
         explanation.vertices.push_back(vertex);
     }
@@ -474,10 +578,10 @@ std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_
     std::optional<PixelPlace> best;
     double bestDistance = 30.0;
     for (const int t : v.triangles) {
-        // The triangle's corners: the apex and rim t and t + 1.
-        const ScreenPoint& a = explanation.vertices[0].screen;
-        const ScreenPoint& b = explanation.vertices[static_cast<std::size_t>(t + 1)].screen;
-        const ScreenPoint& c = explanation.vertices[static_cast<std::size_t>(t + 2)].screen;
+        const auto& corners = explanation.triangles[static_cast<std::size_t>(t)];
+        const ScreenPoint& a = explanation.vertices[corners[0]].screen;
+        const ScreenPoint& b = explanation.vertices[corners[1]].screen;
+        const ScreenPoint& c = explanation.vertices[corners[2]].screen;
         const double cx = (a.x + b.x + c.x) / 3.0 - v.screen.x, cy = (a.y + b.y + c.y) / 3.0 - v.screen.y;
         const double length = std::sqrt(cx * cx + cy * cy);
         if (length < 1e-9)
@@ -495,6 +599,25 @@ std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_
         }
     }
     return best;
+}
+
+bool operator==(const Variant& a, const Variant& b)
+{
+    return a.normals == b.normals && a.shading == b.shading && a.shininess == b.shininess && a.segments == b.segments
+           && a.unitRimNormals == b.unitRimNormals && a.normalize == b.normalize && a.apexNormal == b.apexNormal
+           && a.interpolation == b.interpolation && a.lightW == b.lightW && a.lightFixedTo == b.lightFixedTo
+           && a.localViewer == b.localViewer && a.stepBack == b.stepBack && a.twoSided == b.twoSided
+           && a.cull == b.cull && a.attenuation == b.attenuation && a.spotDirection == b.spotDirection
+           && a.spotCutoff == b.spotCutoff && a.spotExponent == b.spotExponent
+           && a.materialAmbient == b.materialAmbient && a.materialDiffuse == b.materialDiffuse
+           && a.materialSpecular == b.materialSpecular && a.lightAmbient == b.lightAmbient
+           && a.lightDiffuse == b.lightDiffuse && a.lightSpecular == b.lightSpecular
+           && a.colorMaterial == b.colorMaterial;
+}
+
+bool glCanDraw(const Variant& variant)
+{
+    return variant.shading != Shading::PerPixel && variant.interpolation == Interpolation::Perspective;
 }
 
 } // namespace model

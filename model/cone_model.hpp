@@ -43,8 +43,11 @@ struct Picture {
     double depthAt(int x, int y) const { return depth[static_cast<std::size_t>(y * image.width() + x)]; }
 };
 
-// What the lesson may change, one thing at a time; the defaults are the
-// program's own scene.
+// A colour or a vector, as three doubles.
+using Triple = std::array<double, 3>;
+
+// What the lesson may change; the defaults are the program's own scene, and
+// the changes combine.
 enum class Normals {
     FortyFive,  // the program's: rim normals leaning 45 degrees up
     Slant,      // the slant's own geometric normals, leaning about 63 degrees
@@ -55,12 +58,57 @@ enum class Shading {
     PerPixel,  // the normal interpolated and lit at every pixel (Phong
                // shading); the model's alone, GL 1.x cannot draw it
 };
+enum class ApexNormal {
+    Shared,       // the program's: one apex vertex with the upward normal
+    PerTriangle,  // each triangle's own apex, with the slant's normal halfway
+                  // round that triangle (separate triangles, not one fan)
+};
+enum class Interpolation {
+    Perspective,   // what llvmpipe does: correct in the eye's space
+    ScreenLinear,  // linear across the window; the model's alone (GL leaves
+                   // it to a hint that llvmpipe ignores)
+};
+enum class LightFixedTo {
+    Cone,  // the program's: the position goes through the turns
+    Eye,   // given with an identity modelview: the light stays as the cone turns
+};
+enum class StepBack {
+    Projection,  // the program's: the viewing distance in the projection matrix
+    Modelview,   // in the modelview matrix, before the turns: a true eye space
+};
+enum class Cull { Off, Back, Front };  // not "None", which Xlib takes for a macro
+
 struct Variant {
     Normals normals = Normals::FortyFive;
     Shading shading = Shading::Gouraud;
     double shininess = 20.0;
     int segments = 10;
+    bool unitRimNormals = true;  // the rim normals divided by their length (else √2 long)
+    bool normalize = false;      // GL_NORMALIZE
+    ApexNormal apexNormal = ApexNormal::Shared;
+    Interpolation interpolation = Interpolation::Perspective;
+    double lightW = 1.0;         // 1: positional; 0: directional, along the same vector
+    LightFixedTo lightFixedTo = LightFixedTo::Cone;
+    bool localViewer = false;    // GL_LIGHT_MODEL_LOCAL_VIEWER
+    StepBack stepBack = StepBack::Projection;
+    bool twoSided = false;       // GL_LIGHT_MODEL_TWO_SIDE
+    Cull cull = Cull::Off;       // GL_CULL_FACE with GL_BACK or GL_FRONT
+    Triple attenuation{1.0, 0.0, 0.0};  // constant, linear, quadratic
+    Triple spotDirection{0.0, 0.0, -1.0};
+    double spotCutoff = 180.0;   // degrees; 180: no spot cone
+    double spotExponent = 0.0;
+    Triple materialAmbient{1.0, 1.0, 1.0}, materialDiffuse{1.0, 1.0, 1.0}, materialSpecular{1.0, 1.0, 1.0};
+    Triple lightAmbient{0.2, 0.2, 0.2}, lightDiffuse{1.0, 1.0, 0.4}, lightSpecular{1.0, 1.0, 1.0};
+    bool colorMaterial = false;  // GL_COLOR_MATERIAL: the current colour (the marker's red) is the
+                                 // material's ambient and diffuse colour
+
+    friend bool operator==(const Variant& a, const Variant& b);
+    friend bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }
 };
+
+// Whether GL 1.x can draw the variant (everything but per-pixel lighting and
+// screen-linear interpolation).
+bool glCanDraw(const Variant& variant);
 
 // Which part of the lighting equation a picture shows: all of it, as GL
 // draws it, or the colour that one group of terms adds.
@@ -71,15 +119,14 @@ enum class Term { All, EmissionAndAmbient, Diffuse, Specular };
 Picture render(const Matrix& modelview, int width, int height, const Variant& variant = {},
                Term term = Term::All);
 
-// A colour or a vector, as three doubles.
-using Triple = std::array<double, 3>;
-
 // The lighting equation's terms at one vertex, unclamped, then their sum
 // and the 8-bit colour GL makes of it (each channel clamped to [0, 1]).
 struct Terms {
     double nDotL = 0;           // normal . direction to the light
     double nDotH = 0;           // normal . halfway vector
     double specularFactor = 0;  // max(n.H, 0)^shininess, 0 where n.L <= 0
+    double attenuation = 1;     // 1 / (k0 + k1 d + k2 d^2); 1 for a directional light
+    double spot = 1;            // the spot cone's factor; 1 without a cone
     Triple emission{}, ambientLight{}, ambientScene{}, diffuse{}, specular{}, sum{};
     harness::Rgb rgb;
 };
@@ -93,17 +140,20 @@ struct ScreenPoint {
 };
 
 struct ExplainedVertex {
-    std::string name;  // "apex", "rim 0", ...
+    std::string name;  // "apex" (or "apex 0", ... one for each triangle), "rim 0", ...
     ScreenPoint screen;
     Triple normal{};   // in eye coordinates
     Terms terms;
+    std::optional<Terms> back;   // with two-sided lighting: lit with the normal reversed
     std::vector<int> triangles;  // the fan's triangles that share it
 };
 
 struct Explanation {
-    Triple light{};    // the light's position in eye coordinates
+    Triple light{};    // the light's position (or direction, when w is 0) in eye coordinates
+    double lightW = 1;
     ScreenPoint marker;
-    std::vector<ExplainedVertex> vertices;  // the apex, then the rim
+    std::vector<ExplainedVertex> vertices;  // the apex (or apexes), then the rim
+    std::vector<std::array<std::size_t, 3>> triangles;  // corners, as indices into vertices
     Picture picture;   // the frame, as render() gives it
 };
 

@@ -1,24 +1,23 @@
 // The model's variants are a model of the pipeline, not a fit to one
-// picture: each variant that GL 1.x can draw (slant normals, flat shading,
-// another shininess, more segments) is drawn by a copy of litcone's frame
-// with that one call changed, and the capture must match the model's
-// picture of the variant in a few poses.
+// picture: GL itself draws each variant that it can (litcone's frame with
+// the variant's calls, litcone-variant), and the capture must match the
+// model's picture of the variant in a few poses each.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "cone_model.hpp"
 #include "keys.hpp"
-#include "litcone.hpp"
 #include "picture_check.hpp"
+#include "pose.hpp"
 
 namespace {
 
 struct Case {
     const char* name;
-    const char* setting;     // LITCONE_VARIANT for the GL program
-    model::Variant variant;  // the same change in the model
+    std::vector<std::string> options;  // litcone-explain's variant options
     std::vector<std::string> keys;
+    bool changesThePicture = true;  // false for a change that must leave litcone's picture as it is
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -26,29 +25,26 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.name;
 }
 
-model::Variant slant()
+std::string joined(const std::vector<std::string>& words)
 {
-    model::Variant v;
-    v.normals = model::Normals::Slant;
-    return v;
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
 }
-model::Variant flat()
+
+model::Variant variantOf(const std::vector<std::string>& options)
 {
-    model::Variant v;
-    v.shading = model::Shading::Flat;
-    return v;
-}
-model::Variant shininess(double s)
-{
-    model::Variant v;
-    v.shininess = s;
-    return v;
-}
-model::Variant segments(int n)
-{
-    model::Variant v;
-    v.segments = n;
-    return v;
+    std::vector<std::string> words{"variant"};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    model::Variant variant;
+    for (int i = 1; i < static_cast<int>(argv.size()); ++i)
+        if (!tools::readVariant(static_cast<int>(argv.size()), argv.data(), i, variant))
+            throw std::invalid_argument("not a variant option: " + std::string(argv[static_cast<std::size_t>(i)]));
+    return variant;
 }
 
 class Variant : public ::testing::TestWithParam<Case> {};
@@ -56,30 +52,81 @@ class Variant : public ::testing::TestWithParam<Case> {};
 TEST_P(Variant, GlDrawsWhatTheModelSays)
 {
     const Case& c = GetParam();
-    harness::VirtualDisplay display;
-    harness::Launch launch;
-    launch.executable = LITCONE_VARIANT_PROGRAM;
-    launch.environment["LITCONE_VARIANT"] = c.setting;
-    harness::Litcone program(display, launch);
-    program.pressAll(c.keys);
-    const model::Picture expected =
-        model::render(model::turnsAfter(harness::expandKeyPresses(c.keys)), 800, 600, c.variant);
-    const model::PictureCheck check = model::checkPicture(program.capture(), expected, c.name);
-    EXPECT_TRUE(check.matches) << "GL with " << c.setting << ": " << check.report;
+    const model::Variant variant = variantOf(c.options);
+    ASSERT_TRUE(model::glCanDraw(variant)) << "a variant for GL to draw";
+    tools::Pose pose;
+    tools::readKeys(c.keys, pose);
+    const model::Picture expected = model::render(model::turnsAfter(pose.keys), 800, 600, variant);
+    // A variant that the model took for the program's scene would prove nothing.
+    const model::Picture program = model::render(model::turnsAfter(pose.keys), 800, 600);
+    EXPECT_NE(model::resembles(program.image, expected), c.changesThePicture)
+        << "the model's picture of " << joined(c.options) << " is expected to "
+        << (c.changesThePicture ? "differ from" : "be") << " litcone's own";
+    const model::PictureCheck check = model::checkPicture(tools::capture(pose, variant), expected, c.name);
+    EXPECT_TRUE(check.matches) << "GL and the model differ for the variant " << joined(c.options) << " after "
+                               << (c.keys.empty() ? "no key" : joined(c.keys)) << ": " << check.report;
 }
+
+const std::vector<std::string> kSpot{"--spot-direction", "0.8,-0.4,-0.3", "--spot-cutoff", "40", "--spot-exponent", "8"};
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, Variant,
-    ::testing::Values(Case{"slant_normals_start", "normals=slant", slant(), {}},
-                      Case{"slant_normals_from_above", "normals=slant", slant(), {"30*Down"}},
-                      Case{"flat_start", "shading=flat", flat(), {}},
-                      Case{"flat_highlight", "shading=flat", flat(), {"20*Right"}},
-                      Case{"flat_from_above", "shading=flat", flat(), {"30*Down"}},
-                      Case{"shininess_5_highlight", "shininess=5", shininess(5), {"20*Right"}},
-                      Case{"shininess_80_highlight", "shininess=80", shininess(80), {"20*Right"}},
-                      Case{"segments_40_start", "segments=40", segments(40), {}},
-                      Case{"segments_40_highlight", "segments=40", segments(40), {"20*Right"}},
-                      Case{"segments_40_from_below", "segments=40", segments(40), {"30*Up"}}),
+    ::testing::Values(
+        Case{"slant_normals_start", {"--normals", "slant"}, {}},
+        Case{"slant_normals_from_above", {"--normals", "slant"}, {"30*Down"}},
+        Case{"raw_rim_normals_start", {"--rim-normals", "raw"}, {}},
+        Case{"raw_rim_normals_highlight", {"--rim-normals", "raw"}, {"20*Right"}},
+        Case{"raw_rim_normals_normalized", {"--rim-normals", "raw", "--normalize", "on"}, {"20*Right"}, false},
+        Case{"apex_per_triangle_start", {"--apex-normal", "per-triangle"}, {}},
+        Case{"apex_per_triangle_slant_from_above", {"--apex-normal", "per-triangle", "--normals", "slant"}, {"30*Down"}},
+        Case{"flat_start", {"--shading", "flat"}, {}},
+        Case{"flat_highlight", {"--shading", "flat"}, {"20*Right"}},
+        Case{"flat_from_above", {"--shading", "flat"}, {"30*Down"}},
+        Case{"shininess_5_highlight", {"--shininess", "5"}, {"20*Right"}},
+        Case{"shininess_80_highlight", {"--shininess", "80"}, {"20*Right"}},
+        Case{"segments_40_start", {"--segments", "40"}, {}},
+        Case{"segments_40_highlight", {"--segments", "40"}, {"20*Right"}},
+        Case{"segments_40_from_below", {"--segments", "40"}, {"30*Up"}},
+        Case{"directional_light_start", {"--light-w", "0"}, {}},
+        Case{"directional_light_turned", {"--light-w", "0"}, {"20*Right", "10*Down"}},
+        Case{"light_fixed_to_eye_turned", {"--light-fixed-to", "eye"}, {"20*Right"}},
+        Case{"light_fixed_to_eye_from_above", {"--light-fixed-to", "eye"}, {"30*Down"}},
+        Case{"local_viewer_start", {"--viewer", "local"}, {}},
+        Case{"local_viewer_highlight", {"--viewer", "local"}, {"20*Right"}},
+        Case{"local_viewer_step_back_in_modelview_start", {"--viewer", "local", "--step-back", "modelview"}, {}},
+        Case{"local_viewer_step_back_in_modelview_highlight", {"--viewer", "local", "--step-back", "modelview"}, {"20*Right"}},
+        Case{"step_back_in_modelview", {"--step-back", "modelview"}, {"20*Right"}, false},
+        Case{"two_sided_start", {"--two-sided", "on"}, {}},
+        Case{"two_sided_highlight", {"--two-sided", "on"}, {"20*Right"}},
+        // From below only the inner side shows, and it faces the viewer (its
+        // triangles run counter-clockwise there): two-sided lighting and
+        // culling the back faces change nothing. At the start the front
+        // faces are the far inner side, hidden behind the near outer side.
+        Case{"two_sided_from_below", {"--two-sided", "on"}, {"30*Up"}, false},
+        Case{"cull_back_from_below", {"--cull", "back"}, {"30*Up"}, false},
+        Case{"cull_front_start", {"--cull", "front"}, {}, false},
+        Case{"cull_back_start", {"--cull", "back"}, {}},
+        Case{"cull_front_from_below", {"--cull", "front"}, {"30*Up"}},
+        Case{"two_sided_cull_back_from_above", {"--two-sided", "on", "--cull", "back"}, {"30*Down"}},
+        Case{"attenuation_start", {"--attenuation", "1,0.5,0.25"}, {}},
+        Case{"attenuation_highlight", {"--attenuation", "0.5,0,1"}, {"20*Right"}},
+        Case{"spot_start", kSpot, {}},
+        Case{"spot_highlight", kSpot, {"20*Right"}},
+        Case{"spot_hard_edge_from_above",
+             {"--spot-direction", "0.8,-0.6,-0.3", "--spot-cutoff", "25"}, {"20*Down"}},
+        // GL gives a directional light a spot cone too (around the light's
+        // direction), though no attenuation: this cone leaves the surface unlit.
+        Case{"spot_directional_light", {"--light-w", "0", "--spot-direction", "0,0,-1", "--spot-cutoff", "40"}, {}},
+        Case{"coloured_material_and_light",
+             {"--material-diffuse", "0.2,0.6,1", "--material-ambient", "0.2,0.6,1", "--light-diffuse", "1,0.5,0.2"},
+             {"20*Right"}},
+        Case{"coloured_specular", {"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"}, {"20*Right"}},
+        Case{"color_material_start", {"--color-material", "on"}, {}},
+        Case{"color_material_highlight", {"--color-material", "on"}, {"20*Right"}},
+        Case{"combined",
+             {"--normals", "slant", "--apex-normal", "per-triangle", "--segments", "40", "--viewer", "local",
+              "--step-back", "modelview", "--two-sided", "on", "--attenuation", "1,0.2,0"},
+             {"20*Right", "5*Down"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cone_model.hpp"
@@ -28,12 +29,41 @@ bool readSize(int argc, char** argv, int& i, Pose& pose);
 // if the value is missing.
 bool readOption(int argc, char** argv, int& i, const std::string& name, std::string& value);
 
-// Reads the option at argv[i] if it is one of the model's variant options
-// (--normals 45|slant, --shading gouraud|flat|per-pixel, --shininess N,
-// --segments N), moving i past its value, and notes whether the variant now
-// differs from the program's scene. Returns false for any other word.
+// Reads the option at argv[i] if it is one of the variant options (kVariantUsage
+// lists them), moving i past its value. Returns false for any other word.
+// Throws std::invalid_argument naming what is wrong with the value.
 bool readVariant(int argc, char** argv, int& i, model::Variant& variant);
 bool isProgramScene(const model::Variant& variant);
+
+// The options that give this variant, as names (without "--") and values,
+// in the order of kVariantUsage; none for the program's own scene.
+std::vector<std::pair<std::string, std::string>> variantOptions(const model::Variant& variant);
+
+// The variant as litcone-variant takes it in LITCONE_VARIANT: NAME=VALUE
+// words, one for each option that variantOptions gives.
+std::string variantSetting(const model::Variant& variant);
+
+constexpr const char* kVariantUsage =
+    "  the variant options change one thing of litcone's scene each, and combine:\n"
+    "    --normals 45|slant                  rim normals at 45 degrees, or along the slant\n"
+    "    --rim-normals unit|raw              rim normals divided by their length, or left as (cos a, 1, sin a)\n"
+    "    --normalize off|on                  GL_NORMALIZE\n"
+    "    --apex-normal shared|per-triangle   one apex with the upward normal, or one for each triangle\n"
+    "    --shading gouraud|flat|per-pixel    glShadeModel, or lighting every pixel (the model's alone)\n"
+    "    --interpolation perspective|screen-linear   how colours run across a triangle (screen-linear: the model's alone)\n"
+    "    --shininess N                       GL_SHININESS, 0 to 128\n"
+    "    --segments N                        rim segments, 3 to 360\n"
+    "    --light-w 1|0                       a positional light, or a directional one along the same vector\n"
+    "    --light-fixed-to cone|eye           the light's position given with the turns, or with none\n"
+    "    --viewer infinite|local             GL_LIGHT_MODEL_LOCAL_VIEWER\n"
+    "    --step-back projection|modelview    where the viewing distance lives\n"
+    "    --two-sided off|on                  GL_LIGHT_MODEL_TWO_SIDE\n"
+    "    --cull none|back|front              GL_CULL_FACE\n"
+    "    --attenuation K0,K1,K2              constant, linear and quadratic attenuation\n"
+    "    --spot-direction X,Y,Z  --spot-cutoff DEGREES  --spot-exponent E   a spot light\n"
+    "    --material-ambient|--material-diffuse|--material-specular R,G,B\n"
+    "    --light-ambient|--light-diffuse|--light-specular R,G,B\n"
+    "    --color-material off|on             GL_COLOR_MATERIAL (the current colour is the marker's red)\n";
 
 // A whole number from low to high, as the value of the named option.
 int readNumber(const std::string& option, const std::string& text, int low, int high);
@@ -44,11 +74,12 @@ int readNumber(const std::string& option, const std::string& text, int low, int 
 void readKeys(const std::vector<std::string>& words, Pose& pose);
 
 // Runs litcone on a private virtual display, brings it into the pose and
-// returns its settled picture.
-harness::Image capture(const Pose& pose);
+// returns its settled picture. For a variant that GL can draw, it runs
+// litcone-variant instead: litcone's frame with the variant's calls.
+harness::Image capture(const Pose& pose, const model::Variant& variant = {});
 
 // The same, with a picture before the first press, after every so many
 // presses, and after the last.
-std::vector<harness::Image> captureEvery(const Pose& pose, int presses);
+std::vector<harness::Image> captureEvery(const Pose& pose, int presses, const model::Variant& variant = {});
 
 } // namespace tools
