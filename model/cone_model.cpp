@@ -95,6 +95,7 @@ struct Lighting {
 // [0, 1] at the vertex, before interpolation.
 struct Lit {
     double nDotL = 0, nDotH = 0, specularFactor = 0, attenuation = 1, spot = 1;
+    Vec3 toLight, halfway;
     Vec3 emission, ambientLight, ambientScene, diffuse, specular;
 
     Vec3 sum() const { return emission + ambientScene + ambientLight + diffuse + specular; }
@@ -139,6 +140,8 @@ Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
     }
     const Vec3 toViewer = v.localViewer ? normalized(-1.0 * position) : Vec3{0, 0, 1};
     const Vec3 halfway = normalized(toLight + toViewer);
+    lit.toLight = toLight;
+    lit.halfway = halfway;
     lit.nDotL = dot(n, toLight);
     lit.nDotH = dot(n, halfway);
     const double diffuse = std::max(lit.nDotL, 0.0);
@@ -350,6 +353,7 @@ Triple triple(Vec3 v)
 // The scene in eye and window coordinates: the light, its marker, and the
 // vertices, lit, with the triangles that they make.
 struct Scene {
+    Matrix project;
     Lighting lighting;
     WindowVertex marker;
     std::vector<WindowVertex> vertices;
@@ -361,7 +365,8 @@ struct Scene {
 Scene buildScene(const Matrix& turns, int width, int height, const Variant& variant, Term term)
 {
     Scene scene;
-    const Matrix project = projection(height == 0 ? 1.0 : static_cast<double>(width) / height, variant.stepBack);
+    scene.project = projection(height == 0 ? 1.0 : static_cast<double>(width) / height, variant.stepBack);
+    const Matrix& project = scene.project;
     const Matrix modelview = variant.stepBack == StepBack::Modelview ? stepBackMatrix() * turns : turns;
     // A light fixed to the eye is given, and its marker drawn, with the turns
     // left out of the modelview matrix (the step back stays, if it is there).
@@ -461,6 +466,8 @@ Terms terms(const Lit& lit)
     t.nDotL = lit.nDotL;
     t.nDotH = lit.nDotH;
     t.specularFactor = lit.specularFactor;
+    t.toLight = triple(lit.toLight);
+    t.halfway = triple(lit.halfway);
     t.attenuation = lit.attenuation;
     t.spot = lit.spot;
     t.emission = triple(lit.emission);
@@ -547,6 +554,19 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
     // The marker's own pixels show the marker, unless the cone is nearer.
     explanation.marker = place(scene.marker, explanation.picture, 1e-9);
     explanation.triangles = scene.triangles;
+    explanation.projection = scene.project;
+    for (const auto& corners : scene.triangles) {
+        const WindowVertex &a = scene.vertices[corners[0]], &b = scene.vertices[corners[1]], &c = scene.vertices[corners[2]];
+        const Vec3 eye = (1.0 / 3.0) * (a.eye + b.eye + c.eye);
+        const Vec3 normal = normalized(a.normal + b.normal + c.normal);
+        TriangleCentre centre;
+        centre.screen = place(toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height), explanation.picture, 1e-2);
+        centre.position = triple(eye);
+        centre.normal = triple(normal);
+        centre.terms = terms(lightVertex(eye, normal, scene.lighting));
+        centre.gouraud = toRgb((1.0 / 3.0) * (a.colour + b.colour + c.colour));
+        explanation.centres.push_back(centre);
+    }
     for (std::size_t i = 0; i < scene.vertices.size(); ++i) {
         const WindowVertex& v = scene.vertices[i];
         ExplainedVertex vertex;
@@ -555,6 +575,7 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         // may differ from its own by a few thousandths: only a clearly nearer
         // surface hides it.
         vertex.screen = place(v, explanation.picture, 1e-2);
+        vertex.position = triple(v.eye);
         vertex.normal = triple(v.normal);
         vertex.terms = terms(scene.lit[i]);
         if (variant.twoSided)
@@ -599,6 +620,17 @@ std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_
         }
     }
     return best;
+}
+
+ScreenPoint toScreen(const Explanation& explanation, const Triple& eye)
+{
+    const harness::Image& image = explanation.picture.image;
+    const WindowVertex v = toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, image.width(), image.height());
+    ScreenPoint point;
+    point.x = v.x;
+    point.y = image.height() - v.y;
+    point.placement = v.clipped ? Placement::OutOfView : Placement::Shown;
+    return point;
 }
 
 bool operator==(const Variant& a, const Variant& b)

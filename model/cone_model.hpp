@@ -127,6 +127,7 @@ struct Terms {
     double specularFactor = 0;  // max(n.H, 0)^shininess, 0 where n.L <= 0
     double attenuation = 1;     // 1 / (k0 + k1 d + k2 d^2); 1 for a directional light
     double spot = 1;            // the spot cone's factor; 1 without a cone
+    Triple toLight{}, halfway{};  // the unit vectors L and H, in eye coordinates
     Triple emission{}, ambientLight{}, ambientScene{}, diffuse{}, specular{}, sum{};
     harness::Rgb rgb;
 };
@@ -142,10 +143,23 @@ struct ScreenPoint {
 struct ExplainedVertex {
     std::string name;  // "apex" (or "apex 0", ... one for each triangle), "rim 0", ...
     ScreenPoint screen;
+    Triple position{}; // in eye coordinates
     Triple normal{};   // in eye coordinates
     Terms terms;
     std::optional<Terms> back;   // with two-sided lighting: lit with the normal reversed
     std::vector<int> triangles;  // the fan's triangles that share it
+};
+
+// A triangle's centre (the mean of its corners in the scene), lit there with
+// the normal interpolated there (the mean of its corners' normals, made unit
+// length), as lighting at every pixel does; beside the colour that Gouraud
+// shading gives the same point (the mean of the corners' colours, since
+// perspective-correct interpolation is linear in the scene).
+struct TriangleCentre {
+    ScreenPoint screen;
+    Triple position{}, normal{};
+    Terms terms;
+    harness::Rgb gouraud;
 };
 
 struct Explanation {
@@ -154,8 +168,14 @@ struct Explanation {
     ScreenPoint marker;
     std::vector<ExplainedVertex> vertices;  // the apex (or apexes), then the rim
     std::vector<std::array<std::size_t, 3>> triangles;  // corners, as indices into vertices
+    std::vector<TriangleCentre> centres;                // one for each triangle
     Picture picture;   // the frame, as render() gives it
+    Matrix projection{};  // from eye coordinates to clip coordinates
 };
+
+// Where a point given in eye coordinates lands in the explained picture's
+// window (shown or out of view; no depth test).
+ScreenPoint toScreen(const Explanation& explanation, const Triple& eye);
 
 // Every vertex's colour taken apart, for this pose.
 Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant = {});

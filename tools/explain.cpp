@@ -1,26 +1,35 @@
-// litcone-explain [--size WxH] [--markdown] [--picture OUT.png]
-//                 [--normals 45|slant] [--shading gouraud|flat|per-pixel]
-//                 [--shininess N] [--segments N] [KEY ...]
+// litcone-explain [--size WxH] [--markdown] [VARIANT OPTION ...] [KEY ...]
+// litcone-explain --track [--size WxH] [VARIANT OPTION ...] [KEY ...]
+// litcone-explain --picture|--sheet|--figure OUT.png [--every N] [--size WxH] [VARIANT OPTION ...] [KEY ...]
 //
 // Takes the picture of one pose apart by the lighting equation. For the
 // pose after the keys (as script/snapshot takes them) it prints where the
 // light is, then for each of the fan's vertices where it lands on the
 // screen, its normal, n·L, n·H and the specular factor, the colour's terms
-// and their sum, and next to each shown vertex the colour that litcone
-// really shows there beside the model's.
+// and their sum, and next to each shown vertex the colour that GL really
+// shows there beside the model's. With flat shading or lighting at every
+// pixel it also prints what each triangle shows.
 //
-// --picture writes, instead, a sheet of six panels: litcone's frame, the
-// model's, their difference (amplified 16 times), and the colours that
-// emission and ambient, diffuse and specular light each add.
+// --track prints, for the pose before the first press and after each press,
+// every vertex's specular factor: how a highlight comes and goes.
 //
-// The variant options change one thing of the scene, in the model only:
-// the slant's own normals, flat shading or lighting at every pixel, another
-// shininess, more rim segments. litcone has no such options; with them the
-// tables are the model's alone, and --picture writes the variant's picture.
+// --picture writes the pose's picture: GL's own drawing (litcone's, or for a
+// variant litcone-variant's), once the model has checked it, or the model's
+// where GL 1.x cannot draw the variant; with --every N, a row of them, one
+// every N presses. --sheet writes six panels: that picture, the model's,
+// their difference (amplified 16 times), and the colours that emission and
+// ambient, diffuse and specular light each add. --figure writes the picture
+// with its vertices labelled and n, L and H drawn where they matter.
+//
+// The variant options change one thing of litcone's scene each, and
+// combine; litcone itself has no options.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -30,6 +39,7 @@
 #include <vector>
 
 #include "cone_model.hpp"
+#include "figure.hpp"
 #include "output_file.hpp"
 #include "picture_check.hpp"
 #include "pose.hpp"
@@ -37,46 +47,119 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [--picture OUT.png]\n"
-    "                       [--normals 45|slant] [--shading gouraud|flat|per-pixel]\n"
-    "                       [--shininess N] [--segments N] [KEY ...]\n"
+    "usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [VARIANT OPTION ...] [KEY ...]\n"
+    "       litcone-explain --track [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
+    "       litcone-explain --picture|--sheet|--figure OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
+    "                       [VARIANT OPTION ...] [KEY ...]\n"
     "  KEY is an X key name (Left, Right, Up, Down, F1, a, ...); N*KEY presses it N times\n"
-    "  the variant options change the model's scene only: litcone has no such options\n";
+    "  --picture: the pose's picture (--every N: one every N presses, in a row); --sheet: the six-panel\n"
+    "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn\n";
+
+enum class Output { Tables, Track, Picture, Sheet, Figure };
 
 struct Request {
     tools::Pose pose;
     bool markdown = false;
-    std::string picture;
+    Output output = Output::Tables;
+    std::string path;
+    int every = 0;
     model::Variant variant;
 
-    // Whether the scene is a variant of the model's rather than litcone's.
     bool varied() const { return !tools::isProgramScene(variant); }
 };
+
+// A picture's file name: a PNG file, or "-" for standard output.
+std::string pictureName(const std::string& option, const std::string& name)
+{
+    if (name.empty())
+        throw std::invalid_argument(option + " needs a file name, not an empty one");
+    if (name == "-")
+        return name;
+    if (name.front() == '-')
+        throw std::invalid_argument(option + " " + name + ": a file name that starts with - looks like an option "
+                                    "(write ./" + name + " if it is meant)");
+    std::string extension = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".png")
+        throw std::invalid_argument(option + " " + name + ": only PNG pictures are written (name it NAME.png)");
+    return name;
+}
 
 Request parse(int argc, char** argv)
 {
     Request request;
     std::vector<std::string> words;
+    bool track = false;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         std::string value;
         if (word == "--help" || word == "-h") {
             std::fputs(kUsage, stdout);
-            std::exit(0);
+            std::fputs(tools::kVariantUsage, stdout);
+            std::exit(std::fflush(stdout) == 0 ? 0 : 1);
         }
         if (tools::readSize(argc, argv, i, request.pose))
             continue;
+        const auto output = [&](Output kind, const char* option) {
+            if (request.output != Output::Tables)
+                throw std::invalid_argument("give one of --picture, --sheet and --figure");
+            request.output = kind;
+            request.path = pictureName(option, value);
+        };
         if (word == "--markdown") {
             request.markdown = true;
+        } else if (word == "--track") {
+            track = true;
         } else if (tools::readOption(argc, argv, i, "picture", value)) {
-            request.picture = value;
+            output(Output::Picture, "--picture");
+        } else if (tools::readOption(argc, argv, i, "sheet", value)) {
+            output(Output::Sheet, "--sheet");
+        } else if (tools::readOption(argc, argv, i, "figure", value)) {
+            output(Output::Figure, "--figure");
+        } else if (tools::readOption(argc, argv, i, "every", value)) {
+            request.every = tools::readNumber("--every", value, 1, 9999);
         } else if (!tools::readVariant(argc, argv, i, request.variant)) {
             words.push_back(word);
         }
     }
     tools::readKeys(words, request.pose);
+    if (track && request.output != Output::Tables)
+        throw std::invalid_argument("--track prints a table: it takes no --picture, --sheet or --figure");
+    if (track)
+        request.output = Output::Track;
+    if (request.every > 0 && request.output != Output::Picture)
+        throw std::invalid_argument("--every makes a row of pictures: give it with --picture");
     return request;
 }
+
+// All that the tool prints, gathered and written at the end, so that a
+// failed or short write is seen and reported.
+class Text {
+public:
+    void add(const char* format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        va_list arguments;
+        va_start(arguments, format);
+        char buffer[4096];
+        const int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
+        va_end(arguments);
+        if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+            throw std::logic_error("a line too long to print");
+        text_.append(buffer, static_cast<std::size_t>(length));
+    }
+    void line(const std::string& text) { text_ += text + "\n"; }
+
+    // Throws std::runtime_error if standard output does not take it all.
+    void write() const
+    {
+        if (std::fwrite(text_.data(), 1, text_.size(), stdout) != text_.size() || std::fflush(stdout) != 0)
+            throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
+    }
+
+private:
+    std::string text_;
+};
 
 std::string fixed(double value, int decimals)
 {
@@ -116,7 +199,7 @@ public:
     explicit Table(std::vector<std::string> headings) : rows_{std::move(headings)} {}
     void add(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
 
-    void print(bool markdown) const
+    void print(Text& out, bool markdown) const
     {
         std::vector<std::size_t> widths(rows_.front().size(), 0);
         for (const auto& row : rows_)
@@ -133,12 +216,12 @@ public:
                 else if (!last)
                     line += std::string(widths[c] - length(cell) + 2, ' ');
             }
-            std::puts(line.c_str());
+            out.line(line);
             if (r == 0) {
                 std::string rule = markdown ? "|" : "";
                 for (std::size_t c = 0; c < widths.size(); ++c)
                     rule += markdown ? " --- |" : std::string(widths[c], '-') + (c + 1 < widths.size() ? "  " : "");
-                std::puts(rule.c_str());
+                out.line(rule);
             }
         }
     }
@@ -154,6 +237,14 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
+std::string options(const model::Variant& variant)
+{
+    std::string text;
+    for (const auto& [name, value] : tools::variantOptions(variant))
+        text += (text.empty() ? "--" : " --") + name + " " + value;
+    return text;
+}
+
 std::string describe(const Request& request)
 {
     std::ostringstream text;
@@ -165,70 +256,185 @@ std::string describe(const Request& request)
             text << " " << word;
     }
     text << ", window " << request.pose.width << "x" << request.pose.height;
-    if (request.varied()) {
-        const model::Variant& v = request.variant;
-        text << "; the model's variant: normals " << (v.normals == model::Normals::Slant ? "along the slant" : "at 45 degrees")
-             << ", "
-             << (v.shading == model::Shading::Flat       ? "flat shading"
-                 : v.shading == model::Shading::PerPixel ? "lit at every pixel (per-pixel lighting, which GL 1.x cannot draw)"
-                                                         : "Gouraud shading")
-             << ", shininess " << v.shininess << ", " << v.segments << " segments";
-    }
+    if (request.varied())
+        text << "; the variant " << options(request.variant)
+             << (model::glCanDraw(request.variant) ? "" : " (the model's alone: GL 1.x cannot draw it)");
     return text.str();
 }
 
-void heading(const std::string& text, bool markdown)
+void heading(Text& out, const std::string& text, bool markdown)
 {
-    std::printf(markdown ? "\n**%s**\n\n" : "\n%s\n\n", text.c_str());
+    out.add(markdown ? "\n**%s**\n\n" : "\n%s\n\n", text.c_str());
 }
 
-void printExplanation(const Request& request, const model::Explanation& explanation,
+void printLight(Text& out, const Request& request, const model::Explanation& explanation)
+{
+    const bool md = request.markdown;
+    const model::Variant& v = request.variant;
+    const bool trueEye = v.stepBack == model::StepBack::Modelview;
+    const std::string space = trueEye ? "eye coordinates (the camera at the origin)"
+                                      : "GL's eye coordinates (centred on the cone: the step back is in the projection)";
+    if (explanation.lightW != 0.0)
+        out.add(md ? "\n**The light** in %s: %s; its marker on the screen: %s.\n"
+                   : "\nThe light in %s: %s; its marker on the screen: %s.\n",
+                space.c_str(), triple(explanation.light).c_str(), place(explanation.marker).c_str());
+    else
+        out.add(md ? "\n**The light** is directional (w = 0); its direction in %s, towards it: %s; its marker lies at "
+                     "infinity, %s.\n"
+                   : "\nThe light is directional (w = 0); its direction in %s, towards it: %s; its marker lies at "
+                     "infinity, %s.\n",
+                space.c_str(), triple(explanation.light).c_str(), place(explanation.marker).c_str());
+    if (!v.localViewer)
+        out.add("The viewer is infinitely far away, looking down -z: the halfway vector H is L + (0, 0, 1), "
+                "normalised; L points from the vertex to the light.\n");
+    else
+        out.add("The viewer is local, at the origin of eye space (%s): H is L + V, normalised, with V from the "
+                "vertex to that origin; L points from the vertex to the light.\n",
+                trueEye ? "the camera" : "the cone's centre, 2 units in front of the camera");
+}
+
+void printExplanation(Text& out, const Request& request, const model::Explanation& explanation,
                       const std::optional<harness::Image>& captured)
 {
     const bool md = request.markdown;
-    std::printf(md ? "**The pose:** %s.\n" : "The pose: %s.\n", describe(request).c_str());
-    std::printf(md ? "\n**The light** in eye coordinates: %s; its marker on the screen: %s.\n"
-                   : "\nThe light in eye coordinates: %s; its marker on the screen: %s.\n",
-                triple(explanation.light).c_str(), place(explanation.marker).c_str());
-    std::printf("The viewer is infinitely far away, looking down -z: the halfway vector H is L + (0, 0, 1), "
-                "normalised; L points from the vertex to the light.\n");
+    const model::Variant& v = request.variant;
+    out.add(md ? "**The pose:** %s.\n" : "The pose: %s.\n", describe(request).c_str());
+    printLight(out, request, explanation);
 
-    heading("Where each vertex lands, and how it faces the light (screen in pixels from the top left)", md);
-    Table geometry({"vertex", "screen", "normal (eye)", "n·L", "n·H", "specular factor"});
-    for (const auto& v : explanation.vertices)
-        geometry.add({v.name, place(v.screen), triple(v.normal), fixed(v.terms.nDotL, 3), fixed(v.terms.nDotH, 3),
-                      fixed(v.terms.specularFactor, 3)});
-    geometry.print(md);
+    const bool attenuated = v.attenuation != model::Variant{}.attenuation && v.lightW != 0.0;
+    const bool spot = v.spotCutoff != 180.0;
+    heading(out, "Where each vertex lands, and how it faces the light (screen in pixels from the top left)", md);
+    std::vector<std::string> columns{"vertex", "screen", "normal (eye)", "n·L", "n·H", "specular factor"};
+    if (attenuated)
+        columns.push_back("attenuation");
+    if (spot)
+        columns.push_back("spot");
+    Table geometry(columns);
+    for (const auto& vertex : explanation.vertices) {
+        std::vector<std::string> row{vertex.name, place(vertex.screen), triple(vertex.normal),
+                                     fixed(vertex.terms.nDotL, 3), fixed(vertex.terms.nDotH, 3),
+                                     fixed(vertex.terms.specularFactor, 3)};
+        if (attenuated)
+            row.push_back(fixed(vertex.terms.attenuation, 3));
+        if (spot)
+            row.push_back(fixed(vertex.terms.spot, 3));
+        geometry.add(row);
+    }
+    geometry.print(out, md);
 
-    heading("The colour at each vertex, term by term (red, green, blue), and the 8-bit colour GL makes of the sum", md);
+    heading(out, "The colour at each vertex, term by term (red, green, blue), and the 8-bit colour GL makes of the sum",
+            md);
     Table colours({"vertex", "emission", "ambient (light)", "ambient (global)", "diffuse", "specular", "sum", "RGB"});
-    for (const auto& v : explanation.vertices)
-        colours.add({v.name, triple(v.terms.emission), triple(v.terms.ambientLight), triple(v.terms.ambientScene),
-                     triple(v.terms.diffuse), triple(v.terms.specular), triple(v.terms.sum), rgb(v.terms.rgb)});
-    colours.print(md);
+    for (const auto& vertex : explanation.vertices) {
+        const model::Terms& t = vertex.terms;
+        colours.add({vertex.name, triple(t.emission), triple(t.ambientLight), triple(t.ambientScene), triple(t.diffuse),
+                     triple(t.specular), triple(t.sum), rgb(t.rgb)});
+    }
+    colours.print(out, md);
+
+    if (v.twoSided) {
+        heading(out, "Two-sided lighting: each vertex lit with its normal reversed, the colour of the triangles whose "
+                     "back faces the viewer",
+                md);
+        Table back({"vertex", "n·L", "n·H", "specular factor", "sum", "RGB"});
+        for (const auto& vertex : explanation.vertices)
+            back.add({vertex.name, fixed(vertex.back->nDotL, 3), fixed(vertex.back->nDotH, 3),
+                      fixed(vertex.back->specularFactor, 3), triple(vertex.back->sum), rgb(vertex.back->rgb)});
+        back.print(out, md);
+    }
+
+    if (v.shading == model::Shading::Flat) {
+        heading(out, "Flat shading: each triangle shows the colour of its last vertex, lit with that vertex's normal",
+                md);
+        Table triangles({"triangle", "corners", "colour"});
+        for (std::size_t t = 0; t < explanation.triangles.size(); ++t) {
+            const auto& corners = explanation.triangles[t];
+            const auto& last = explanation.vertices[corners[2]];
+            triangles.add({std::to_string(t),
+                           explanation.vertices[corners[0]].name + ", " + explanation.vertices[corners[1]].name + ", "
+                               + last.name,
+                           rgb(last.terms.rgb) + ", " + last.name + "'s"});
+        }
+        triangles.print(out, md);
+    } else if (v.shading == model::Shading::PerPixel) {
+        heading(out, "Lit at every pixel: each triangle's centre, with the normal interpolated there, beside the colour "
+                     "that Gouraud shading gives the same point",
+                md);
+        Table centres({"triangle", "screen", "normal (eye, unit)", "n·L", "n·H", "specular factor", "lit there",
+                       "Gouraud there"});
+        for (std::size_t t = 0; t < explanation.centres.size(); ++t) {
+            const model::TriangleCentre& c = explanation.centres[t];
+            centres.add({std::to_string(t), place(c.screen), triple(c.normal), fixed(c.terms.nDotL, 3),
+                         fixed(c.terms.nDotH, 3), fixed(c.terms.specularFactor, 3), rgb(c.terms.rgb), rgb(c.gouraud)});
+        }
+        centres.print(out, md);
+    }
 
     if (!captured) {
-        std::printf(md ? "\n*A variant of the model: litcone does not draw it, so there are no GL colours to show.*\n"
-                       : "\nA variant of the model: litcone does not draw it, so there are no GL colours to show.\n");
+        out.add(md ? "\n*GL 1.x cannot draw this variant, so there are no GL colours to show.*\n"
+                   : "\nGL 1.x cannot draw this variant, so there are no GL colours to show.\n");
         return;
     }
-    heading("What litcone shows next to each shown vertex, beside the model's colour at the same pixel", md);
-    Table shown({"vertex", "pixel", "vertex colour", "litcone shows", "model"});
+    const std::string drawer = request.varied() ? "GL" : "litcone";
+    heading(out, "What " + drawer + " shows next to each shown vertex, beside the model's colour at the same pixel", md);
+    Table shown({"vertex", "pixel", "vertex colour", drawer + " shows", "model"});
     for (std::size_t i = 0; i < explanation.vertices.size(); ++i) {
-        const auto& v = explanation.vertices[i];
+        const auto& vertex = explanation.vertices[i];
         const std::optional<model::PixelPlace> pixel = model::pixelNextTo(explanation, i);
         if (!pixel)
             continue;
-        shown.add({v.name, std::to_string(pixel->x) + ", " + std::to_string(pixel->y), rgb(v.terms.rgb),
+        shown.add({vertex.name, std::to_string(pixel->x) + ", " + std::to_string(pixel->y), rgb(vertex.terms.rgb),
                    rgb(captured->at(pixel->x, pixel->y)), rgb(explanation.picture.image.at(pixel->x, pixel->y))});
     }
-    shown.print(md);
+    shown.print(out, md);
 }
 
-// Six panels in two rows, on a dark grey ground: litcone's frame, the
-// model's, their difference; emission and ambient, diffuse, specular.
-harness::Image sheet(const harness::Image& captured, const tools::Pose& pose, const model::Matrix& turns)
+void printTrack(Text& out, const Request& request)
 {
+    const tools::Pose& pose = request.pose;
+    out.add("# The specular factor max(n·H, 0)^shininess (0 where n·L <= 0) of every vertex, %s.\n",
+            describe(request).c_str());
+    std::vector<std::string> keys;
+    for (std::size_t press = 0; press <= pose.keys.size(); ++press) {
+        const model::Explanation e = model::explain(model::turnsAfter(keys), pose.width, pose.height, request.variant);
+        if (press == 0) {
+            std::string names = "# press";
+            for (const auto& vertex : e.vertices) {
+                std::string name = vertex.name;
+                std::replace(name.begin(), name.end(), ' ', '_');
+                names += " " + name;
+            }
+            out.line(names);
+        }
+        std::string row = std::to_string(press);
+        for (const auto& vertex : e.vertices)
+            row += " " + fixed(vertex.terms.specularFactor, 4);
+        out.line(row);
+        if (press < pose.keys.size())
+            keys.push_back(pose.keys[press]);
+    }
+}
+
+// GL's picture of the pose (litcone's, or litcone-variant's for a variant),
+// checked against the model; the model's own where GL cannot draw it.
+harness::Image pictureOf(const Request& request, const tools::Pose& pose, const model::Picture& expected)
+{
+    if (!model::glCanDraw(request.variant))
+        return expected.image;
+    harness::Image captured = tools::capture(pose, request.variant);
+    const model::PictureCheck check = model::checkPicture(captured, expected, "explain");
+    if (!check.matches)
+        throw std::runtime_error("GL's picture differs from the model's, so it is not written: " + check.report);
+    return captured;
+}
+
+// Six panels in two rows, on a dark grey ground: GL's frame (or, for a
+// variant that GL cannot draw, the model's), the model's, their difference
+// (for a variant GL cannot draw: its difference from what GL draws in its
+// place); emission and ambient, diffuse, specular.
+harness::Image sheet(const Request& request, const model::Matrix& turns)
+{
+    const tools::Pose& pose = request.pose;
     const int w = pose.width, h = pose.height, gap = 8;
     harness::Image out(3 * w + 4 * gap, 2 * h + 3 * gap, {48, 48, 48});
     const auto paste = [&](const harness::Image& panel, int column, int row) {
@@ -236,22 +442,58 @@ harness::Image sheet(const harness::Image& captured, const tools::Pose& pose, co
             for (int x = 0; x < w; ++x)
                 out.at(gap + column * (w + gap) + x, gap + row * (h + gap) + y) = panel.at(x, y);
     };
-    const model::Picture full = model::render(turns, w, h);
+    const model::Variant& v = request.variant;
+    const model::Picture full = model::render(turns, w, h, v);
+    const harness::Image first = pictureOf(request, pose, full);
+    model::Variant drawable = v;
+    drawable.shading = v.shading == model::Shading::PerPixel ? model::Shading::Gouraud : v.shading;
+    drawable.interpolation = model::Interpolation::Perspective;
+    const harness::Image other = model::glCanDraw(v) ? full.image : model::render(turns, w, h, drawable).image;
     harness::Image difference(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const auto amplify = [](int a, int b) { return static_cast<std::uint8_t>(std::min(255, 16 * std::abs(a - b))); };
-            const harness::Rgb c = captured.at(x, y), m = full.image.at(x, y);
+            const harness::Rgb c = first.at(x, y), m = other.at(x, y);
             difference.at(x, y) = {amplify(c.r, m.r), amplify(c.g, m.g), amplify(c.b, m.b)};
         }
     }
-    paste(captured, 0, 0);
-    paste(full.image, 1, 0);
+    paste(first, 0, 0);
+    paste(other, 1, 0);
     paste(difference, 2, 0);
-    paste(model::render(turns, w, h, {}, model::Term::EmissionAndAmbient).image, 0, 1);
-    paste(model::render(turns, w, h, {}, model::Term::Diffuse).image, 1, 1);
-    paste(model::render(turns, w, h, {}, model::Term::Specular).image, 2, 1);
+    paste(model::render(turns, w, h, v, model::Term::EmissionAndAmbient).image, 0, 1);
+    paste(model::render(turns, w, h, v, model::Term::Diffuse).image, 1, 1);
+    paste(model::render(turns, w, h, v, model::Term::Specular).image, 2, 1);
     return out;
+}
+
+// Pictures every so many presses, in a row, each captioned with its presses.
+harness::Image row(const Request& request)
+{
+    const tools::Pose& pose = request.pose;
+    std::vector<harness::Image> pictures;
+    std::vector<std::string> captions;
+    std::vector<std::size_t> counts;
+    for (std::size_t press = 0; press <= pose.keys.size(); press += static_cast<std::size_t>(request.every))
+        counts.push_back(press);
+    if (counts.back() != pose.keys.size())
+        counts.push_back(pose.keys.size());
+    std::vector<harness::Image> captured;
+    if (model::glCanDraw(request.variant))
+        captured = tools::captureEvery(pose, request.every, request.variant);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const std::vector<std::string> keys(pose.keys.begin(), pose.keys.begin() + static_cast<std::ptrdiff_t>(counts[i]));
+        const model::Picture expected = model::render(model::turnsAfter(keys), pose.width, pose.height, request.variant);
+        if (captured.empty()) {
+            pictures.push_back(expected.image);
+        } else {
+            const model::PictureCheck check = model::checkPicture(captured[i], expected, "explain-row");
+            if (!check.matches)
+                throw std::runtime_error("GL's picture differs from the model's, so it is not written: " + check.report);
+            pictures.push_back(captured[i]);
+        }
+        captions.push_back(counts[i] == 1 ? "1 press" : std::to_string(counts[i]) + " presses");
+    }
+    return tools::captionedRow(pictures, captions);
 }
 
 } // namespace
@@ -263,8 +505,8 @@ int main(int argc, char** argv)
     try {
         request = parse(argc, argv);
         // Refused now, rather than after the whole run.
-        if (!request.picture.empty())
-            output = std::make_unique<harness::OutputFile>(request.picture);
+        if (!request.path.empty())
+            output = std::make_unique<harness::OutputFile>(request.path);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-explain: %s\n%s", error.what(), kUsage);
         return 2;
@@ -272,18 +514,37 @@ int main(int argc, char** argv)
     try {
         const tools::Pose& pose = request.pose;
         const model::Matrix turns = model::turnsAfter(pose.keys);
-        if (output) {
-            const harness::Image picture = request.varied()
-                                               ? model::render(turns, pose.width, pose.height, request.variant).image
-                                               : sheet(tools::capture(pose), pose, turns);
-            output->commit(harness::encodePng(picture));
+        Text text;
+        switch (request.output) {
+        case Output::Picture:
+            output->commit(harness::encodePng(
+                request.every > 0 ? row(request)
+                                  : pictureOf(request, pose, model::render(turns, pose.width, pose.height, request.variant))));
+            return 0;
+        case Output::Sheet:
+            output->commit(harness::encodePng(sheet(request, turns)));
+            return 0;
+        case Output::Figure: {
+            const model::Explanation explanation = model::explain(turns, pose.width, pose.height, request.variant);
+            output->commit(
+                harness::encodePng(tools::annotatedFigure(pictureOf(request, pose, explanation.picture), explanation)));
             return 0;
         }
-        const model::Explanation explanation = model::explain(turns, pose.width, pose.height, request.variant);
-        std::optional<harness::Image> captured;
-        if (!request.varied())
-            captured = tools::capture(pose);
-        printExplanation(request, explanation, captured);
+        case Output::Track:
+            printTrack(text, request);
+            break;
+        case Output::Tables: {
+            const model::Explanation explanation = model::explain(turns, pose.width, pose.height, request.variant);
+            std::optional<harness::Image> captured;
+            if (model::glCanDraw(request.variant))
+                captured = tools::capture(pose, request.variant);
+            printExplanation(text, request, explanation, captured);
+            break;
+        }
+        }
+        text.write();
+        if (std::fclose(stdout) != 0)
+            throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-explain: %s\n", error.what());
         return 1;
