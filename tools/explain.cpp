@@ -11,7 +11,8 @@
 // pixel it also prints what each triangle shows.
 //
 // --track prints, for the pose before the first press and after each press,
-// every vertex's specular factor: how a highlight comes and goes.
+// every vertex's specular factor: how a highlight comes and goes; --plot
+// draws those that have one with gnuplot.
 //
 // --picture writes the pose's picture: GL's own drawing (litcone's, or for a
 // variant litcone-variant's), once the model has checked it, or the model's
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -40,9 +42,11 @@
 
 #include "cone_model.hpp"
 #include "figure.hpp"
+#include "lifetime.hpp"
 #include "output_file.hpp"
 #include "picture_check.hpp"
 #include "pose.hpp"
+#include "process.hpp"
 
 namespace {
 
@@ -51,11 +55,13 @@ constexpr const char* kUsage =
     "       litcone-explain --track [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
     "       litcone-explain --picture|--sheet|--figure OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
     "                       [VARIANT OPTION ...] [KEY ...]\n"
+    "       litcone-explain --plot OUT.png [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
     "  KEY is an X key name (Left, Right, Up, Down, F1, a, ...); N*KEY presses it N times\n"
     "  --picture: the pose's picture (--every N: one every N presses, in a row); --sheet: the six-panel\n"
-    "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn\n";
+    "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn; --track: every\n"
+    "  vertex's specular factor after each press; --plot: those that have one, drawn by gnuplot\n";
 
-enum class Output { Tables, Track, Picture, Sheet, Figure };
+enum class Output { Tables, Track, Picture, Sheet, Figure, Plot };
 
 struct Request {
     tools::Pose pose;
@@ -103,7 +109,7 @@ Request parse(int argc, char** argv)
             continue;
         const auto output = [&](Output kind, const char* option) {
             if (request.output != Output::Tables)
-                throw std::invalid_argument("give one of --picture, --sheet and --figure");
+                throw std::invalid_argument("give one of --picture, --sheet, --figure and --plot");
             request.output = kind;
             request.path = pictureName(option, value);
         };
@@ -117,6 +123,8 @@ Request parse(int argc, char** argv)
             output(Output::Sheet, "--sheet");
         } else if (tools::readOption(argc, argv, i, "figure", value)) {
             output(Output::Figure, "--figure");
+        } else if (tools::readOption(argc, argv, i, "plot", value)) {
+            output(Output::Plot, "--plot");
         } else if (tools::readOption(argc, argv, i, "every", value)) {
             request.every = tools::readNumber("--every", value, 1, 9999);
         } else if (!tools::readVariant(argc, argv, i, request.variant)) {
@@ -125,7 +133,7 @@ Request parse(int argc, char** argv)
     }
     tools::readKeys(words, request.pose);
     if (track && request.output != Output::Tables)
-        throw std::invalid_argument("--track prints a table: it takes no --picture, --sheet or --figure");
+        throw std::invalid_argument("--track prints a table: it takes no --picture, --sheet, --figure or --plot");
     if (track)
         request.output = Output::Track;
     if (request.every > 0 && request.output != Output::Picture)
@@ -389,30 +397,96 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
     shown.print(out, md);
 }
 
-void printTrack(Text& out, const Request& request)
+// Every vertex's specular factor before the first press and after each.
+struct Track {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> factors;  // one row a press, one column a vertex
+};
+
+Track track(const Request& request)
 {
     const tools::Pose& pose = request.pose;
-    out.add("# The specular factor max(n·H, 0)^shininess (0 where n·L <= 0) of every vertex, %s.\n",
-            describe(request).c_str());
+    Track out;
     std::vector<std::string> keys;
     for (std::size_t press = 0; press <= pose.keys.size(); ++press) {
         const model::Explanation e = model::explain(model::turnsAfter(keys), pose.width, pose.height, request.variant);
-        if (press == 0) {
-            std::string names = "# press";
-            for (const auto& vertex : e.vertices) {
-                std::string name = vertex.name;
-                std::replace(name.begin(), name.end(), ' ', '_');
-                names += " " + name;
-            }
-            out.line(names);
-        }
-        std::string row = std::to_string(press);
+        if (press == 0)
+            for (const auto& vertex : e.vertices)
+                out.names.push_back(vertex.name);
+        out.factors.emplace_back();
         for (const auto& vertex : e.vertices)
-            row += " " + fixed(vertex.terms.specularFactor, 4);
-        out.line(row);
+            out.factors.back().push_back(vertex.terms.specularFactor);
         if (press < pose.keys.size())
             keys.push_back(pose.keys[press]);
     }
+    return out;
+}
+
+void printTrack(Text& out, const Request& request)
+{
+    out.add("# The specular factor max(n·H, 0)^shininess (0 where n·L <= 0) of every vertex, %s.\n",
+            describe(request).c_str());
+    const Track t = track(request);
+    std::string names = "# press";
+    for (std::string name : t.names) {
+        std::replace(name.begin(), name.end(), ' ', '_');
+        names += " " + name;
+    }
+    out.line(names);
+    for (std::size_t press = 0; press < t.factors.size(); ++press) {
+        std::string row = std::to_string(press);
+        for (const double factor : t.factors[press])
+            row += " " + fixed(factor, 4);
+        out.line(row);
+    }
+}
+
+// The vertices that ever have a specular factor, over the presses, drawn by
+// gnuplot as a PNG picture of the pose's size.
+std::string plot(const Request& request)
+{
+    const Track t = track(request);
+    std::ostringstream script;
+    script << "set terminal pngcairo size " << request.pose.width << "," << request.pose.height
+           << " font 'DejaVu Sans,10' background rgb '#303030'\n"
+              "set border lc rgb '#d0d0d0'\nset key tc rgb '#e0e0e0' top right\n"
+              "set xlabel 'presses' tc rgb '#e0e0e0'\nset ylabel 'specular factor' tc rgb '#e0e0e0'\n"
+              "set xtics tc rgb '#d0d0d0'\nset ytics tc rgb '#d0d0d0'\nset yrange [0:1]\nset grid lc rgb '#505050'\n"
+              "set xrange [0:" << t.factors.size() - 1 << "]\n$track << EOD\n";
+    std::vector<std::size_t> columns;
+    for (std::size_t v = 0; v < t.names.size(); ++v)
+        for (const auto& row : t.factors)
+            if (row[v] > 0.0005 && std::find(columns.begin(), columns.end(), v) == columns.end())
+                columns.push_back(v);
+    if (columns.empty())
+        throw std::runtime_error("no vertex has a specular factor in these presses: nothing to plot");
+    for (std::size_t press = 0; press < t.factors.size(); ++press) {
+        script << press;
+        for (const std::size_t v : columns)
+            script << " " << fixed(t.factors[press][v], 4);
+        script << "\n";
+    }
+    script << "EOD\nplot";
+    const char* colours[] = {"#ffd24d", "#5cd1ff", "#ff7f7f", "#9dff8a", "#d9a3ff", "#ffffff"};
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        script << (c ? "," : "") << " $track using 1:" << c + 2 << " with lines lw 2 lc rgb '" << colours[c % 6]
+               << "' title '" << t.names[columns[c]] << "'";
+    script << "\n";
+    const std::string path = harness::privateDirectory() + "/plot.gp";
+    {
+        std::ofstream file(path);
+        file << script.str();
+        if (!file.flush())
+            throw std::runtime_error("cannot write the plot's script to " + path);
+    }
+    harness::Process gnuplot("gnuplot", {path}, {});
+    const harness::ExitStatus status = gnuplot.waitForExit(std::chrono::seconds(60));
+    std::remove(path.c_str());
+    if (status.exited && status.code == 127)
+        throw std::runtime_error("--plot needs gnuplot (Debian's package gnuplot-nox), which was not found");
+    if (!status.cleanExit() || gnuplot.standardOutput().rfind("\x89PNG", 0) != 0)
+        throw std::runtime_error("gnuplot failed (" + status.describe() + "): " + gnuplot.standardError());
+    return gnuplot.standardOutput();
 }
 
 // GL's picture of the pose (litcone's, or litcone-variant's for a variant),
@@ -479,7 +553,8 @@ harness::Image row(const Request& request)
         counts.push_back(pose.keys.size());
     std::vector<harness::Image> captured;
     if (model::glCanDraw(request.variant))
-        captured = tools::captureEvery(pose, request.every, request.variant);
+        tools::captureEvery(pose, request.every, request.variant,
+                            [&](const harness::Image& picture) { captured.push_back(picture); });
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const std::vector<std::string> keys(pose.keys.begin(), pose.keys.begin() + static_cast<std::ptrdiff_t>(counts[i]));
         const model::Picture expected = model::render(model::turnsAfter(keys), pose.width, pose.height, request.variant);
@@ -530,6 +605,9 @@ int main(int argc, char** argv)
                 harness::encodePng(tools::annotatedFigure(pictureOf(request, pose, explanation.picture), explanation)));
             return 0;
         }
+        case Output::Plot:
+            output->commit(plot(request));
+            return 0;
         case Output::Track:
             printTrack(text, request);
             break;

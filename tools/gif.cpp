@@ -1,8 +1,10 @@
 #include "gif.hpp"
 
 #include <gif_lib.h>
+#include <libimagequant.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -26,80 +28,165 @@ int appendBytes(GifFileType* file, const GifByteType* bytes, int length)
 struct MapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
+using Palette = std::unique_ptr<ColorMapObject, MapDeleter>;
+
+// A frame as palette indices, one a pixel, and the palette they index.
+struct Indexed {
+    std::vector<GifByteType> indices;
+    Palette palette;
+};
+
+// A frame of at most 256 colours needs no quantising: its palette holds
+// its colours exactly.
+bool exactly(const harness::Image& frame, Indexed& out)
+{
+    std::map<std::uint32_t, GifByteType> colours;
+    const std::size_t pixels = static_cast<std::size_t>(frame.width()) * static_cast<std::size_t>(frame.height());
+    out.indices.resize(pixels);
+    std::size_t i = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x, ++i) {
+            const harness::Rgb c = frame.at(x, y);
+            const std::uint32_t key = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+            const auto found = colours.find(key);
+            if (found != colours.end()) {
+                out.indices[i] = found->second;
+                continue;
+            }
+            if (colours.size() == 256)
+                return false;
+            const auto index = static_cast<GifByteType>(colours.size());
+            colours.emplace(key, index);
+            out.indices[i] = index;
+        }
+    }
+    // giflib takes palettes of a power of two.
+    int size = 2;
+    while (size < static_cast<int>(colours.size()))
+        size *= 2;
+    out.palette.reset(GifMakeMapObject(size, nullptr));
+    if (!out.palette)
+        throw std::runtime_error("cannot make a frame's palette");
+    for (const auto& [key, index] : colours)
+        out.palette->Colors[index] = {static_cast<GifByteType>(key >> 16), static_cast<GifByteType>(key >> 8),
+                                      static_cast<GifByteType>(key)};
+    return true;
+}
+
+struct AttrDeleter {
+    void operator()(liq_attr* attr) const { liq_attr_destroy(attr); }
+};
+struct ImageDeleter {
+    void operator()(liq_image* image) const { liq_image_destroy(image); }
+};
+struct ResultDeleter {
+    void operator()(liq_result* result) const { liq_result_destroy(result); }
+};
+
+// The others: libimagequant's palette of 256, without dithering, so that
+// every pixel takes the palette's colour nearest to its own.
+void quantised(const harness::Image& frame, Indexed& out)
+{
+    const int width = frame.width(), height = frame.height();
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<unsigned char> rgba(pixels * 4);
+    std::size_t i = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, i += 4) {
+            const harness::Rgb c = frame.at(x, y);
+            rgba[i] = c.r;
+            rgba[i + 1] = c.g;
+            rgba[i + 2] = c.b;
+            rgba[i + 3] = 255;
+        }
+    }
+    const std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
+    if (!attr)
+        throw std::runtime_error("cannot start the quantiser");
+    const std::unique_ptr<liq_image, ImageDeleter> image(liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
+    liq_result* raw = nullptr;
+    if (!image || liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK)
+        throw std::runtime_error("cannot quantise a frame of the animation");
+    const std::unique_ptr<liq_result, ResultDeleter> result(raw);
+    liq_set_dithering_level(result.get(), 0.0f);
+    out.indices.resize(pixels);
+    if (liq_write_remapped_image(result.get(), image.get(), out.indices.data(), out.indices.size()) != LIQ_OK)
+        throw std::runtime_error("cannot quantise a frame of the animation");
+    const liq_palette* palette = liq_get_palette(result.get());
+    out.palette.reset(GifMakeMapObject(256, nullptr));
+    if (!out.palette)
+        throw std::runtime_error("cannot make a frame's palette");
+    for (unsigned int c = 0; c < palette->count; ++c)
+        out.palette->Colors[c] = {palette->entries[c].r, palette->entries[c].g, palette->entries[c].b};
+}
 
 } // namespace
 
-std::string encodeGif(const std::vector<harness::Image>& frames, int hundredths)
+GifEncoder::GifEncoder(int hundredths) : hundredths_(hundredths) {}
+
+GifEncoder::~GifEncoder()
 {
-    if (frames.empty())
-        throw std::runtime_error("no frames for the animation");
-    std::string bytes;
-    int error = 0;
-    GifFileType* file = EGifOpen(&bytes, appendBytes, &error);
-    if (!file)
-        fail("cannot start the GIF", error);
-    const int width = frames.front().width(), height = frames.front().height();
-    const auto close = [&] {
+    if (file_) {
         int ignored = 0;
-        EGifCloseFile(file, &ignored);
-    };
-    try {
-        EGifSetGifVersion(file, true);
-        if (EGifPutScreenDesc(file, width, height, 8, 0, nullptr) == GIF_ERROR)
-            fail("cannot write the GIF's screen", file->Error);
+        EGifCloseFile(file_, &ignored);
+    }
+}
+
+void GifEncoder::add(const harness::Image& frame)
+{
+    if (finished_)
+        throw std::logic_error("the animation is finished");
+    if (!file_) {
+        int error = 0;
+        file_ = EGifOpen(&bytes_, appendBytes, &error);
+        if (!file_)
+            fail("cannot start the GIF", error);
+        width_ = frame.width();
+        height_ = frame.height();
+        EGifSetGifVersion(file_, true);
+        if (EGifPutScreenDesc(file_, width_, height_, 8, 0, nullptr) == GIF_ERROR)
+            fail("cannot write the GIF's screen", file_->Error);
         // The Netscape extension makes the animation loop for ever.
         const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
         const GifByteType loop[] = {1, 0, 0};
-        if (EGifPutExtensionLeader(file, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR
-            || EGifPutExtensionBlock(file, sizeof application, application) == GIF_ERROR
-            || EGifPutExtensionBlock(file, sizeof loop, loop) == GIF_ERROR
-            || EGifPutExtensionTrailer(file) == GIF_ERROR)
-            fail("cannot write the GIF's loop", file->Error);
-
-        const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        std::vector<GifByteType> red(pixels), green(pixels), blue(pixels), indices(pixels);
-        for (const harness::Image& frame : frames) {
-            if (frame.width() != width || frame.height() != height)
-                throw std::runtime_error("the animation's frames differ in size");
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
-                                          + static_cast<std::size_t>(x);
-                    red[i] = frame.at(x, y).r;
-                    green[i] = frame.at(x, y).g;
-                    blue[i] = frame.at(x, y).b;
-                }
-            }
-            int colours = 256;
-            std::unique_ptr<ColorMapObject, MapDeleter> palette(GifMakeMapObject(colours, nullptr));
-            if (!palette
-                || GifQuantizeBuffer(static_cast<unsigned>(width), static_cast<unsigned>(height), &colours, red.data(),
-                                     green.data(), blue.data(), indices.data(), palette->Colors)
-                       == GIF_ERROR)
-                throw std::runtime_error("cannot quantise a frame of the animation");
-            GraphicsControlBlock timing{};
-            timing.DisposalMode = DISPOSE_DO_NOT;
-            timing.DelayTime = hundredths;
-            timing.TransparentColor = NO_TRANSPARENT_COLOR;
-            GifByteType control[4];
-            EGifGCBToExtension(&timing, control);
-            if (EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, sizeof control, control) == GIF_ERROR
-                || EGifPutImageDesc(file, 0, 0, width, height, false, palette.get()) == GIF_ERROR)
-                fail("cannot write a frame of the animation", file->Error);
-            for (int y = 0; y < height; ++y) {
-                if (EGifPutLine(file, indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
-                                width)
-                    == GIF_ERROR)
-                    fail("cannot write a frame of the animation", file->Error);
-            }
-        }
-    } catch (...) {
-        close();
-        throw;
+        if (EGifPutExtensionLeader(file_, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR
+            || EGifPutExtensionBlock(file_, sizeof application, application) == GIF_ERROR
+            || EGifPutExtensionBlock(file_, sizeof loop, loop) == GIF_ERROR
+            || EGifPutExtensionTrailer(file_) == GIF_ERROR)
+            fail("cannot write the GIF's loop", file_->Error);
     }
-    if (EGifCloseFile(file, &error) == GIF_ERROR)
+    if (frame.width() != width_ || frame.height() != height_)
+        throw std::runtime_error("the animation's frames differ in size");
+    Indexed indexed;
+    if (!exactly(frame, indexed))
+        quantised(frame, indexed);
+    GraphicsControlBlock timing{};
+    timing.DisposalMode = DISPOSE_DO_NOT;
+    timing.DelayTime = hundredths_;
+    timing.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType control[4];
+    EGifGCBToExtension(&timing, control);
+    if (EGifPutExtension(file_, GRAPHICS_EXT_FUNC_CODE, sizeof control, control) == GIF_ERROR
+        || EGifPutImageDesc(file_, 0, 0, width_, height_, false, indexed.palette.get()) == GIF_ERROR)
+        fail("cannot write a frame of the animation", file_->Error);
+    for (int y = 0; y < height_; ++y) {
+        if (EGifPutLine(file_, indexed.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_), width_)
+            == GIF_ERROR)
+            fail("cannot write a frame of the animation", file_->Error);
+    }
+}
+
+std::string GifEncoder::finish()
+{
+    if (!file_)
+        throw std::runtime_error("no frames for the animation");
+    int error = 0;
+    const int closed = EGifCloseFile(file_, &error);
+    file_ = nullptr;
+    finished_ = true;
+    if (closed == GIF_ERROR)
         fail("cannot finish the GIF", error);
-    return bytes;
+    return std::move(bytes_);
 }
 
 std::vector<harness::Image> readGif(const std::string& path)

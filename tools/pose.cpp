@@ -255,10 +255,13 @@ void readKeys(const std::vector<std::string>& words, Pose& pose)
 
 harness::Image capture(const Pose& pose, const model::Variant& variant)
 {
-    return captureEvery(pose, 0, variant).back();
+    harness::Image picture;
+    captureEvery(pose, 0, variant, [&](const harness::Image& taken) { picture = taken; });
+    return picture;
 }
 
-std::vector<harness::Image> captureEvery(const Pose& pose, int presses, const model::Variant& variant)
+void captureEvery(const Pose& pose, int presses, const model::Variant& variant,
+                  const std::function<void(const harness::Image&)>& take)
 {
     if (!model::glCanDraw(variant))
         throw std::logic_error("GL 1.x cannot draw this variant");
@@ -272,19 +275,17 @@ std::vector<harness::Image> captureEvery(const Pose& pose, int presses, const mo
     harness::Litcone litcone(display, launch);
     if (pose.width != 800 || pose.height != 600)
         litcone.resize(pose.width, pose.height);
-    std::vector<harness::Image> pictures;
     if (presses > 0)
-        pictures.push_back(litcone.capture());
+        take(litcone.capture());
     std::size_t pressed = 0;
     for (const std::string& key : pose.keys) {
         litcone.pressAll({key});
         ++pressed;
         if (presses > 0 && pressed % static_cast<std::size_t>(presses) == 0)
-            pictures.push_back(litcone.capture());
+            take(litcone.capture());
     }
     if (presses == 0 || pressed % static_cast<std::size_t>(presses) != 0)
-        pictures.push_back(litcone.capture());
-    return pictures;
+        take(litcone.capture());
 }
 
 } // namespace tools

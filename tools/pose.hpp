@@ -3,6 +3,7 @@
 // same way by each; and the picture that litcone shows in it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,7 +80,8 @@ void readKeys(const std::vector<std::string>& words, Pose& pose);
 harness::Image capture(const Pose& pose, const model::Variant& variant = {});
 
 // The same, with a picture before the first press, after every so many
-// presses, and after the last.
-std::vector<harness::Image> captureEvery(const Pose& pose, int presses, const model::Variant& variant = {});
+// presses, and after the last, each handed on as soon as it is taken.
+void captureEvery(const Pose& pose, int presses, const model::Variant& variant,
+                  const std::function<void(const harness::Image&)>& take);
 
 } // namespace tools

@@ -82,8 +82,14 @@ int main(int argc, char** argv)
     }
     try {
         // A tenth of a second a frame.
-        output->commit(request.every > 0 ? tools::encodeGif(tools::captureEvery(request.pose, request.every), 10)
-                                         : harness::encodePng(tools::capture(request.pose)));
+        if (request.every > 0) {
+            tools::GifEncoder animation(10);
+            tools::captureEvery(request.pose, request.every, {},
+                                [&](const harness::Image& frame) { animation.add(frame); });
+            output->commit(animation.finish());
+        } else {
+            output->commit(harness::encodePng(tools::capture(request.pose)));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n", error.what());
         return 1;
