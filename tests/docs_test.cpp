@@ -1,16 +1,21 @@
-// The README's and the lesson's pictures and tables stay true. Each image
-// under docs/ is remade by the command written next to it (script/snapshot
-// for litcone's pictures and the animation, script/explain for the term
-// sheet and the model's variants), and the fresh image and the committed one
-// must both match the model's picture of the same pose within the picture
-// tests' tolerance, so that a failure says which of the two is wrong. Each
-// table printed by script/explain --markdown is remade and must be the same,
-// but for what litcone shows, which may differ by the tolerance.
+// The README's and the lesson's pictures, tables and sentences stay true.
+// Each image under docs/ is remade by the command written next to it
+// (script/snapshot for litcone's pictures and the animation, script/explain
+// for the variants, the sheet, the figures, the rows and the plot), and the
+// fresh image and the committed one are each checked against the model's
+// picture of the same pose within the picture tests' tolerance, so that a
+// failure says which of them is wrong. Each table printed by
+// script/explain --markdown is remade and must be the same, but for what GL
+// shows, which may differ by the tolerance. And every number in a sentence
+// belongs to a claim below, which recomputes it from the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -28,7 +33,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const fs::path kSource = LITCONE_SOURCE_DIR;
-const std::vector<std::string> kDocuments{"README.md", "docs/lesson.md"};
+const std::vector<std::string> kDocuments{"README.md", "docs/lesson.md", "docs/testing.md"};
 
 std::string readFile(const fs::path& path)
 {
@@ -56,6 +61,7 @@ struct Command {
     tools::Pose pose;
     model::Variant variant;
     int every = 0;
+    std::string kind;  // explain's: "picture", "sheet", "figure" or "plot"
 };
 
 // Reads the words as the tools do (their own parsers, shared with them).
@@ -75,8 +81,19 @@ Command command(const std::string& tool, const std::vector<std::string>& words)
         std::string value;
         if (tools::readSize(argc, argv.data(), i, c.pose) || tools::readVariant(argc, argv.data(), i, c.variant))
             continue;
-        if (tools::readOption(argc, argv.data(), i, "picture", value))
+        if (tools::readOption(argc, argv.data(), i, "picture", value)) {
             c.image = value;
+            c.kind = "picture";
+        } else if (tools::readOption(argc, argv.data(), i, "sheet", value)) {
+            c.image = value;
+            c.kind = "sheet";
+        } else if (tools::readOption(argc, argv.data(), i, "figure", value)) {
+            c.image = value;
+            c.kind = "figure";
+        } else if (tools::readOption(argc, argv.data(), i, "plot", value)) {
+            c.image = value;
+            c.kind = "plot";
+        }
         else if (tools::readOption(argc, argv.data(), i, "every", value))
             c.every = std::stoi(value);
         else if (tool == "snapshot" && c.image.empty())
@@ -121,23 +138,27 @@ model::Matrix turns(const Command& c)
     return model::turnsAfter(c.pose.keys);
 }
 
-// Both pictures against the model, each with its own verdict.
+// Both pictures against the model, each with its own verdict, and a
+// message that says which of the three is wrong: the committed picture alone
+// is out of date, but when the fresh one differs too, the program, the
+// tools or the model are at fault, and remaking the picture would only copy
+// the fault into the docs.
 void expectBoth(const harness::Image& fresh, const harness::Image& committed, const model::Picture& expected,
                 const std::string& what, const std::string& name)
 {
     const model::PictureCheck program = model::checkPicture(fresh, expected, name);
-    EXPECT_TRUE(program.matches) << "the picture made now for " << what
-                                 << " differs from the model (a fault of the program or the tools, not of the "
-                                    "docs); "
-                                 << program.report;
     const model::PictureCheck document = model::checkPicture(committed, expected, name + "-committed");
-    EXPECT_TRUE(document.matches) << "the committed " << what
-                                  << " differs from the model: it is out of date, remake it with the command beside "
-                                     "it; "
-                                  << document.report;
+    if (!program.matches)
+        ADD_FAILURE() << "the picture made now for " << what << " differs from the model's: the program, the "
+                      << "tools or the model is wrong, not the docs (the picture tests and the variant tests say "
+                      << "which; do not remake the picture until they pass); " << program.report;
+    else if (!document.matches)
+        ADD_FAILURE() << "the committed " << what << " differs from the model's, and the picture made now matches "
+                      << "it: the committed picture is out of date, remake it with the command beside it; "
+                      << document.report;
 }
 
-// One panel of the explain tool's sheet.
+// One panel of the explain tool's sheet or row.
 harness::Image panel(const harness::Image& sheet, const tools::Pose& pose, int column, int row)
 {
     constexpr int gap = 8;
@@ -148,9 +169,10 @@ harness::Image panel(const harness::Image& sheet, const tools::Pose& pose, int c
     return out;
 }
 
-// A GIF's frames have 256 colours each: the model's picture, quantised so,
-// is within this much of the truth in these smooth pictures.
-constexpr int kQuantised = 12;
+// A GIF's frames are quantised to 256 colours where they have more: the
+// model's picture, so quantised, is within this much of the truth in these
+// smooth pictures (the picture tolerance and a little more).
+constexpr int kQuantised = 6;
 
 int worstDifference(const harness::Image& a, const model::Picture& b)
 {
@@ -166,6 +188,89 @@ int worstDifference(const harness::Image& a, const model::Picture& b)
     return worst;
 }
 
+std::vector<std::string> firstPresses(const tools::Pose& pose, std::size_t count)
+{
+    return {pose.keys.begin(), pose.keys.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+// Checks one image of the documents, remade at `fresh`.
+void checkImage(const Command& c, const fs::path& committedPath, const fs::path& fresh, const std::string& image)
+{
+    const std::string name = "docs-" + committedPath.stem().string();
+    const tools::Pose& pose = c.pose;
+    const model::Variant& v = c.variant;
+    if (committedPath.extension() == ".gif") {
+        // The first frame and the last, in both animations.
+        const auto freshFrames = tools::readGif(fresh.string());
+        const auto committedFrames = tools::readGif(committedPath.string());
+        ASSERT_FALSE(freshFrames.empty() || committedFrames.empty());
+        EXPECT_EQ(freshFrames.size(), committedFrames.size()) << "frames in the animation";
+        const model::Picture first = model::render(model::identity(), pose.width, pose.height);
+        const model::Picture last = model::render(turns(c), pose.width, pose.height);
+        for (const auto& [frames, which] : {std::pair{&freshFrames, "made now"}, {&committedFrames, "committed"}}) {
+            EXPECT_LE(worstDifference(frames->front(), first), kQuantised)
+                << "the " << which << " animation's first frame differs from the model's first frame";
+            EXPECT_LE(worstDifference(frames->back(), last), kQuantised)
+                << "the " << which << " animation's last frame differs from the model's picture after the keys";
+        }
+        return;
+    }
+    const harness::Image made = harness::readPng(fresh.string()), kept = harness::readPng(committedPath.string());
+    if (c.kind == "plot") {
+        // gnuplot draws the same bytes from the same numbers; the numbers
+        // themselves are the claims' below.
+        const model::PictureCheck same = model::checkIdentical(kept, made, "the plot made now", name);
+        EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the plot made now: remake it with "
+                                  << "the command beside it; " << same.report;
+    } else if (c.kind == "figure") {
+        // The labels and arrows are drawn alike on both; under them is the
+        // pose's picture, which the explain tool checked against the model.
+        const model::Picture edges = model::render(turns(c), pose.width, pose.height, v);
+        const model::PictureCheck same =
+            model::checkPicture(kept, made, edges, "the figure made now", name + "-committed");
+        EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the figure made now: remake it "
+                                  << "with the command beside it; " << same.report;
+    } else if (c.kind == "sheet") {
+        // GL's frame (or for a variant GL cannot draw, the model's), the
+        // model's picture (or GL's in place of it) and the terms; the
+        // difference panel, which amplifies the renderer's rounding, is left
+        // out.
+        model::Variant drawable = v;
+        if (!model::glCanDraw(v)) {
+            drawable.shading = v.shading == model::Shading::PerPixel ? model::Shading::Gouraud : v.shading;
+            drawable.interpolation = model::Interpolation::Perspective;
+        }
+        const struct {
+            int column, row;
+            model::Term term;
+            const model::Variant* variant;
+            const char* panel;
+        } panels[] = {{0, 0, model::Term::All, &v, "frame"},
+                      {1, 0, model::Term::All, &drawable, "model"},
+                      {0, 1, model::Term::EmissionAndAmbient, &v, "emission-and-ambient"},
+                      {1, 1, model::Term::Diffuse, &v, "diffuse"},
+                      {2, 1, model::Term::Specular, &v, "specular"}};
+        for (const auto& p : panels)
+            expectBoth(panel(made, pose, p.column, p.row), panel(kept, pose, p.column, p.row),
+                       model::render(turns(c), pose.width, pose.height, *p.variant, p.term),
+                       image + "'s " + p.panel + " panel", name + "-" + p.panel);
+    } else if (c.every > 0) {
+        // A row: one panel every so many presses, and one after the last.
+        std::vector<std::size_t> counts;
+        for (std::size_t press = 0; press <= pose.keys.size(); press += static_cast<std::size_t>(c.every))
+            counts.push_back(press);
+        if (counts.back() != pose.keys.size())
+            counts.push_back(pose.keys.size());
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            expectBoth(panel(made, pose, static_cast<int>(i), 0), panel(kept, pose, static_cast<int>(i), 0),
+                       model::render(model::turnsAfter(firstPresses(pose, counts[i])), pose.width, pose.height, v),
+                       image + "'s panel after " + std::to_string(counts[i]) + " presses",
+                       name + "-" + std::to_string(counts[i]));
+    } else {
+        expectBoth(made, kept, model::render(turns(c), pose.width, pose.height, v), image, name);
+    }
+}
+
 TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
 {
     const auto commands = pictureCommands();
@@ -179,7 +284,7 @@ TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
         const auto found = commands.find(image);
         if (found == commands.end()) {
             ADD_FAILURE() << image << " has no `script/snapshot` or `script/explain` command beside it in "
-                          << "README.md or docs/lesson.md";
+                          << "README.md, docs/lesson.md or docs/testing.md";
             continue;
         }
         const Command& c = found->second;
@@ -188,56 +293,15 @@ TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
         std::replace(words.begin(), words.end(), image, fresh.string());
         if (runTool(c, words).cleanExit() == false)
             continue;
-        const std::string name = "docs-" + entry.path().stem().string();
-        const tools::Pose& pose = c.pose;
-
-        if (extension == ".gif") {
-            // The first frame and the last, in both animations.
-            const auto freshFrames = tools::readGif(fresh.string());
-            const auto committedFrames = tools::readGif(entry.path().string());
-            ASSERT_FALSE(freshFrames.empty() || committedFrames.empty());
-            EXPECT_EQ(freshFrames.size(), committedFrames.size()) << "frames in the animation";
-            const model::Picture first = model::render(model::identity(), pose.width, pose.height);
-            const model::Picture last = model::render(turns(c), pose.width, pose.height);
-            for (const auto& [frames, which] : {std::pair{&freshFrames, "made now"}, {&committedFrames, "committed"}}) {
-                EXPECT_LE(worstDifference(frames->front(), first), kQuantised)
-                    << "the " << which << " animation's first frame differs from the model's first frame";
-                EXPECT_LE(worstDifference(frames->back(), last), kQuantised)
-                    << "the " << which << " animation's last frame differs from the model's picture after the keys";
-            }
-        } else if (c.tool == "snapshot") {
-            expectBoth(harness::readPng(fresh.string()), harness::readPng(entry.path().string()),
-                       model::render(turns(c), pose.width, pose.height), image, name);
-        } else if (!tools::isProgramScene(c.variant)) {
-            expectBoth(harness::readPng(fresh.string()), harness::readPng(entry.path().string()),
-                       model::render(turns(c), pose.width, pose.height, c.variant), image, name);
-        } else {
-            // The sheet: litcone's frame and the model's pictures; the
-            // difference panel, which amplifies the renderer's rounding, is
-            // left out.
-            const harness::Image made = harness::readPng(fresh.string()), kept = harness::readPng(entry.path().string());
-            const struct {
-                int column, row;
-                model::Term term;
-                const char* panel;
-            } panels[] = {{0, 0, model::Term::All, "frame"},
-                          {1, 0, model::Term::All, "model"},
-                          {0, 1, model::Term::EmissionAndAmbient, "emission-and-ambient"},
-                          {1, 1, model::Term::Diffuse, "diffuse"},
-                          {2, 1, model::Term::Specular, "specular"}};
-            for (const auto& p : panels)
-                expectBoth(panel(made, pose, p.column, p.row), panel(kept, pose, p.column, p.row),
-                           model::render(turns(c), pose.width, pose.height, {}, p.term),
-                           image + "'s " + p.panel + " panel", name + "-" + p.panel);
-        }
+        checkImage(c, entry.path(), fresh, image);
         fs::remove(fresh);
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no pictures found under docs/";
 }
 
-// A table's cell that holds what litcone shows: numbers within the
-// tolerance of those committed.
+// A table's cell that holds what GL shows: numbers within the tolerance of
+// those committed.
 bool closeEnough(const std::string& made, const std::string& kept)
 {
     const std::regex rgb(R"(\((\d+), (\d+), (\d+)\))");
@@ -285,14 +349,16 @@ TEST(Docs, EveryTableIsWhatTheCommandBesideItPrints)
             if (!runTool(c, c.words, &printed).cleanExit())
                 continue;
             const auto made = lines(printed), kept = lines((*it)[2].str() + "\n");
-            // The column of what litcone shows, in the table that has one.
+            // The column of what GL shows, in the table that has one.
             std::size_t shows = std::string::npos;
             for (std::size_t i = 0; i < std::max(made.size(), kept.size()); ++i) {
                 const std::string now = i < made.size() ? made[i] : "(no line)";
                 const std::string then = i < kept.size() ? kept[i] : "(no line)";
                 const auto nowCells = cells(now), thenCells = cells(then);
                 if (now.rfind("| vertex |", 0) == 0) {
-                    const auto at = std::find(nowCells.begin(), nowCells.end(), "litcone shows");
+                    auto at = std::find(nowCells.begin(), nowCells.end(), "litcone shows");
+                    if (at == nowCells.end())
+                        at = std::find(nowCells.begin(), nowCells.end(), "GL shows");
                     shows = at == nowCells.end() ? std::string::npos : static_cast<std::size_t>(at - nowCells.begin());
                 }
                 bool same = now == then;
@@ -312,3 +378,624 @@ TEST(Docs, EveryTableIsWhatTheCommandBesideItPrints)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The numbers in the sentences.
+//
+// The documents' prose is their text without code blocks, tables, the
+// tools' pasted output, comments and link targets. A claim is a sentence
+// (or the part of one) with {} where a number stands, and the numbers that
+// the model gives for it; each number written there must be the model's,
+// rounded as written. Every number in the prose must stand in some claim.
+
+namespace {
+
+// Blanks out what is not prose, keeping paragraph breaks, and makes every
+// run of white space one space.
+std::string prose(const std::string& text)
+{
+    std::string kept;
+    std::istringstream in(text);
+    bool fenced = false, output = false, previousBlank = true;
+    for (std::string line; std::getline(in, line);) {
+        const bool blank = line.find_first_not_of(' ') == std::string::npos;
+        if (line.rfind("```", 0) == 0) {
+            fenced = !fenced;
+            line.clear();
+        } else if (line.rfind("The output of `script/explain", 0) == 0) {
+            output = true;
+            line.clear();
+        } else if (line.rfind("<!-- end of output -->", 0) == 0) {
+            output = false;
+            line.clear();
+        } else if (fenced || output || line.rfind("|", 0) == 0 || line.rfind("    ", 0) == 0 || line.rfind("![", 0) == 0) {
+            line.clear();
+        }
+        kept += (line.empty() || blank ? std::string("\n\n") : line + "\n");
+        previousBlank = blank;
+    }
+    (void)previousBlank;
+    kept = std::regex_replace(kept, std::regex("<!--[\\s\\S]*?-->"), " ");
+    kept = std::regex_replace(kept, std::regex("\\]\\([^)]*\\)"), "]");
+    kept = std::regex_replace(kept, std::regex("\\n\\n+"), " \xC2\xB6 ");  // a pilcrow: no claim spans paragraphs
+    return std::regex_replace(kept, std::regex("\\s+"), " ");
+}
+
+// Where the inline code spans of the prose are.
+std::vector<std::pair<std::size_t, std::size_t>> codeSpans(const std::string& text)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::size_t at = text.find('`'); at != std::string::npos;) {
+        const std::size_t end = text.find('`', at + 1);
+        if (end == std::string::npos)
+            break;
+        spans.emplace_back(at, end + 1);
+        at = text.find('`', end + 1);
+    }
+    return spans;
+}
+
+bool inside(std::size_t at, const std::vector<std::pair<std::size_t, std::size_t>>& spans)
+{
+    return std::any_of(spans.begin(), spans.end(), [&](const auto& s) { return at >= s.first && at < s.second; });
+}
+
+// A number as the prose writes it: 0.321, -0.116, 5,100, 20th, 45-degree,
+// 35.8/255, 800x600 (two numbers).
+const char* const kNumber = "-?[0-9]+(?:,[0-9]{3})*(?:\\.[0-9]+)?";
+
+std::string escaped(const std::string& text)
+{
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, special, R"(\$&)");
+}
+
+struct Claim {
+    const char* document;
+    const char* sentence;  // {} for each number
+    std::function<std::vector<double>()> numbers;
+};
+
+// The pose's explanation at 800x600 (the numbers of n, L and H do not
+// depend on the window), with presses of one key and an optional variant.
+model::Explanation at(const std::vector<std::string>& keyWords, const model::Variant& variant = {})
+{
+    tools::Pose pose;
+    tools::readKeys(keyWords, pose);
+    return model::explain(model::turnsAfter(pose.keys), pose.width, pose.height, variant);
+}
+
+const model::ExplainedVertex& vertex(const model::Explanation& e, const std::string& name)
+{
+    for (const auto& v : e.vertices)
+        if (v.name == name)
+            return v;
+    throw std::invalid_argument("no vertex " + name);
+}
+
+std::string rim(int i)
+{
+    return "rim " + std::to_string(i);
+}
+
+double nDotL(const model::Explanation& e, int i)
+{
+    return vertex(e, rim(i)).terms.nDotL;
+}
+
+double degrees(double cosine)
+{
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / 3.14159265358979323846;
+}
+
+// The rim vertices (of the first ten: the eleventh repeats the first) whose
+// n·L is above 0.
+std::vector<double> litRim(const model::Explanation& e)
+{
+    std::vector<double> out;
+    for (int i = 0; i < 10; ++i)
+        if (vertex(e, rim(i)).terms.nDotL > 0)
+            out.push_back(i);
+    return out;
+}
+
+// A vertex's specular factor after each press of Right, over a full turn.
+std::vector<double> specularOverATurn(int vertexIndex)
+{
+    std::vector<double> out;
+    std::vector<std::string> keys;
+    for (int press = 0; press <= 180; ++press) {
+        out.push_back(model::explain(model::turnsAfter(keys), 800, 600).vertices[static_cast<std::size_t>(vertexIndex + 1)]
+                          .terms.specularFactor);
+        keys.push_back("Right");
+    }
+    return out;
+}
+
+double argmax(const std::vector<double>& values)
+{
+    return static_cast<double>(std::max_element(values.begin(), values.end()) - values.begin());
+}
+
+// The first press from `from` on at which the value is above (or, with
+// below, under) the threshold.
+double firstPress(const std::vector<double>& values, std::size_t from, double threshold, bool below)
+{
+    for (std::size_t i = from; i < values.size(); ++i)
+        if (below ? values[i] < threshold : values[i] > threshold)
+            return static_cast<double>(i);
+    return -1;
+}
+
+model::Variant variantOf(std::vector<std::string> options)
+{
+    options.insert(options.begin(), "explain");
+    std::vector<char*> argv;
+    for (std::string& word : options)
+        argv.push_back(word.data());
+    model::Variant variant;
+    for (int i = 1; i < static_cast<int>(argv.size()); ++i)
+        if (!tools::readVariant(static_cast<int>(argv.size()), argv.data(), i, variant))
+            throw std::invalid_argument(std::string("not a variant option: ") + argv[static_cast<std::size_t>(i)]);
+    return variant;
+}
+
+int whitePixels(const harness::Image& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.at(x, y) == harness::Rgb{255, 255, 255};
+    return count;
+}
+
+// The mean difference from per-pixel lighting, off the edges and away from
+// the highlight (where lit per pixel the specular term adds more than 5/255).
+double meanFromPerPixel(int segments)
+{
+    const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+    const model::Variant perPixel = variantOf({"--shading", "per-pixel"});
+    model::Variant gouraud;
+    gouraud.segments = segments;
+    const model::Picture p = model::render(t, 400, 300, perPixel), g = model::render(t, 400, 300, gouraud);
+    const model::Picture specular = model::render(t, 400, 300, perPixel, model::Term::Specular);
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (p.surfaceAt(x, y) < 0 || g.surfaceAt(x, y) < 0 || model::isEdge(g, x, y) || specular.image.at(x, y).r > 5)
+                continue;
+            const harness::Rgb a = p.image.at(x, y), b = g.image.at(x, y);
+            sum += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+int worstScreenLinear()
+{
+    const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+    const model::Picture linear = model::render(t, 400, 300, variantOf({"--interpolation", "screen-linear"}));
+    const model::Picture correct = model::render(t, 400, 300);
+    return worstDifference(linear.image, correct);
+}
+
+const std::vector<std::string> kRight15{"15*Right"};
+
+std::vector<Claim> claims()
+{
+    const auto first = [] { return at({}); };
+    return {
+        // The equation.
+        {"docs/lesson.md",
+         "litcone's numbers: emission ({}, {}, {}), every material colour white, global ambient black, the light's "
+         "ambient ({}, {}, {}), diffuse ({}, {}, {}) and specular white, shininess {}, no attenuation and no spot (both "
+         "factors {}), and the infinite viewer: V is ({}, {}, {}) everywhere.",
+         [] {
+             const model::Variant v;
+             const model::Terms t = at({}).vertices[0].terms;
+             return std::vector<double>{t.emission[0], t.emission[1], t.emission[2], v.lightAmbient[0],
+                                        v.lightAmbient[1], v.lightAmbient[2], v.lightDiffuse[0], v.lightDiffuse[1],
+                                        v.lightDiffuse[2], v.shininess, t.attenuation * t.spot, 0, 0, 1};
+         }},
+        {"docs/lesson.md", "f = {} where n·L > {}, {} elsewhere; each channel is then clamped to [{}, {}].",
+         [] { return std::vector<double>{1, 0, 0, 0, 1}; }},
+        {"docs/lesson.md", "and by {} outside.", [] { return std::vector<double>{0}; }},
+        {"docs/lesson.md", "the light is at ({}, {}, {}) in that space but at ({}, {}, {}) from the camera",
+         [] {
+             const model::Triple a = at({}).light, b = at({}, variantOf({"--step-back", "modelview"})).light;
+             return std::vector<double>{a[0], a[1], a[2], b[0], b[1], b[2]};
+         }},
+        // The figures.
+        {"docs/lesson.md", "The numbers label the rim vertices, {} to {} with increasing angle",
+         [] { return std::vector<double>{0, 10}; }},
+        // Normals.
+        {"docs/lesson.md", "litcone's rim normals lean {} degrees up; the slant of a cone {} high over a radius of {} has "
+                           "normals that lean about {} degrees, (cos a / {}, {}, sin a / {}) normalised.",
+         [first] {
+             const double slant = 90 - degrees(vertex(at({}, variantOf({"--normals", "slant"})), rim(0)).normal[1]);
+             return std::vector<double>{90 - degrees(vertex(first(), rim(0)).normal[1]), 0.5, 1, slant, 2, 1, 2};
+         }},
+        {"docs/lesson.md", "Only rim vertices {} and {} face the light at all.", [first] { return litRim(first()); }},
+        {"docs/lesson.md",
+         "seen from rim vertex {} it stands {} degrees off the vertical, from rim vertex {} {} degrees, in both cases "
+         "leaning inwards, over the cone.",
+         [first] {
+             const model::Explanation e = first();
+             std::vector<double> out;
+             for (const int i : {4, 5}) {
+                 const auto& v = vertex(e, rim(i));
+                 // Inwards: the light's horizontal direction points towards the axis.
+                 const double radial = v.terms.toLight[0] * v.position[0] + v.terms.toLight[2] * v.position[2];
+                 out.push_back(i);
+                 out.push_back(radial < 0 ? degrees(v.terms.toLight[1]) : -1);
+             }
+             return out;
+         }},
+        {"docs/lesson.md", "the light meets them at {} and {} degrees, which is why n·L is only {} and {}.",
+         [first] {
+             const model::Explanation e = first();
+             return std::vector<double>{degrees(nDotL(e, 4)), degrees(nDotL(e, 5)), nDotL(e, 4), nDotL(e, 5)};
+         }},
+        {"docs/lesson.md",
+         "n·L is {} and {} instead of {} and {}, and rim vertices {} and {} ({} and {}) are lit as well.",
+         [first] {
+             const model::Explanation e = first(), s = at({}, variantOf({"--normals", "slant"}));
+             return std::vector<double>{nDotL(s, 4), nDotL(s, 5), nDotL(e, 4), nDotL(e, 5),
+                                        3, 6, nDotL(s, 3), nDotL(s, 6)};
+         }},
+        {"docs/lesson.md", "the light stands below the apex (at height {} against {}), so n·L is {}.",
+         [first] { return std::vector<double>{0.4, 0.5, first().vertices[0].terms.nDotL}; }},
+        {"docs/lesson.md", "Left as (cos a, {}, sin a), {} long, the rim normals make every dot product {} times too "
+                           "large: n·L at rim vertex {} is {} instead of {}, and after {} presses n·H is {}, which "
+                           "raised to the {}th power is about {}:",
+         [first] {
+             const model::Variant raw = variantOf({"--rim-normals", "raw"});
+             const double length = std::sqrt(2.0);
+             const model::Terms turned = vertex(at(kRight15, raw), rim(4)).terms;
+             return std::vector<double>{1, length, length, 4, nDotL(at({}, raw), 4), nDotL(first(), 4), 15,
+                                        turned.nDotH, 20, turned.specularFactor};
+         }},
+        {"docs/lesson.md", "(n·L {} at the apex of triangle {})",
+         [] { return std::vector<double>{vertex(at({}, variantOf({"--apex-normal", "per-triangle"})), "apex 4").terms.nDotL, 4}; }},
+        // Phong gloss.
+        {"docs/lesson.md",
+         "Turned {} degrees to the right, rim vertex {}'s normal is as near as it comes to the halfway vector: its n·H "
+         "is {}. The specular factor is n·H raised to the shininess: {}^{} = {}, {}^{} = {}, {}^{} = {}.",
+         [] {
+             const double h = vertex(at(kRight15), rim(4)).terms.nDotH;
+             std::vector<double> out{30, 4, h};
+             for (const double s : {5.0, 20.0, 80.0}) {
+                 out.push_back(h);
+                 out.push_back(s);
+                 out.push_back(std::pow(h, s));
+             }
+             return out;
+         }},
+        {"docs/lesson.md", "the highlight of shininess {} still reaches full white, on {} pixels of this picture.",
+         [] {
+             const model::Picture p = model::render(model::turnsAfter(std::vector<std::string>(15, "Right")), 400, 300,
+                                                    variantOf({"--shininess", "80", "--shading", "per-pixel"}));
+             return std::vector<double>{80, static_cast<double>(whitePixels(p.image))};
+         }},
+        {"docs/lesson.md",
+         "GL's specular term needs n·L > {}: only rim vertices {} and {} can ever have a highlight.",
+         [first] {
+             std::vector<double> out{0};
+             const auto lit = litRim(first());
+             out.insert(out.end(), lit.begin(), lit.end());
+             return out;
+         }},
+        {"docs/lesson.md",
+         "rim vertex {}'s specular factor rises from {} to its most, {}, after {} presses, and is below {} again after "
+         "{}; rim vertex {}'s passes {} after {} presses, is at its most, {}, after {}, and is below {} again after {};",
+         [] {
+             const auto four = specularOverATurn(4), five = specularOverATurn(5);
+             const double peak4 = argmax(four), peak5 = argmax(five);
+             return std::vector<double>{4, four[0], four[static_cast<std::size_t>(peak4)], peak4, 0.01,
+                                        firstPress(four, static_cast<std::size_t>(peak4), 0.01, true), 5, 0.01,
+                                        firstPress(five, 0, 0.01, false), five[static_cast<std::size_t>(peak5)], peak5,
+                                        0.01, firstPress(five, static_cast<std::size_t>(peak5), 0.01, true)};
+         }},
+        {"docs/lesson.md",
+         "from then on neither reaches {} until the turn is complete, after {} presses, and rim vertex {} is back at the "
+         "first frame's {}.",
+         [] {
+             const auto four = specularOverATurn(4), five = specularOverATurn(5);
+             const std::size_t faded = static_cast<std::size_t>(firstPress(five, static_cast<std::size_t>(argmax(five)), 0.01, true));
+             double again = -1;
+             for (std::size_t i = faded; i < four.size() && again < 0; ++i)
+                 if (four[i] >= 0.01 || five[i] >= 0.01)
+                     again = static_cast<double>(i);
+             return std::vector<double>{0.01, again, 4, four.back()};
+         }},
+        {"docs/lesson.md", "first at rim vertex {}, then at rim vertex {}.", [] { return std::vector<double>{4, 5}; }},
+        {"docs/lesson.md",
+         "Rim vertex {}'s normal points most nearly at the viewer (n·V at its highest, {}) after {} presses, when its "
+         "specular factor is only {}; the factor is highest where n·H is, after {}.",
+         [] {
+             std::vector<double> nv, nh;
+             std::vector<std::string> keys;
+             for (int press = 0; press <= 180; ++press) {
+                 const auto& v = vertex(model::explain(model::turnsAfter(keys), 800, 600), rim(4));
+                 nv.push_back(v.normal[2]);
+                 nh.push_back(v.terms.nDotH);
+                 keys.push_back("Right");
+             }
+             const double p = argmax(nv);
+             return std::vector<double>{4, nv[static_cast<std::size_t>(p)], p,
+                                        specularOverATurn(4)[static_cast<std::size_t>(p)], argmax(nh)};
+         }},
+        {"docs/lesson.md",
+         "In the first frame rim vertex {} has the highest n·H of all vertices, {}, and no specular light at all: its "
+         "n·L is {}, it faces away from the light, and f is {}.",
+         [first] {
+             const model::Explanation e = first();
+             std::size_t best = 0;
+             for (std::size_t i = 0; i < e.vertices.size(); ++i)
+                 if (e.vertices[i].terms.nDotH > e.vertices[best].terms.nDotH)
+                     best = i;
+             const auto& v = e.vertices[best];
+             return std::vector<double>{static_cast<double>(best) - 1, v.terms.nDotH, v.terms.nDotL,
+                                        v.terms.specularFactor};
+         }},
+        // The light.
+        {"docs/lesson.md",
+         "The fourth number of the light's position is w. With w = {} the light is a point at ({}, {}, {}), and L points "
+         "from each vertex to it. With w = {} the same four numbers are a direction: the light is infinitely far away "
+         "along ({}, {}, {}),",
+         [] {
+             const model::Triple l = at({}).light;
+             return std::vector<double>{1, l[0], l[1], l[2], 0, l[0], l[1], l[2]};
+         }},
+        {"docs/lesson.md",
+         "far more of the cone: {} of the {} rim vertices (n·L {} at rim vertex {} instead of {}), and the apex too ({}).",
+         [first] {
+             const model::Explanation d = at({}, variantOf({"--light-w", "0"}));
+             return std::vector<double>{static_cast<double>(litRim(d).size()), 10, nDotL(d, 4), 4, nDotL(first(), 4),
+                                        d.vertices[0].terms.nDotL};
+         }},
+        {"docs/lesson.md",
+         "after {} presses it lights rim vertices {}, {} and {}, and the highlight is at rim vertex {} (specular factor {}).",
+         [] {
+             const model::Explanation e = at({"45*Right"}, variantOf({"--light-fixed-to", "eye"}));
+             std::vector<double> out{45};
+             const auto lit = litRim(e);
+             out.insert(out.end(), lit.begin(), lit.end());
+             double best = 0;
+             int where = -1;
+             for (int i = 0; i < 10; ++i)
+                 if (vertex(e, rim(i)).terms.specularFactor > best) {
+                     best = vertex(e, rim(i)).terms.specularFactor;
+                     where = i;
+                 }
+             out.push_back(where);
+             out.push_back(best);
+             return out;
+         }},
+        // The viewer.
+        {"docs/lesson.md", "With the infinite viewer (GL's default) V is ({}, {}, {}) at every vertex.",
+         [] { return std::vector<double>{0, 0, 1}; }},
+        {"docs/lesson.md", "After {} presses rim vertex {}'s n·H is then {}, and the highlight is gone.",
+         [] {
+             const model::ExplainedVertex v = vertex(at(kRight15, variantOf({"--viewer", "local"})), rim(4));
+             return std::vector<double>{15, 4, v.terms.specularFactor > 0.0005 ? 99 : v.terms.nDotH};
+         }},
+        {"docs/lesson.md",
+         "the light is at ({}, {}, {}), and the local viewer gives rim vertex {} an n·H of {} and a specular factor of "
+         "{}, a highlight weaker than the infinite viewer's {}, because the true direction from rim vertex {} to the "
+         "camera is {} degrees off ({}, {}, {}).",
+         [] {
+             const model::Variant local = variantOf({"--viewer", "local", "--step-back", "modelview"});
+             const model::Explanation e = at({}, local), turned = at(kRight15, local);
+             const auto& v = vertex(turned, rim(4));
+             const double length = std::sqrt(v.position[0] * v.position[0] + v.position[1] * v.position[1]
+                                             + v.position[2] * v.position[2]);
+             return std::vector<double>{e.light[0], e.light[1], e.light[2], 4, v.terms.nDotH, v.terms.specularFactor,
+                                        vertex(at(kRight15), rim(4)).terms.specularFactor, 4,
+                                        degrees(-v.position[2] / length), 0, 0, 1};
+         }},
+        // Two sides.
+        {"docs/lesson.md",
+         "in the first frame rim vertices {} and {}, lit from outside, go dark (n·L {} and {} reversed), and the rest "
+         "light up (rim vertex {}: n·L {}).",
+         [first] {
+             const model::Explanation e = at({}, variantOf({"--two-sided", "on"}));
+             return std::vector<double>{4, 5, vertex(e, rim(4)).back->nDotL, vertex(e, rim(5)).back->nDotL, 9,
+                                        vertex(e, rim(9)).back->nDotL};
+         }},
+        {"docs/lesson.md", "Seen from below ({} presses of Up)", [] { return std::vector<double>{30}; }},
+        // Distance and spot.
+        {"docs/lesson.md",
+         "With k0 = {} and k1 = {}, rim vertex {}, {} from the light, keeps {} of it, and the far rim vertex {} only {};",
+         [] {
+             const model::Explanation e = at(kRight15, variantOf({"--attenuation", "1,0.5,0"}));
+             const auto& v = vertex(e, rim(4));
+             const double d = std::sqrt(std::pow(e.light[0] - v.position[0], 2) + std::pow(e.light[1] - v.position[1], 2)
+                                        + std::pow(e.light[2] - v.position[2], 2));
+             return std::vector<double>{1, 0.5, 4, d, v.terms.attenuation, 9, vertex(e, rim(9)).terms.attenuation};
+         }},
+        {"docs/lesson.md",
+         "Aimed at rim vertex {} with a cutoff of {} degrees, it gives that vertex {} of the light and every other "
+         "vertex none:",
+         [] {
+             const model::Explanation e = at(kRight15, variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
+                                                                  "--spot-exponent", "5"}));
+             double others = 0;
+             for (const auto& v : e.vertices)
+                 if (v.name != rim(4))
+                     others = std::max(others, v.terms.spot);
+             return others > 0 ? std::vector<double>{} : std::vector<double>{4, 30, vertex(e, rim(4)).terms.spot};
+         }},
+        {"docs/lesson.md", "smeared across the two triangles of rim vertex {}", [] { return std::vector<double>{4}; }},
+        // Colour.
+        {"docs/lesson.md",
+         "A blue material ({}, {}, {}) under an orange light ({}, {}, {}) reflects only ({}, {}, {}) of it diffusely",
+         [] {
+             const model::Triple m{0.2, 0.6, 1}, l{1, 0.5, 0.2};
+             const model::Terms t = vertex(at(kRight15, variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse",
+                                                             "1,0.5,0.2"})),
+                                    rim(4)).terms;
+             return std::vector<double>{m[0], m[1], m[2], l[0], l[1], l[2], t.diffuse[0] / t.nDotL,
+                                        t.diffuse[1] / t.nDotL, t.diffuse[2] / t.nDotL};
+         }},
+        {"docs/lesson.md",
+         "A coloured specular material ({}, {}, {}) under a cyan specular light ({}, {}, {}) makes a highlight of their "
+         "product, ({}, {}, {}):",
+         [] {
+             const model::Terms t = vertex(at(kRight15, variantOf({"--material-specular", "1,0.8,0.2", "--light-specular",
+                                                             "0.5,1,1"})),
+                                    rim(4)).terms;
+             return std::vector<double>{1, 0.8, 0.2, 0.5, 1, 1, t.specular[0] / t.specularFactor,
+                                        t.specular[1] / t.specularFactor, t.specular[2] / t.specularFactor};
+         }},
+        {"docs/lesson.md", "enabled, it turns the cone red, ({}, {}, {}) where no light falls,",
+         [] {
+             const harness::Rgb c = vertex(at(kRight15, variantOf({"--color-material", "on"})), rim(0)).terms.rgb;
+             return std::vector<double>{double(c.r), double(c.g), double(c.b)};
+         }},
+        // Gouraud interpolation.
+        {"docs/lesson.md",
+         "triangle {} (the apex, rim vertices {} and {}) shows rim vertex {}'s colour, and triangle {} rim vertex {}'s.",
+         [] {
+             const model::Explanation e = at(kRight15, variantOf({"--shading", "flat"}));
+             const auto& t3 = e.triangles[3];
+             const auto& t4 = e.triangles[4];
+             return std::vector<double>{3, double(t3[1]) - 1, double(t3[2]) - 1, double(t3[2]) - 1, 4, double(t4[2]) - 1};
+         }},
+        {"docs/lesson.md", "the highlight, which lives at rim vertex {}, spreads", [] { return std::vector<double>{4}; }},
+        {"docs/lesson.md", "across the edge from the apex to rim vertex {}", [] { return std::vector<double>{4}; }},
+        {"docs/lesson.md", "at the centre of triangle {} n·L is {},",
+         [] { return std::vector<double>{4, at(kRight15, variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL}; }},
+        {"docs/lesson.md",
+         "Gouraud shading with {} segments differs from per-pixel lighting by {}/255 on average, with {} segments by "
+         "{}/255.",
+         [] { return std::vector<double>{10, meanFromPerPixel(10), 40, meanFromPerPixel(40)}; }},
+        {"docs/lesson.md", "by up to {}/255 in this pose.",
+         [] { return std::vector<double>{double(worstScreenLinear())}; }},
+        // The tables.
+        {"docs/lesson.md", "Seen from {} degrees above", [] { return std::vector<double>{20}; }},
+        {"docs/lesson.md", "Where {} and {} come from.", [first] { return std::vector<double>{nDotL(first(), 4), nDotL(first(), 5)}; }},
+        {"docs/lesson.md",
+         "Only rim vertices {} and {} face the light: their n·L is {} and {}, and the diffuse term is n·L times the "
+         "light's pale yellow ({}, {}, {}).",
+         [first] {
+             const model::Variant v;
+             return std::vector<double>{4, 5, nDotL(first(), 4), nDotL(first(), 5), v.lightDiffuse[0],
+                                        v.lightDiffuse[1], v.lightDiffuse[2]};
+         }},
+        {"docs/lesson.md",
+         "Every other vertex has n·L below {} and gets only the emission and ambient floor: ({}, {}, {}), the dark "
+         "red-grey ({}, {}, {}).",
+         [first] {
+             const model::Terms& t = vertex(first(), rim(0)).terms;
+             return std::vector<double>{0, t.sum[0], t.sum[1], t.sum[2], double(t.rgb.r), double(t.rgb.g),
+                                        double(t.rgb.b)};
+         }},
+        {"docs/lesson.md", "At rim vertex {}, n·H is {}, and {}^{} is {}:",
+         [] {
+             const model::Terms t = vertex(at({"10*Down"}), rim(4)).terms;
+             return std::vector<double>{4, t.nDotH, t.nDotH, 20, t.specularFactor};
+         }},
+        {"docs/lesson.md", "n·L at each vertex is what it was ({} at rim vertex {}, {} at rim vertex {}):",
+         [] {
+             const model::Explanation e = at({"10*Down", "17*Right"});
+             return std::vector<double>{nDotL(e, 4), 4, nDotL(e, 5), 5};
+         }},
+        {"docs/lesson.md", "Why the specular term rises from {} to {}.",
+         [] {
+             return std::vector<double>{vertex(at({"10*Down"}), rim(4)).terms.specularFactor,
+                                        vertex(at({"10*Down", "17*Right"}), rim(4)).terms.specularFactor};
+         }},
+        {"docs/lesson.md",
+         "Rim vertex {}'s n·H rises from {} to {}; raised to the {}th power, that is a rise from {} to {}.",
+         [] {
+             const model::Terms a = vertex(at({"10*Down"}), rim(4)).terms;
+             const model::Terms b = vertex(at({"10*Down", "17*Right"}), rim(4)).terms;
+             return std::vector<double>{4, a.nDotH, b.nDotH, 20, a.specularFactor, b.specularFactor};
+         }},
+        {"docs/lesson.md", "the difference between the two, {} times amplified", [] { return std::vector<double>{16}; }},
+        {"docs/lesson.md", "of exactly one half ({} × {} = {})",
+         [] { return std::vector<double>{0.3, 255, 0.3 * 255}; }},
+        {"docs/lesson.md", "a frame every {} presses", [] { return std::vector<double>{6}; }},
+    };
+}
+
+std::regex claimPattern(const std::string& sentence, int& placeholders)
+{
+    std::string pattern;
+    placeholders = 0;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = sentence.find("{}", at);
+        pattern += escaped(sentence.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos)
+            break;
+        pattern += std::string("(") + kNumber + ")";
+        ++placeholders;
+        at = next + 2;
+    }
+    return std::regex(pattern);
+}
+
+// The written number's value and how many decimals it has.
+std::pair<double, int> written(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    const std::size_t point = text.find('.');
+    return {std::stod(text), point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1)};
+}
+
+} // namespace
+
+TEST(Docs, EveryNumberInTheProseIsTheModels)
+{
+    std::map<std::string, std::string> texts;
+    for (const std::string& document : kDocuments)
+        texts[document] = prose(readFile(kSource / document));
+    std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> covered;
+    for (const Claim& claim : claims()) {
+        int placeholders = 0;
+        const std::regex pattern = claimPattern(claim.sentence, placeholders);
+        const std::string& text = texts.at(claim.document);
+        const std::vector<double> numbers = claim.numbers();
+        int found = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+            ++found;
+            covered[claim.document].emplace_back(static_cast<std::size_t>(it->position()),
+                                                 static_cast<std::size_t>(it->position() + it->length()));
+            if (static_cast<std::size_t>(placeholders) != numbers.size() && placeholders > 0) {
+                ADD_FAILURE() << "the claim \"" << claim.sentence << "\" has " << placeholders << " numbers, the model "
+                              << "gives " << numbers.size();
+                continue;
+            }
+            for (int n = 0; n < placeholders; ++n) {
+                const auto [value, decimals] = written((*it)[n + 1].str());
+                const double expected = numbers[static_cast<std::size_t>(n)];
+                EXPECT_LE(std::abs(value - expected), 0.5 * std::pow(10.0, -decimals) + 1e-9)
+                    << claim.document << ": the sentence \"" << it->str() << "\" says " << (*it)[n + 1].str()
+                    << " where the model gives " << expected << " (number " << n + 1 << " of the sentence)";
+            }
+        }
+        EXPECT_GT(found, 0) << claim.document << " has no sentence \"" << claim.sentence
+                            << "\" ({} for a number): if it was reworded, reword its claim in tests/docs_test.cpp";
+        if (placeholders == 0 && !numbers.empty())
+            ADD_FAILURE() << "the sentence \"" << claim.sentence << "\" is false by the model";
+    }
+    // Every number in the prose stands in a claim.
+    for (const auto& [document, text] : texts) {
+        const auto code = codeSpans(text);
+        const std::regex number(std::string("(^|[ (\\[/^=×])(") + kNumber
+                                + ")(?:x[0-9]+)?(?:th|st|nd|rd|-[a-z]+)?(?=[ ,;:)\\]/^×²]|\\.(?![0-9A-Za-z])|$)");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+            const std::size_t at = static_cast<std::size_t>(it->position(2));
+            if (inside(at, code))
+                continue;
+            const auto& spans = covered[document];
+            if (std::none_of(spans.begin(), spans.end(), [&](const auto& s) { return at >= s.first && at < s.second; }))
+                ADD_FAILURE() << document << ": the number " << (*it)[2].str() << " in \""
+                              << text.substr(at >= 60 ? at - 60 : 0, 120) << "\" stands in no claim: add one to "
+                              << "tests/docs_test.cpp, or take the number out";
+        }
+    }
+}
