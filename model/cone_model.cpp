@@ -262,8 +262,8 @@ public:
     // Fills the pixels whose centres lie in the triangle, with colours (or,
     // lit at every pixel, eye positions and normals) interpolated
     // perspective-correctly or linearly in the window, and depth linearly in
-    // the window. The triangle faces the viewer (its front) when its corners
-    // run counter-clockwise on the screen.
+    // the window. The triangle shows its front when its corners run
+    // counter-clockwise on the screen.
     void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill)
     {
         const auto edge = [](const WindowVertex& p, const WindowVertex& q, double x, double y) {

@@ -14,6 +14,10 @@
 
 namespace model {
 
+// "Eye coordinates" are GL's: a point after the modelview matrix. litcone
+// keeps its step back in the projection matrix, so that space is centred on
+// the cone unless a variant moves the step back into the modelview matrix.
+
 // A 4x4 matrix, m[row][column], acting on column vectors.
 using Matrix = std::array<std::array<double, 4>, 4>;
 

@@ -7,14 +7,19 @@
  *   Normalen                  every vertex carries its own normal, and the
  *                             lighting follows those normals: the rim's lean
  *                             45 degrees, flatter than the cone's slant;
- *   Phong-Glanz               a white specular highlight of shininess 20 on
+ *   Phong-Glanz               a white specular highlight of shininess 20 (GL's
+ *                             Blinn-Phong term, with the halfway vector) on
  *                             top of the pale yellow diffuse light;
  *   Gouraud-Interpolation     the colours are computed at the 12 vertices and
  *                             interpolated across each of the 10 triangles.
  *
  * The red point marks the light. The light is fixed to the cone and turns
- * with it; the viewer stays where it is, so the highlight moves over the
- * surface while the diffuse shading stays in place.
+ * with it, so the diffuse shading stays in place; the viewer stays where it
+ * is, so the specular term changes as the scene turns. Only rim vertices 4
+ * and 5 ever face the light, and a vertex that does not gets no highlight:
+ * turning right, the highlight flares up at rim vertex 4 and fades, then
+ * later flares up at rim vertex 5. Lit only at the vertices, it cannot move
+ * between them.
  *
  * Keys:
  *   Left / Right    turn the scene by 2 degrees about the screen's vertical axis

@@ -13,8 +13,10 @@ void drawScene()
     // A positional light (w = 1) to the left of the cone, above its rim and
     // nearer the viewer. GL takes the position through the modelview matrix,
     // which holds every arrow-key turn so far: the light turns with the cone,
-    // so the diffuse shading stays put on the surface while the highlight,
-    // which also depends on the fixed viewer, wanders over it.
+    // so each vertex's n.L, and with it the diffuse shading, stays put on the
+    // surface. The specular term also depends on the fixed viewer and rises
+    // and falls with the turns, but only at the two rim vertices that face
+    // the light.
     const GLfloat lightPosition[] = {-0.8f, 0.4f, 0.3f, 1.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
 
@@ -29,8 +31,9 @@ void drawScene()
     glEnable(GL_LIGHTING);
 
     // A white surface, so the picture shows the light's own colours: pale
-    // yellow where it falls diffusely, white in the highlight of Phong
-    // exponent 20. The faint red emission keeps even the unlit parts visible.
+    // yellow where it falls diffusely, white in the highlight of shininess 20
+    // (GL's Blinn-Phong term, with the halfway vector). The faint red
+    // emission keeps even the unlit parts visible.
     const GLfloat diffuse[] = {1.0f, 1.0f, 1.0f, 1.0f};
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
     const GLfloat specular[] = {1.0f, 1.0f, 1.0f, 1.0f};

@@ -18,7 +18,9 @@ void reshapeView(int width, int height)
     // modelview matrix holds nothing but the arrow-key turns. It puts the
     // scene's centre at depth 2, midway between the near and far planes;
     // everything in it lies within 1 of that centre and stays in view in
-    // any rotation.
+    // any rotation. GL lights in the space after the modelview matrix,
+    // which is therefore centred on the cone, not on the camera: right for
+    // the infinite viewer that litcone keeps, wrong for a local one.
     glTranslatef(0.0f, 0.0f, -2.0f);
 }
 

@@ -456,13 +456,13 @@ struct Claim {
     std::function<std::vector<double>()> numbers;
 };
 
-// The pose's explanation at 800x600 (the numbers of n, L and H do not
-// depend on the window), with presses of one key and an optional variant.
+// The pose's explanation, with presses of one key and an optional variant,
+// in a small window: the numbers of n, L and H do not depend on its size.
 model::Explanation at(const std::vector<std::string>& keyWords, const model::Variant& variant = {})
 {
     tools::Pose pose;
     tools::readKeys(keyWords, pose);
-    return model::explain(model::turnsAfter(pose.keys), pose.width, pose.height, variant);
+    return model::explain(model::turnsAfter(pose.keys), 160, 120, variant);
 }
 
 const model::ExplainedVertex& vertex(const model::Explanation& e, const std::string& name)
@@ -502,13 +502,21 @@ std::vector<double> litRim(const model::Explanation& e)
 // A vertex's specular factor after each press of Right, over a full turn.
 std::vector<double> specularOverATurn(int vertexIndex)
 {
+    static const std::vector<std::vector<double>> turn = [] {
+        std::vector<std::vector<double>> factors;
+        std::vector<std::string> keys;
+        for (int press = 0; press <= 180; ++press) {
+            const model::Explanation e = model::explain(model::turnsAfter(keys), 160, 120);
+            factors.emplace_back();
+            for (const auto& v : e.vertices)
+                factors.back().push_back(v.terms.specularFactor);
+            keys.push_back("Right");
+        }
+        return factors;
+    }();
     std::vector<double> out;
-    std::vector<std::string> keys;
-    for (int press = 0; press <= 180; ++press) {
-        out.push_back(model::explain(model::turnsAfter(keys), 800, 600).vertices[static_cast<std::size_t>(vertexIndex + 1)]
-                          .terms.specularFactor);
-        keys.push_back("Right");
-    }
+    for (const auto& press : turn)
+        out.push_back(press[static_cast<std::size_t>(vertexIndex + 1)]);
     return out;
 }
 
@@ -527,19 +535,6 @@ double firstPress(const std::vector<double>& values, std::size_t from, double th
     return -1;
 }
 
-model::Variant variantOf(std::vector<std::string> options)
-{
-    options.insert(options.begin(), "explain");
-    std::vector<char*> argv;
-    for (std::string& word : options)
-        argv.push_back(word.data());
-    model::Variant variant;
-    for (int i = 1; i < static_cast<int>(argv.size()); ++i)
-        if (!tools::readVariant(static_cast<int>(argv.size()), argv.data(), i, variant))
-            throw std::invalid_argument(std::string("not a variant option: ") + argv[static_cast<std::size_t>(i)]);
-    return variant;
-}
-
 int whitePixels(const harness::Image& image)
 {
     int count = 0;
@@ -554,7 +549,7 @@ int whitePixels(const harness::Image& image)
 double meanFromPerPixel(int segments)
 {
     const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-    const model::Variant perPixel = variantOf({"--shading", "per-pixel"});
+    const model::Variant perPixel = tools::variantOf({"--shading", "per-pixel"});
     model::Variant gouraud;
     gouraud.segments = segments;
     const model::Picture p = model::render(t, 400, 300, perPixel), g = model::render(t, 400, 300, gouraud);
@@ -576,7 +571,7 @@ double meanFromPerPixel(int segments)
 int worstScreenLinear()
 {
     const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-    const model::Picture linear = model::render(t, 400, 300, variantOf({"--interpolation", "screen-linear"}));
+    const model::Picture linear = model::render(t, 400, 300, tools::variantOf({"--interpolation", "screen-linear"}));
     const model::Picture correct = model::render(t, 400, 300);
     return worstDifference(linear.image, correct);
 }
@@ -587,7 +582,36 @@ std::vector<Claim> claims()
 {
     const auto first = [] { return at({}); };
     return {
-        // The equation.
+        // The README.
+        {"README.md", "{} presses make a full turn.",
+         [] {
+             std::vector<std::string> keys{"Right"};
+             while (keys.size() < 1000 && std::abs(model::turnsAfter(keys)[0][0] - 1.0) > 1e-9)
+                 keys.push_back("Right");
+             return std::vector<double>{static_cast<double>(keys.size())};
+         }},
+        {"README.md", "the rim's normals lean {} degrees up, while the slant of this cone leans about {} degrees.",
+         [] {
+             return std::vector<double>{90 - degrees(vertex(at({}), rim(0)).normal[1]),
+                                        90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1])};
+         }},
+        {"README.md", "A white highlight of shininess {},", [] { return std::vector<double>{model::Variant{}.shininess}; }},
+        {"README.md",
+         "Only rim vertices {} and {} ever face the light, so as you turn the scene the highlight flares up at rim vertex "
+         "{}, fades, and later flares up at rim vertex {}.",
+         [] {
+             std::vector<double> out = litRim(at({}));
+             const double four = argmax(specularOverATurn(4)), five = argmax(specularOverATurn(5));
+             out.push_back(four < five ? 4 : 5);
+             out.push_back(four < five ? 5 : 4);
+             return out;
+         }},
+        {"README.md", "GL lights the {} vertices only and interpolates their colours across the {} triangles,",
+         [] {
+             const model::Explanation e = at({});
+             return std::vector<double>{double(e.vertices.size()), double(e.triangles.size())};
+         }},
+        // The lesson: the equation.
         {"docs/lesson.md",
          "litcone's numbers: emission ({}, {}, {}), every material colour white, global ambient black, the light's "
          "ambient ({}, {}, {}), diffuse ({}, {}, {}) and specular white, shininess {}, no attenuation and no spot (both "
@@ -604,7 +628,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "and by {} outside.", [] { return std::vector<double>{0}; }},
         {"docs/lesson.md", "the light is at ({}, {}, {}) in that space but at ({}, {}, {}) from the camera",
          [] {
-             const model::Triple a = at({}).light, b = at({}, variantOf({"--step-back", "modelview"})).light;
+             const model::Triple a = at({}).light, b = at({}, tools::variantOf({"--step-back", "modelview"})).light;
              return std::vector<double>{a[0], a[1], a[2], b[0], b[1], b[2]};
          }},
         // The figures.
@@ -614,7 +638,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "litcone's rim normals lean {} degrees up; the slant of a cone {} high over a radius of {} has "
                            "normals that lean about {} degrees, (cos a / {}, {}, sin a / {}) normalised.",
          [first] {
-             const double slant = 90 - degrees(vertex(at({}, variantOf({"--normals", "slant"})), rim(0)).normal[1]);
+             const double slant = 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
              return std::vector<double>{90 - degrees(vertex(first(), rim(0)).normal[1]), 0.5, 1, slant, 2, 1, 2};
          }},
         {"docs/lesson.md", "Only rim vertices {} and {} face the light at all.", [first] { return litRim(first()); }},
@@ -641,7 +665,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md",
          "n·L is {} and {} instead of {} and {}, and rim vertices {} and {} ({} and {}) are lit as well.",
          [first] {
-             const model::Explanation e = first(), s = at({}, variantOf({"--normals", "slant"}));
+             const model::Explanation e = first(), s = at({}, tools::variantOf({"--normals", "slant"}));
              return std::vector<double>{nDotL(s, 4), nDotL(s, 5), nDotL(e, 4), nDotL(e, 5),
                                         3, 6, nDotL(s, 3), nDotL(s, 6)};
          }},
@@ -651,14 +675,14 @@ std::vector<Claim> claims()
                            "large: n·L at rim vertex {} is {} instead of {}, and after {} presses n·H is {}, which "
                            "raised to the {}th power is about {}:",
          [first] {
-             const model::Variant raw = variantOf({"--rim-normals", "raw"});
+             const model::Variant raw = tools::variantOf({"--rim-normals", "raw"});
              const double length = std::sqrt(2.0);
              const model::Terms turned = vertex(at(kRight15, raw), rim(4)).terms;
              return std::vector<double>{1, length, length, 4, nDotL(at({}, raw), 4), nDotL(first(), 4), 15,
                                         turned.nDotH, 20, turned.specularFactor};
          }},
         {"docs/lesson.md", "(n·L {} at the apex of triangle {})",
-         [] { return std::vector<double>{vertex(at({}, variantOf({"--apex-normal", "per-triangle"})), "apex 4").terms.nDotL, 4}; }},
+         [] { return std::vector<double>{vertex(at({}, tools::variantOf({"--apex-normal", "per-triangle"})), "apex 4").terms.nDotL, 4}; }},
         // Phong gloss.
         {"docs/lesson.md",
          "Turned {} degrees to the right, rim vertex {}'s normal is as near as it comes to the halfway vector: its n·H "
@@ -676,7 +700,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "the highlight of shininess {} still reaches full white, on {} pixels of this picture.",
          [] {
              const model::Picture p = model::render(model::turnsAfter(std::vector<std::string>(15, "Right")), 400, 300,
-                                                    variantOf({"--shininess", "80", "--shading", "per-pixel"}));
+                                                    tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}));
              return std::vector<double>{80, static_cast<double>(whitePixels(p.image))};
          }},
         {"docs/lesson.md",
@@ -718,7 +742,7 @@ std::vector<Claim> claims()
              std::vector<double> nv, nh;
              std::vector<std::string> keys;
              for (int press = 0; press <= 180; ++press) {
-                 const auto& v = vertex(model::explain(model::turnsAfter(keys), 800, 600), rim(4));
+                 const model::ExplainedVertex v = vertex(model::explain(model::turnsAfter(keys), 160, 120), rim(4));
                  nv.push_back(v.normal[2]);
                  nh.push_back(v.terms.nDotH);
                  keys.push_back("Right");
@@ -752,14 +776,14 @@ std::vector<Claim> claims()
         {"docs/lesson.md",
          "far more of the cone: {} of the {} rim vertices (n·L {} at rim vertex {} instead of {}), and the apex too ({}).",
          [first] {
-             const model::Explanation d = at({}, variantOf({"--light-w", "0"}));
+             const model::Explanation d = at({}, tools::variantOf({"--light-w", "0"}));
              return std::vector<double>{static_cast<double>(litRim(d).size()), 10, nDotL(d, 4), 4, nDotL(first(), 4),
                                         d.vertices[0].terms.nDotL};
          }},
         {"docs/lesson.md",
          "after {} presses it lights rim vertices {}, {} and {}, and the highlight is at rim vertex {} (specular factor {}).",
          [] {
-             const model::Explanation e = at({"45*Right"}, variantOf({"--light-fixed-to", "eye"}));
+             const model::Explanation e = at({"45*Right"}, tools::variantOf({"--light-fixed-to", "eye"}));
              std::vector<double> out{45};
              const auto lit = litRim(e);
              out.insert(out.end(), lit.begin(), lit.end());
@@ -779,7 +803,7 @@ std::vector<Claim> claims()
          [] { return std::vector<double>{0, 0, 1}; }},
         {"docs/lesson.md", "After {} presses rim vertex {}'s n·H is then {}, and the highlight is gone.",
          [] {
-             const model::ExplainedVertex v = vertex(at(kRight15, variantOf({"--viewer", "local"})), rim(4));
+             const model::ExplainedVertex v = vertex(at(kRight15, tools::variantOf({"--viewer", "local"})), rim(4));
              return std::vector<double>{15, 4, v.terms.specularFactor > 0.0005 ? 99 : v.terms.nDotH};
          }},
         {"docs/lesson.md",
@@ -787,7 +811,7 @@ std::vector<Claim> claims()
          "{}, a highlight weaker than the infinite viewer's {}, because the true direction from rim vertex {} to the "
          "camera is {} degrees off ({}, {}, {}).",
          [] {
-             const model::Variant local = variantOf({"--viewer", "local", "--step-back", "modelview"});
+             const model::Variant local = tools::variantOf({"--viewer", "local", "--step-back", "modelview"});
              const model::Explanation e = at({}, local), turned = at(kRight15, local);
              const auto& v = vertex(turned, rim(4));
              const double length = std::sqrt(v.position[0] * v.position[0] + v.position[1] * v.position[1]
@@ -801,7 +825,7 @@ std::vector<Claim> claims()
          "in the first frame rim vertices {} and {}, lit from outside, go dark (n·L {} and {} reversed), and the rest "
          "light up (rim vertex {}: n·L {}).",
          [first] {
-             const model::Explanation e = at({}, variantOf({"--two-sided", "on"}));
+             const model::Explanation e = at({}, tools::variantOf({"--two-sided", "on"}));
              return std::vector<double>{4, 5, vertex(e, rim(4)).back->nDotL, vertex(e, rim(5)).back->nDotL, 9,
                                         vertex(e, rim(9)).back->nDotL};
          }},
@@ -810,7 +834,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md",
          "With k0 = {} and k1 = {}, rim vertex {}, {} from the light, keeps {} of it, and the far rim vertex {} only {};",
          [] {
-             const model::Explanation e = at(kRight15, variantOf({"--attenuation", "1,0.5,0"}));
+             const model::Explanation e = at(kRight15, tools::variantOf({"--attenuation", "1,0.5,0"}));
              const auto& v = vertex(e, rim(4));
              const double d = std::sqrt(std::pow(e.light[0] - v.position[0], 2) + std::pow(e.light[1] - v.position[1], 2)
                                         + std::pow(e.light[2] - v.position[2], 2));
@@ -820,7 +844,7 @@ std::vector<Claim> claims()
          "Aimed at rim vertex {} with a cutoff of {} degrees, it gives that vertex {} of the light and every other "
          "vertex none:",
          [] {
-             const model::Explanation e = at(kRight15, variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
+             const model::Explanation e = at(kRight15, tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
                                                                   "--spot-exponent", "5"}));
              double others = 0;
              for (const auto& v : e.vertices)
@@ -834,7 +858,7 @@ std::vector<Claim> claims()
          "A blue material ({}, {}, {}) under an orange light ({}, {}, {}) reflects only ({}, {}, {}) of it diffusely",
          [] {
              const model::Triple m{0.2, 0.6, 1}, l{1, 0.5, 0.2};
-             const model::Terms t = vertex(at(kRight15, variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse",
+             const model::Terms t = vertex(at(kRight15, tools::variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse",
                                                              "1,0.5,0.2"})),
                                     rim(4)).terms;
              return std::vector<double>{m[0], m[1], m[2], l[0], l[1], l[2], t.diffuse[0] / t.nDotL,
@@ -844,7 +868,7 @@ std::vector<Claim> claims()
          "A coloured specular material ({}, {}, {}) under a cyan specular light ({}, {}, {}) makes a highlight of their "
          "product, ({}, {}, {}):",
          [] {
-             const model::Terms t = vertex(at(kRight15, variantOf({"--material-specular", "1,0.8,0.2", "--light-specular",
+             const model::Terms t = vertex(at(kRight15, tools::variantOf({"--material-specular", "1,0.8,0.2", "--light-specular",
                                                              "0.5,1,1"})),
                                     rim(4)).terms;
              return std::vector<double>{1, 0.8, 0.2, 0.5, 1, 1, t.specular[0] / t.specularFactor,
@@ -852,14 +876,14 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "enabled, it turns the cone red, ({}, {}, {}) where no light falls,",
          [] {
-             const harness::Rgb c = vertex(at(kRight15, variantOf({"--color-material", "on"})), rim(0)).terms.rgb;
+             const harness::Rgb c = vertex(at(kRight15, tools::variantOf({"--color-material", "on"})), rim(0)).terms.rgb;
              return std::vector<double>{double(c.r), double(c.g), double(c.b)};
          }},
         // Gouraud interpolation.
         {"docs/lesson.md",
          "triangle {} (the apex, rim vertices {} and {}) shows rim vertex {}'s colour, and triangle {} rim vertex {}'s.",
          [] {
-             const model::Explanation e = at(kRight15, variantOf({"--shading", "flat"}));
+             const model::Explanation e = at(kRight15, tools::variantOf({"--shading", "flat"}));
              const auto& t3 = e.triangles[3];
              const auto& t4 = e.triangles[4];
              return std::vector<double>{3, double(t3[1]) - 1, double(t3[2]) - 1, double(t3[2]) - 1, 4, double(t4[2]) - 1};
@@ -867,7 +891,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "the highlight, which lives at rim vertex {}, spreads", [] { return std::vector<double>{4}; }},
         {"docs/lesson.md", "across the edge from the apex to rim vertex {}", [] { return std::vector<double>{4}; }},
         {"docs/lesson.md", "at the centre of triangle {} n·L is {},",
-         [] { return std::vector<double>{4, at(kRight15, variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL}; }},
+         [] { return std::vector<double>{4, at(kRight15, tools::variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL}; }},
         {"docs/lesson.md",
          "Gouraud shading with {} segments differs from per-pixel lighting by {}/255 on average, with {} segments by "
          "{}/255.",
@@ -950,8 +974,10 @@ std::pair<double, int> written(std::string text)
 
 TEST(Docs, EveryNumberInTheProseIsTheModels)
 {
+    // The pages whose sentences quote the model's numbers; docs/testing.md
+    // quotes measured figures, whose runs it names.
     std::map<std::string, std::string> texts;
-    for (const std::string& document : kDocuments)
+    for (const std::string document : {"README.md", "docs/lesson.md"})
         texts[document] = prose(readFile(kSource / document));
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> covered;
     for (const Claim& claim : claims()) {

@@ -1,10 +1,12 @@
 // The explain tool: its refusals name what is wrong, exit with status 2
-// and leave no file behind; it prints the pose's vertices term by term,
-// as text or Markdown; and its picture is the six-panel sheet. (What it
-// says of each vertex is checked against GL by the picture tests, its
-// tables and pictures in the README by the docs test.)
+// and leave no file behind; it prints the pose's vertices term by term, as
+// text or Markdown, with the tables of the variant; a failed write is an
+// error; and its pictures have the sizes of what they show. (What it says
+// of each vertex is checked against GL by the picture tests, its tables and
+// pictures in the documents by the docs test.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <ostream>
@@ -38,7 +40,12 @@ TEST_P(ExplainRefusal, NamesTheFaultAndLeavesNoFile)
     fs::create_directories(directory);
     std::vector<std::string> arguments;
     for (const std::string& word : call.words)
-        arguments.push_back(word == "@" ? (directory / "sheet.png").string() : word == "@dir" ? directory.string() : word);
+        arguments.push_back(word == "@"        ? (directory / "sheet.png").string()
+                            : word == "@.jpg"  ? (directory / "sheet.jpg").string()
+                            : word == "@dir.png" ? (directory / "made.png").string()
+                                                 : word);
+    if (std::find(call.words.begin(), call.words.end(), "@dir.png") != call.words.end())
+        fs::create_directory(directory / "made.png");
 
     harness::Process explain(LITCONE_EXPLAIN, arguments, {});
     const harness::ExitStatus status = explain.waitForExit(60s);
@@ -46,6 +53,7 @@ TEST_P(ExplainRefusal, NamesTheFaultAndLeavesNoFile)
     EXPECT_NE(explain.standardError().find(call.message), std::string::npos)
         << "expected the message to contain \"" << call.message << "\", got: " << explain.standardError();
     EXPECT_EQ(explain.standardOutput(), "") << "a refusal prints no explanation";
+    fs::remove(directory / "made.png");
     EXPECT_TRUE(fs::is_empty(directory)) << "a file was left behind in " << directory;
 }
 
@@ -59,12 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"bad_shininess", {"--shininess", "shiny"}, "not a number for --shininess: \"shiny\""},
         BadCall{"shininess_out_of_range", {"--shininess", "200"}, "out of range for --shininess: 200"},
         BadCall{"too_few_segments", {"--segments=2"}, "out of range for --segments: 2"},
-        BadCall{"bad_shading", {"--shading", "phong"}, "not a kind of shading: \"phong\""},
-        BadCall{"bad_normals", {"--normals", "60"}, "not a kind of normals: \"60\""},
+        BadCall{"bad_shading", {"--shading", "phong"}, "not a value for --shading: \"phong\""},
+        BadCall{"bad_normals", {"--normals", "60"}, "not a value for --normals: \"60\""},
+        BadCall{"bad_light_w", {"--light-w", "0.5"}, "not a value for --light-w: \"0.5\""},
+        BadCall{"bad_attenuation", {"--attenuation", "1,0"}, "not three numbers for --attenuation: \"1,0\""},
+        BadCall{"no_attenuation_at_all", {"--attenuation", "0,0,0"}, "--attenuation needs a factor above 0"},
+        BadCall{"spot_cutoff_between", {"--spot-cutoff", "120"}, "out of range for --spot-cutoff: 120"},
+        BadCall{"spot_without_direction", {"--spot-direction", "0,0,0"}, "--spot-direction needs a direction"},
+        BadCall{"colour_out_of_range", {"--light-diffuse", "1,2,1"}, "out of range for --light-diffuse: 2"},
         BadCall{"picture_in_a_missing_directory", {"--picture", "/nonexistent-directory/sheet.png"},
                 "cannot write /nonexistent-directory/sheet.png"},
-        BadCall{"picture_over_a_directory", {"--picture", "@dir"}, "it is a directory"},
-        BadCall{"picture_without_a_path", {"--picture"}, "--picture needs a value"}),
+        BadCall{"picture_over_a_directory", {"--sheet", "@dir.png"}, "it is a directory"},
+        BadCall{"picture_without_a_path", {"--picture"}, "--picture needs a value"},
+        BadCall{"picture_with_an_empty_name", {"--picture", ""}, "--picture needs a file name, not an empty one"},
+        BadCall{"picture_named_like_an_option", {"--figure", "--quiet"}, "looks like an option"},
+        BadCall{"picture_not_a_png", {"--picture", "@.jpg"}, "only PNG pictures are written"},
+        BadCall{"two_pictures", {"--picture", "@", "--sheet", "@"}, "give one of --picture, --sheet, --figure and --plot"},
+        BadCall{"every_without_picture", {"--every", "5", "10*Right"}, "--every makes a row of pictures"},
+        BadCall{"track_with_picture", {"--track", "--plot", "@"}, "--track prints a table"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Explain, PrintsEveryVertexTermByTermAsTextAndMarkdown)
@@ -83,23 +103,91 @@ TEST(Explain, PrintsEveryVertexTermByTermAsTextAndMarkdown)
     }
 }
 
-TEST(Explain, ThePictureIsTheSixPanelSheetOrTheVariant)
+// The tables that only a variant has, in the table that the tool prints.
+struct Tables {
+    const char* name;
+    std::vector<std::string> words;
+    std::vector<const char*> expected;  // lines that must be there
+    std::vector<const char*> absent;    // and lines that must not
+};
+
+void PrintTo(const Tables& t, std::ostream* out)
+{
+    *out << t.name;
+}
+
+class ExplainTables : public ::testing::TestWithParam<Tables> {};
+
+TEST_P(ExplainTables, PrintTheVariantsOwnNumbers)
+{
+    const Tables& t = GetParam();
+    harness::Process explain(LITCONE_EXPLAIN, t.words, {});
+    const harness::ExitStatus status = explain.waitForExit(60s);
+    ASSERT_TRUE(status.cleanExit()) << status.describe() << ": " << explain.standardError();
+    const std::string text = explain.standardOutput();
+    for (const char* line : t.expected)
+        EXPECT_NE(text.find(line), std::string::npos) << "expected \"" << line << "\" in:\n" << text;
+    for (const char* line : t.absent)
+        EXPECT_EQ(text.find(line), std::string::npos) << "did not expect \"" << line << "\" in:\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ExplainTables,
+    ::testing::Values(
+        Tables{"litcone", {"20*Right"}, {"rim 4 ", "litcone shows", "0.522", "halfway vector H is L + (0, 0, 1)"},
+               {"Flat shading", "Lit at every pixel", "attenuation"}},
+        Tables{"markdown", {"--markdown", "20*Right"}, {"| rim 4 |"}, {}},
+        Tables{"flat", {"--shading", "flat"}, {"Flat shading", "(162, 136, 87), rim 4's", "GL shows"}, {"litcone shows"}},
+        Tables{"per_pixel", {"--shading", "per-pixel", "15*Right"},
+               {"Lit at every pixel", "0.963", "GL 1.x cannot draw this variant"}, {"GL shows"}},
+        Tables{"two_sided", {"--two-sided", "on"}, {"normal reversed", "0.535"}, {}},
+        Tables{"attenuation_and_spot", {"--attenuation", "1,0.5,0", "--spot-cutoff", "30", "--spot-direction", "0,-1,0.4", "--spot-exponent", "5", "15*Right"},
+               {"attenuation", "spot", "0.802", "0.861"}, {}},
+        Tables{"local_viewer", {"--viewer", "local"}, {"The viewer is local", "the cone's centre"}, {}},
+        Tables{"local_viewer_true_eye", {"--viewer", "local", "--step-back", "modelview"},
+               {"the camera at the origin", "(-0.800, 0.400, -1.700)"}, {}},
+        Tables{"directional", {"--light-w", "0"}, {"The light is directional", "out of view"}, {}},
+        Tables{"track", {"--track", "20*Right"}, {"# press apex rim_0", "15 0.0000 0.0000 0.0000 0.0000 0.0000 0.6866"}, {}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Explain, AFailedWriteIsAnError)
+{
+    // Standard output on a full device: the tool must not report success.
+    harness::Process explain("/bin/sh", {"-c", std::string("exec \"") + LITCONE_EXPLAIN + "\" --shading per-pixel --segments 360 >/dev/full"}, {});
+    const harness::ExitStatus status = explain.waitForExit(60s);
+    EXPECT_TRUE(status.exited && status.code == 1) << "expected exit status 1, got " << status.describe();
+    EXPECT_NE(explain.standardError().find("cannot write the output"), std::string::npos) << explain.standardError();
+}
+
+TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
 {
     const fs::path directory = fs::path(harness::privateDirectory()) / "pictures";
     fs::create_directories(directory);
-    const std::string sheet = (directory / "sheet.png").string(), flat = (directory / "flat.png").string();
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--size", "200x150", "--picture", sheet, "Right"},
-          std::vector<std::string>{"--size", "200x150", "--shading", "flat", "--picture", flat}}) {
-        harness::Process explain(LITCONE_EXPLAIN, arguments, {});
+    const auto path = [&](const char* name) { return (directory / name).string(); };
+    const struct {
+        const char* file;
+        std::vector<std::string> words;
+        int width, height;
+    } cases[] = {
+        {"sheet.png", {"--size", "200x150", "--sheet", path("sheet.png"), "Right"}, 3 * 200 + 4 * 8, 2 * 150 + 3 * 8},
+        {"variant-sheet.png", {"--size", "200x150", "--shading", "per-pixel", "--sheet", path("variant-sheet.png")},
+         3 * 200 + 4 * 8, 2 * 150 + 3 * 8},
+        {"flat.png", {"--size", "200x150", "--shading", "flat", "--picture", path("flat.png")}, 200, 150},
+        {"figure.png", {"--size", "200x150", "--figure", path("figure.png"), "5*Down"}, 200, 150},
+        {"row.png", {"--size", "100x75", "--every", "2", "--picture", path("row.png"), "5*Right"}, 4 * 100 + 5 * 8, -1},
+        {"plot.png", {"--size", "320x160", "--plot", path("plot.png"), "30*Right"}, 320, 160},
+    };
+    for (const auto& c : cases) {
+        harness::Process explain(LITCONE_EXPLAIN, c.words, {});
         const harness::ExitStatus status = explain.waitForExit(60s);
-        ASSERT_TRUE(status.cleanExit()) << status.describe() << ": " << explain.standardError();
+        ASSERT_TRUE(status.cleanExit()) << c.file << ": " << status.describe() << ": " << explain.standardError();
+        const harness::Image picture = harness::readPng(path(c.file));
+        EXPECT_EQ(picture.width(), c.width) << c.file;
+        if (c.height > 0)
+            EXPECT_EQ(picture.height(), c.height) << c.file;
+        else
+            EXPECT_GT(picture.height(), 75) << c.file << ": a row has its captions below the pictures";
     }
-    const harness::Image panels = harness::readPng(sheet), variant = harness::readPng(flat);
-    EXPECT_EQ(panels.width(), 3 * 200 + 4 * 8);
-    EXPECT_EQ(panels.height(), 2 * 150 + 3 * 8);
-    EXPECT_EQ(variant.width(), 200);
-    EXPECT_EQ(variant.height(), 150);
 }
 
 } // namespace

@@ -33,26 +33,12 @@ std::string joined(const std::vector<std::string>& words)
     return text;
 }
 
-model::Variant variantOf(const std::vector<std::string>& options)
-{
-    std::vector<std::string> words{"variant"};
-    words.insert(words.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    model::Variant variant;
-    for (int i = 1; i < static_cast<int>(argv.size()); ++i)
-        if (!tools::readVariant(static_cast<int>(argv.size()), argv.data(), i, variant))
-            throw std::invalid_argument("not a variant option: " + std::string(argv[static_cast<std::size_t>(i)]));
-    return variant;
-}
-
 class Variant : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Variant, GlDrawsWhatTheModelSays)
 {
     const Case& c = GetParam();
-    const model::Variant variant = variantOf(c.options);
+    const model::Variant variant = tools::variantOf(c.options);
     ASSERT_TRUE(model::glCanDraw(variant)) << "a variant for GL to draw";
     tools::Pose pose;
     tools::readKeys(c.keys, pose);

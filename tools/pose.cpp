@@ -165,6 +165,21 @@ bool readVariant(int argc, char** argv, int& i, model::Variant& v)
     return true;
 }
 
+model::Variant variantOf(const std::vector<std::string>& options)
+{
+    std::vector<std::string> words{"variant"};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    const int argc = static_cast<int>(argv.size());
+    model::Variant variant;
+    for (int i = 1; i < argc; ++i)
+        if (!readVariant(argc, argv.data(), i, variant))
+            throw std::invalid_argument("not a variant option: \"" + words[static_cast<std::size_t>(i)] + "\"");
+    return variant;
+}
+
 bool isProgramScene(const model::Variant& variant)
 {
     return variant == model::Variant{};

@@ -36,6 +36,10 @@ bool readOption(int argc, char** argv, int& i, const std::string& name, std::str
 bool readVariant(int argc, char** argv, int& i, model::Variant& variant);
 bool isProgramScene(const model::Variant& variant);
 
+// The variant that these options give, such as {"--shading", "flat"}.
+// Throws std::invalid_argument for a word that is not a variant option.
+model::Variant variantOf(const std::vector<std::string>& options);
+
 // The options that give this variant, as names (without "--") and values,
 // in the order of kVariantUsage; none for the program's own scene.
 std::vector<std::pair<std::string, std::string>> variantOptions(const model::Variant& variant);
