@@ -889,7 +889,21 @@ std::vector<Claim> claims()
              return std::vector<double>{3, double(t3[1]) - 1, double(t3[2]) - 1, double(t3[2]) - 1, 4, double(t4[2]) - 1};
          }},
         {"docs/lesson.md", "the highlight, which lives at rim vertex {}, spreads", [] { return std::vector<double>{4}; }},
-        {"docs/lesson.md", "across the edge from the apex to rim vertex {}", [] { return std::vector<double>{4}; }},
+        {"docs/lesson.md",
+         "Along the rim it climbs from rim vertex {}'s ({}, {}, {}) to rim vertex {}'s ({}, {}, {}) across triangle {} and "
+         "drops to rim vertex {}'s ({}, {}, {}) across triangle {}: at the edge from the apex to rim vertex {} the slope",
+         [] {
+             const model::Explanation e = at(kRight15);
+             std::vector<double> out;
+             for (const int i : {3, 4, 5}) {
+                 const harness::Rgb c = vertex(e, rim(i)).terms.rgb;
+                 out.insert(out.end(), {double(i), double(c.r), double(c.g), double(c.b)});
+                 if (i > 3)
+                     out.push_back(i - 1);
+             }
+             out.push_back(4);
+             return out;
+         }},
         {"docs/lesson.md", "at the centre of triangle {} n·L is {},",
          [] { return std::vector<double>{4, at(kRight15, tools::variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL}; }},
         {"docs/lesson.md",
