@@ -5,15 +5,35 @@
 #include <cctype>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace harness {
 
+namespace {
+
+// The keys of the virtual display's keyboard (Xvfb's default US layout)
+// that a pose may press: every printable ASCII character, and these.
+bool onTheVirtualKeyboard(KeySym keysym)
+{
+    static const std::set<std::string> named{
+        "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Left", "Up", "Right", "Down",
+        "Prior", "Page_Up", "Next", "Page_Down", "Home", "End", "Insert", "Delete", "Escape", "Return", "Tab",
+        "BackSpace", "space", "Shift_L", "Shift_R", "Control_L", "Control_R", "Alt_L", "Alt_R"};
+    if (keysym >= 0x20 && keysym <= 0x7e)
+        return true;
+    const char* name = XKeysymToString(keysym);
+    return name && named.count(name) > 0;
+}
+
+} // namespace
+
 std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words)
 {
-    std::vector<std::string> presses;
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    std::size_t total = 0;
     for (const std::string& word : words) {
         std::string key = word;
-        long count = 1;
+        std::size_t count = 1;
         const auto star = word.find('*');
         if (star != std::string::npos) {
             const std::string digits = word.substr(0, star);
@@ -21,15 +41,37 @@ std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words)
             bool numeric = !digits.empty() && digits.size() <= 6;
             for (const char c : digits)
                 numeric = numeric && std::isdigit(static_cast<unsigned char>(c));
-            count = numeric ? std::stol(digits) : 0;
+            count = numeric ? std::stoul(digits) : 0;
             if (count < 1)
                 throw std::invalid_argument("not a press count in \"" + word + "\": use N*KEY with N from 1");
         }
-        if (key.empty() || XStringToKeysym(key.c_str()) == NoSymbol)
+        const KeySym keysym = key.empty() ? NoSymbol : XStringToKeysym(key.c_str());
+        if (keysym == NoSymbol)
             throw std::invalid_argument("not an X key name: \"" + key + "\" (try Left, Right, Up, Down, F1, a)");
-        presses.insert(presses.end(), static_cast<std::size_t>(count), key);
+        if (!onTheVirtualKeyboard(keysym))
+            throw std::invalid_argument("not a key of the virtual display's keyboard: \"" + key
+                                        + "\" (try Left, Right, Up, Down, F1, a)");
+        total += count;
+        if (total > kMostPresses)
+            throw std::invalid_argument("too many presses: more than " + std::to_string(kMostPresses)
+                                        + " (a hundred full turns) would take too long");
+        keys.emplace_back(key, count);
     }
+    std::vector<std::string> presses;
+    presses.reserve(total);
+    for (const auto& [key, count] : keys)
+        presses.insert(presses.end(), count, key);
     return presses;
+}
+
+bool areKeyPresses(const std::vector<std::string>& words)
+{
+    try {
+        expandKeyPresses(words);
+        return !words.empty();
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
 }
 
 bool isGlutSpecialKey(const std::string& key)

@@ -2,14 +2,24 @@
 // "Left", "F1" or "a", and "15*Down" for fifteen presses of one key.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace harness {
 
+// The most presses that a list of words may ask for: enough for a hundred
+// full turns, few enough to finish within minutes.
+constexpr std::size_t kMostPresses = 20000;
+
 // Expands the words into one key name per press. Throws
-// std::invalid_argument naming the word that is not a key or a count.
+// std::invalid_argument naming the word that is not a key or a count, a
+// key that the virtual display's keyboard does not have, or more presses
+// than kMostPresses.
 std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words);
+
+// Whether the words are key presses (as expandKeyPresses takes them).
+bool areKeyPresses(const std::vector<std::string>& words);
 
 // Whether GLUT hands this key to the special-key callback (function, arrow
 // and navigation keys) rather than to the character-key callback.

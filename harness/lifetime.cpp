@@ -7,10 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -32,7 +38,8 @@ constexpr int kFileSlots = 16;
 
 std::atomic<pid_t> children[kChildSlots];
 std::atomic<bool> fileUsed[kFileSlots];
-char files[kFileSlots][PATH_MAX];
+int fileDirectories[kFileSlots];
+char files[kFileSlots][NAME_MAX + 1];
 std::atomic<bool> haveDirectory{false};
 char directory[PATH_MAX];
 
@@ -82,7 +89,7 @@ void removeFiles()
 {
     for (int i = 0; i < kFileSlots; ++i) {
         if (fileUsed[i].exchange(false))
-            ::unlink(files[i]);
+            ::unlinkat(fileDirectories[i], files[i], 0);
     }
 }
 
@@ -130,6 +137,32 @@ void atExit()
     }
 }
 
+// The parent process's end, seen from a thread that checks whether this
+// process has been handed to another parent. (PR_SET_PDEATHSIG would follow
+// the parent's thread that started this process, not the parent process.)
+void watchParent()
+{
+    const pid_t parent = ::getppid();
+    std::thread([parent] {
+        while (::getppid() == parent) {
+            const timespec wait{0, 100'000'000};
+            ::nanosleep(&wait, nullptr);
+        }
+        onSignal(SIGTERM);
+    }).detach();
+}
+
+bool inheritedIgnored(int signal)
+{
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+// This user's private directories whose process has ended without removing
+// them (killed outright): each holds the owner's process number and start
+// time, so that a new process with a reused number is not taken for it.
+void removeStaleDirectories(const std::string& base);
+
 // Installed when the process first starts a child or makes a temporary.
 void watchOnce()
 {
@@ -140,16 +173,51 @@ void watchOnce()
         for (const int signal : kEndings)
             sigaddset(&action.sa_mask, signal);
         for (const int signal : kEndings)
-            ::sigaction(signal, &action, nullptr);
-        // The parent's death arrives as SIGTERM and takes the same path.
-        const pid_t parent = ::getppid();
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent)
-            ::raise(SIGTERM);
+            if (!inheritedIgnored(signal))
+                ::sigaction(signal, &action, nullptr);
+        if (!inheritedIgnored(SIGHUP))
+            watchParent();
+        // A write past a file-size limit (ulimit -f) fails with EFBIG, which
+        // the writer reports, rather than ending the process mid-write.
+        ::signal(SIGXFSZ, SIG_IGN);
         std::atexit(atExit);
         return true;
     }();
     (void)installed;
+}
+
+// The process's start time, in clock ticks since boot, from /proc; empty if
+// the process does not exist.
+std::string startTime(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return "";
+    // The fields after the command, which is in parentheses and may hold spaces.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    return field;
+}
+
+void removeStaleDirectories(const std::string& base)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+        const std::string name = entry.path().filename().string();
+        struct stat status {};
+        if (name.rfind("litcone-", 0) != 0 || name.size() != 14 || ::lstat(entry.path().c_str(), &status) != 0
+            || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid())
+            continue;
+        std::ifstream owner(entry.path() / "owner");
+        pid_t pid = 0;
+        std::string started;
+        if (!(owner >> pid >> started) || pid <= 0 || startTime(pid) == started)
+            continue;
+        std::filesystem::remove_all(entry.path(), error);
+    }
 }
 
 } // namespace
@@ -180,37 +248,71 @@ void forgetChild(pid_t child)
     }
 }
 
-int makeTemporaryFile(std::string& pathTemplate)
+namespace {
+
+// Makes or links a file under a new random name, noted down for removal
+// with no interruption in between; `make` returns a descriptor, 0 for a
+// link, or -1 with errno set.
+int newName(int directoryFd, const std::string& prefix, std::string& name, const std::function<int(const char*)>& make)
 {
     watchOnce();
     int slot = 0;
     while (slot < kFileSlots && fileUsed[slot].load())
         ++slot;
-    if (slot == kFileSlots || pathTemplate.size() >= PATH_MAX) {
+    if (slot == kFileSlots || prefix.size() + 6 > NAME_MAX) {
         errno = slot == kFileSlots ? EMFILE : ENAMETOOLONG;
         return -1;
     }
-    // No interruption between making the file and noting it down.
-    sigset_t interruptions, before;
-    sigemptyset(&interruptions);
-    for (const int signal : kEndings)
-        sigaddset(&interruptions, signal);
-    ::sigprocmask(SIG_BLOCK, &interruptions, &before);
-    const int fd = ::mkostemp(pathTemplate.data(), O_CLOEXEC);
-    const int error = errno;
-    if (fd >= 0) {
-        std::memcpy(files[slot], pathTemplate.c_str(), pathTemplate.size() + 1);
-        fileUsed[slot].store(true);
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
+            return -1;
+        name = prefix;
+        for (const unsigned char r : random)
+            name += letters[r % (sizeof letters - 1)];
+        sigset_t interruptions, before;
+        sigemptyset(&interruptions);
+        for (const int signal : kEndings)
+            sigaddset(&interruptions, signal);
+        ::sigprocmask(SIG_BLOCK, &interruptions, &before);
+        const int result = make(name.c_str());
+        const int error = errno;
+        if (result >= 0) {
+            fileDirectories[slot] = directoryFd;
+            std::memcpy(files[slot], name.c_str(), name.size() + 1);
+            fileUsed[slot].store(true);
+        }
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        errno = error;
+        if (result >= 0 || error != EEXIST)
+            return result;
     }
-    ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    errno = error;
-    return fd;
+    return -1;
 }
 
-void forgetFile(const std::string& path)
+} // namespace
+
+int makeTemporaryFile(int directoryFd, const std::string& prefix, std::string& name)
+{
+    return newName(directoryFd, prefix, name, [&](const char* candidate) {
+        return ::openat(directoryFd, candidate, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    });
+}
+
+bool nameTemporaryFile(int directoryFd, int fd, const std::string& prefix, std::string& name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return newName(directoryFd, prefix, name, [&](const char* candidate) {
+               return ::linkat(AT_FDCWD, self.c_str(), directoryFd, candidate, AT_SYMLINK_FOLLOW);
+           })
+           == 0;
+}
+
+void forgetFile(int directoryFd, const std::string& name)
 {
     for (int i = 0; i < kFileSlots; ++i) {
-        if (fileUsed[i].load() && path == files[i]) {
+        if (fileUsed[i].load() && fileDirectories[i] == directoryFd && name == files[i]) {
             fileUsed[i].store(false);
             return;
         }
@@ -221,12 +323,15 @@ const std::string& privateDirectory()
 {
     static const std::string path = [] {
         watchOnce();
-        const char* base = std::getenv("TMPDIR");
-        std::string name = std::string(base && *base ? base : "/tmp") + "/litcone-XXXXXX";
+        const char* configured = std::getenv("TMPDIR");
+        const std::string base = configured && *configured ? configured : "/tmp";
+        removeStaleDirectories(base);
+        std::string name = base + "/litcone-XXXXXX";
         if (name.size() >= PATH_MAX || !::mkdtemp(name.data()))
             throw std::runtime_error("cannot make a private directory " + name + ": " + std::strerror(errno));
         std::memcpy(directory, name.c_str(), name.size() + 1);
         haveDirectory.store(true);
+        std::ofstream(name + "/owner") << ::getpid() << " " << startTime(::getpid()) << "\n";
         return name;
     }();
     return path;

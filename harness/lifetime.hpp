@@ -2,8 +2,11 @@
 // and programs it starts, its temporary files and its private directory
 // are ended and removed when it exits, when it is interrupted or terminated
 // (SIGINT, SIGTERM, SIGHUP, SIGQUIT, or SIGPIPE when its output goes to a
-// pipe that was closed), and when its own parent dies (which it learns as a
-// SIGTERM).
+// pipe that was closed), and when its parent process ends. A signal that the
+// process inherited as ignored stays ignored (clean-up still runs at exit),
+// and one that ignores SIGHUP, as nohup makes it, outlives its parent too.
+// A private directory that a process killed outright left behind is removed
+// by the next harness process of the same user.
 #pragma once
 
 #include <string>
@@ -22,12 +25,16 @@ bool endWithParent(pid_t parent);
 void adoptChild(pid_t child);
 void forgetChild(pid_t child);
 
-// Makes a new file from a mkstemp template (which it completes) that is
-// removed if this process is interrupted before the file has been renamed
-// into place and forgotten. Returns its descriptor (close-on-exec), or -1
-// with errno set.
-int makeTemporaryFile(std::string& pathTemplate);
-void forgetFile(const std::string& path);
+// Makes a new file, named by the prefix and six random characters (which
+// `name` receives), in the directory that `directory` holds open, that is
+// removed from that directory (wherever it has moved) if this process is
+// interrupted before the file has been renamed into place and forgotten.
+// Returns its descriptor (close-on-exec, mode 0600), or -1 with errno set.
+int makeTemporaryFile(int directory, const std::string& prefix, std::string& name);
+// The same for a file that has no name yet (made with O_TMPFILE): gives it
+// one in the directory. Returns false with errno set if it cannot.
+bool nameTemporaryFile(int directory, int fd, const std::string& prefix, std::string& name);
+void forgetFile(int directory, const std::string& name);
 
 // A directory of this process's own, made on first use and removed with
 // everything in it when the process ends.

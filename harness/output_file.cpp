@@ -48,11 +48,11 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void writeAll(int fd, const std::string& contents)
+void writeAll(int fd, const char* bytes, std::size_t size)
 {
     std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t wrote = ::write(fd, contents.data() + done, contents.size() - done);
+    while (done < size) {
+        const ssize_t wrote = ::write(fd, bytes + done, size - done);
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0)
@@ -96,34 +96,73 @@ OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
         if (!S_ISREG(status.st_mode))
             refuse(std::string("it is ") + kindOf(status.st_mode));
         existing_ = true;
-        mode_ = status.st_mode & 07777;
+        // The permissions, but not the setuid, setgid and sticky bits: the
+        // new file belongs to whoever writes it.
+        mode_ = status.st_mode & 0777;
         break;
     }
 
-    temporary_ = directoryOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
-    fd_ = makeTemporaryFile(temporary_);
-    if (fd_ < 0) {
-        temporary_.clear();
+    // A short name, so that any name the target may have still leaves room.
+    directory_ = ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory_ < 0)
         refuse(reason());
+    name_ = nameOf(target_);
+    // A file with no name until it is complete, where the file system
+    // allows: then even a process killed outright leaves nothing behind.
+    fd_ = ::openat(directory_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        fd_ = makeTemporaryFile(directory_, ".litcone-", temporary_);
+    else
+        anonymous_ = true;
+    if (fd_ < 0) {
+        const std::string why = reason();
+        temporary_.clear();
+        anonymous_ = false;
+        ::close(directory_);
+        directory_ = -1;
+        refuse(why);
     }
 }
 
 OutputFile::~OutputFile()
 {
-    if (temporary_.empty())
-        return;
-    if (fd_ >= 0)
+    if (fd_ >= 0 && fd_ != STDOUT_FILENO)
         ::close(fd_);
-    ::unlink(temporary_.c_str());
-    forgetFile(temporary_);
+    if (!temporary_.empty()) {
+        ::unlinkat(directory_, temporary_.c_str(), 0);
+        forgetFile(directory_, temporary_);
+    }
+    if (directory_ >= 0)
+        ::close(directory_);
+}
+
+void OutputFile::write(const char* bytes, std::size_t size)
+{
+    try {
+        if (fd_ < 0)
+            throw std::logic_error("the file is already in place");
+        writeAll(fd_, bytes, size);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot write " + path_ + ": " + error.what());
+    }
 }
 
 void OutputFile::commit(const std::string& contents)
 {
+    write(contents.data(), contents.size());
+    commit();
+}
+
+void OutputFile::commit()
+{
     try {
-        writeAll(fd_, contents);
-        if (temporary_.empty())
+        if (fd_ == STDOUT_FILENO) {
+            fd_ = -1;
             return;
+        }
+        if (anonymous_ && !nameTemporaryFile(directory_, fd_, ".litcone-", temporary_))
+            throw std::runtime_error(reason());
+        anonymous_ = false;
         mode_t mode = mode_;
         if (!existing_) {
             const mode_t mask = ::umask(0);
@@ -139,11 +178,11 @@ void OutputFile::commit(const std::string& contents)
         // The target may have changed since it was checked; never rename
         // over anything but a regular file.
         struct stat status {};
-        if (::lstat(target_.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        if (::fstatat(directory_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
             throw std::runtime_error(std::string("it is now ") + kindOf(status.st_mode));
-        if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        if (::renameat(directory_, temporary_.c_str(), directory_, name_.c_str()) != 0)
             throw std::runtime_error(reason());
-        forgetFile(temporary_);
+        forgetFile(directory_, temporary_);
         temporary_.clear();
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot write " + path_ + ": " + error.what());

@@ -1,9 +1,11 @@
 // A file that the tools write without ever losing what was there: the new
-// contents go to a temporary file made exclusively beside the target and
+// contents go to a temporary file made exclusively beside the target (with
+// no name at all until it is complete, where the file system allows) and
 // are renamed over it only once they are complete, so the target holds
 // either its old contents or the whole new ones, never a part.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <sys/types.h>
 
@@ -24,15 +26,26 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Writes the contents and puts them in place; an existing file keeps its
-    // permissions. Throws std::runtime_error naming the path on failure,
-    // leaving the target as it was.
+    // Adds to the contents, which go to the temporary file at once, so that
+    // a file of any size needs no memory. Throws std::runtime_error naming
+    // the path on failure.
+    void write(const char* bytes, std::size_t size);
+    // Puts the contents in place, in the directory where the target was
+    // found even if it has been moved since. An existing file keeps its
+    // permission bits (never its setuid, setgid or sticky bit). Throws
+    // std::runtime_error naming the path on failure, leaving the target as
+    // it was.
+    void commit();
+    // Both at once.
     void commit(const std::string& contents);
 
 private:
     std::string path_;       // as given, for messages
     std::string target_;     // the file that is replaced or made
-    std::string temporary_;  // empty for standard output
+    std::string name_;       // its name in the directory
+    std::string temporary_;  // the temporary's name there, once it has one
+    bool anonymous_ = false; // made with O_TMPFILE, named only when complete
+    int directory_ = -1;     // the directory, held open
     int fd_ = -1;
     bool existing_ = false;
     mode_t mode_ = 0;

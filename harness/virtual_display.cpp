@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,10 +26,46 @@ namespace {
     throw std::runtime_error("Xvfb: " + what);
 }
 
+// The one authorisation cookie of this process's X servers, in its private
+// directory: a random MIT-MAGIC-COOKIE-1 in an Xauthority record that
+// stands for any display (family FamilyWild, no address, no number). Every
+// server is started with it (-auth), and XAUTHORITY points this process and
+// the programs it starts at it, so that no other user's client can connect
+// to a server and send it keys.
+const std::string& cookieFile()
+{
+    static const std::string path = [] {
+        unsigned char cookie[16];
+        if (::getrandom(cookie, sizeof cookie, 0) != static_cast<ssize_t>(sizeof cookie))
+            fail(std::string("cannot make an authorisation cookie: ") + std::strerror(errno));
+        const std::string name = "MIT-MAGIC-COOKIE-1";
+        std::string record;
+        const auto field = [&](const std::string& bytes) {
+            record += static_cast<char>(bytes.size() >> 8);
+            record += static_cast<char>(bytes.size() & 0xff);
+            record += bytes;
+        };
+        record += "\xff\xff";  // FamilyWild
+        field("");
+        field("");
+        field(name);
+        field(std::string(reinterpret_cast<const char*>(cookie), sizeof cookie));
+        const std::string file = privateDirectory() + "/Xauthority";
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size())
+            || ::close(fd) != 0)
+            fail("cannot write the authorisation file " + file + ": " + std::strerror(errno));
+        ::setenv("XAUTHORITY", file.c_str(), 1);
+        return file;
+    }();
+    return path;
+}
+
 } // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height)
 {
+    const std::string& cookies = cookieFile();
     // A test that draws with GL in its own process (rather than in a program
     // it starts) keeps the renderer's cache private too.
     ::setenv("MESA_SHADER_CACHE_DIR", freshShaderCache().c_str(), 1);
@@ -54,7 +91,7 @@ VirtualDisplay::VirtualDisplay(int width, int height)
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                 "-noreset", static_cast<char*>(nullptr));
+                 "-noreset", "-auth", cookies.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     adoptChild(pid_);

@@ -41,6 +41,7 @@ struct Start {
     std::optional<std::string> display;  // DISPLAY: kVirtualDisplay, another value, or unset
     Outcome outcome;
     const char* message = "";            // what GLUT says when it refuses
+    std::optional<std::string> xauthority = std::nullopt;  // XAUTHORITY instead of the harness's own
 };
 
 void PrintTo(const Start& start, std::ostream* out)
@@ -63,6 +64,8 @@ TEST_P(Starts, RunNormallyOrEndWithGlutsOwnMessage)
     if (start.outcome == Outcome::Refused) {
         harness::Process::Environment environment = harness::softwareRendering(display.name());
         environment["DISPLAY"] = launch.environment["DISPLAY"];
+        if (start.xauthority)
+            environment["XAUTHORITY"] = start.xauthority;
         harness::Process litcone(harness::litconeExecutable(), launch.arguments, environment);
         const harness::ExitStatus status = litcone.waitForExit(30s);
         EXPECT_TRUE(status.exited && status.code != 0)
@@ -93,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"plain", {}, kVirtualDisplay, Outcome::Runs},
         Start{"no_DISPLAY", {}, std::nullopt, Outcome::Refused, "failed to open display ''"},
         Start{"DISPLAY_that_does_not_exist", {}, ":4242", Outcome::Refused, "failed to open display ':4242'"},
+        // The virtual display takes only clients with its cookie: another
+        // user's program cannot connect and send it keys.
+        Start{"without_the_display_cookie", {}, kVirtualDisplay, Outcome::Refused, "failed to open display", "/dev/null"},
         Start{"display_option", {"-display", kVirtualDisplay}, std::nullopt, Outcome::Runs},
         Start{"display_option_without_value", {"-display"}, kVirtualDisplay, Outcome::Refused,
               "-display parameter must be followed by display name"},

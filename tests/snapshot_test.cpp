@@ -4,16 +4,19 @@
 // (Its pictures are checked by the docs test.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -109,13 +112,18 @@ TEST_P(SnapshotRefusal, NamesTheFaultAndLeavesNoFile)
     const std::string output = (directory.path / "out.png").string();
     std::vector<std::string> arguments;
     for (const std::string& word : call.words)
-        arguments.push_back(word == "@" ? output : word);
+        arguments.push_back(word == "@" ? output : word == "@dir.png" ? (directory.path / "made.png").string() : word);
+    const bool directoryAsOutput = std::find(call.words.begin(), call.words.end(), "@dir.png") != call.words.end();
+    if (directoryAsOutput)
+        fs::create_directory(directory.path / "made.png");
 
     harness::Process snapshot(LITCONE_SNAPSHOT, arguments, {});
     const harness::ExitStatus status = snapshot.waitForExit(60s);
     EXPECT_TRUE(status.exited && status.code == 2) << "expected a refusal with status 2, got " << status.describe();
     EXPECT_NE(snapshot.standardError().find(call.message), std::string::npos)
         << "expected the message to contain \"" << call.message << "\", got: " << snapshot.standardError();
+    if (directoryAsOutput)
+        fs::remove(directory.path / "made.png");
     EXPECT_TRUE(fs::is_empty(directory.path)) << "left behind in " << directory.path << ":" << show(listing(directory.path));
 }
 
@@ -130,7 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"missing_size", {"@", "--size"}, "--size needs a value"},
                       BadCall{"missing_directory", {"/nonexistent-directory/out.png"},
                               "cannot write /nonexistent-directory/out.png"},
-                      BadCall{"directory_as_output", {"/tmp"}, "cannot write /tmp: it is a directory"},
+                      BadCall{"directory_as_output", {"@dir.png"}, "made.png: it is a directory"},
+                      BadCall{"empty_output", {"", "20*Right"}, "the picture's file name is empty"},
+                      BadCall{"keys_as_output", {"20*Right"}, "\"20*Right\" looks like key presses"},
+                      BadCall{"option_as_output", {"--quiet"}, "\"--quiet\" looks like an option"},
+                      BadCall{"output_not_png_or_gif", {"/tmp/litcone-out.jpg"}, "must end in .png (a picture) or .gif"},
+                      BadCall{"key_not_on_the_keyboard", {"@", "Greek_alpha"}, "not a key of the virtual display's keyboard"},
+                      BadCall{"too_many_presses", {"@", "999999*Right"}, "too many presses"},
+                      BadCall{"too_long_an_animation", {"/tmp/litcone-turn.GIF", "--size", "4000x4000", "--every", "1", "999*Right"},
+                              "would take too long"},
                       BadCall{"animation_without_every", {"/tmp/litcone-turn.gif", "Right"}, "needs --every N"},
                       BadCall{"every_for_a_picture", {"@", "--every", "6"}, "--every makes an animation"},
                       BadCall{"bad_every", {"/tmp/litcone-turn.gif", "--every", "0"}, "out of range for --every: 0"}),
@@ -145,6 +161,8 @@ struct Target {
     const char* becomesPng;    // the entry that must hold the picture afterwards, if any
     int status;                // 0, or 2 for a refusal
     const char* message = "";  // part of the refusal
+    const char* mode = nullptr;  // the picture's mode afterwards, if not the old file's
+    const char* limit = nullptr; // a shell command run before, such as a ulimit
 };
 
 void PrintTo(const Target& target, std::ostream* out)
@@ -160,6 +178,10 @@ void write(const fs::path& path, const std::string& text, fs::perms permissions 
 
 class SnapshotTarget : public ::testing::TestWithParam<Target> {};
 
+// A name as long as a file's name may be but for its ".png".
+const std::string kLongNameText = std::string(246, 'n') + ".png";
+const char* const kLongName = kLongNameText.c_str();
+
 TEST_P(SnapshotTarget, NeverLosesOrDamagesAFile)
 {
     const Target& target = GetParam();
@@ -168,7 +190,16 @@ TEST_P(SnapshotTarget, NeverLosesOrDamagesAFile)
     auto expected = listing(directory.path);
     const std::string output = target.output == std::string("-") ? "-" : (directory.path / target.output).string();
 
-    harness::Process snapshot(LITCONE_SNAPSHOT, {output, "--size", "64x48", "Right"}, {});
+    const std::vector<std::string> words{output, "--size", target.limit ? "2000x2000" : "64x48", "Right"};
+    std::unique_ptr<harness::Process> started;
+    if (target.limit) {
+        std::vector<std::string> shell{"-c", std::string(target.limit) + "; exec \"$0\" \"$@\"", LITCONE_SNAPSHOT};
+        shell.insert(shell.end(), words.begin(), words.end());
+        started = std::make_unique<harness::Process>("sh", shell, harness::Process::Environment{});
+    } else {
+        started = std::make_unique<harness::Process>(LITCONE_SNAPSHOT, words, harness::Process::Environment{});
+    }
+    harness::Process& snapshot = *started;
     const harness::ExitStatus status = snapshot.waitForExit(60s);
     EXPECT_TRUE(status.exited && status.code == target.status)
         << "expected exit status " << target.status << ", got " << status.describe() << ": "
@@ -185,7 +216,7 @@ TEST_P(SnapshotTarget, NeverLosesOrDamagesAFile)
         ::umask(mask);
         std::ostringstream mode;
         mode << std::oct << (entry.empty() ? 0666 & ~mask : std::stoi(entry, nullptr, 8));
-        entry = mode.str() + " a PNG";
+        entry = (target.mode ? std::string(target.mode) : mode.str()) + " a PNG";
     }
     const auto found = listing(directory.path);
     EXPECT_EQ(found, expected) << "expected the directory to hold:" << show(expected) << "\nit holds:" << show(found);
@@ -220,7 +251,16 @@ INSTANTIATE_TEST_SUITE_P(
         Target{"socket_is_refused", [](const fs::path& d) { makeSocket(d / "socket.png"); }, "socket.png", nullptr, 2,
                "socket.png: it is a socket"},
         Target{"dash_is_standard_output", [](const fs::path& d) { write(d / "-", "a file named dash"); }, "-", nullptr,
-               0}),
+               0},
+        // The new file is the writer's: it keeps the permissions, never a
+        // setuid, setgid or sticky bit.
+        Target{"setuid_bits_are_not_kept", [](const fs::path& d) { write(d / "out.png", "old", fs::perms(07750)); },
+               "out.png", "out.png", 0, "", "750"},
+        Target{"name_of_250_characters", [](const fs::path&) {}, kLongName, kLongName, 0},
+        // A write that fails (past a file-size limit) keeps the old file
+        // and leaves no temporary.
+        Target{"write_past_a_file_size_limit", [](const fs::path& d) { write(d / "out.png", "old"); }, "out.png",
+               nullptr, 1, "cannot write", nullptr, "ulimit -f 64"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The processes that are this process's children, as their command lines.
@@ -241,10 +281,19 @@ std::vector<std::string> childrenOf(pid_t pid)
     return found;
 }
 
+// What happens to a running snapshot, and what must come of it.
+enum class Event {
+    Signal,             // the signal, sent to the snapshot
+    ParentKilled,       // its parent, a shell, is killed with the signal
+    IgnoredSignal,      // the signal, which it inherited as ignored (as under nohup)
+    ThreadEnds,         // it was started from a thread of this process, which has ended since
+    DirectoryMoved,     // the directory of its picture is renamed
+};
+
 struct Interruption {
     const char* name;
-    int signal;            // sent to the snapshot, or to its parent
-    bool toParent = false; // the parent is killed instead
+    Event event;
+    int signal = 0;
 };
 
 void PrintTo(const Interruption& interruption, std::ostream* out)
@@ -254,31 +303,68 @@ void PrintTo(const Interruption& interruption, std::ostream* out)
 
 class SnapshotInterrupted : public ::testing::TestWithParam<Interruption> {};
 
+// Starts the snapshot from a thread that ends at once; returns its pid.
+pid_t startFromAThread(const std::vector<std::string>& arguments, const std::string& tmpdir)
+{
+    pid_t pid = -1;
+    std::thread([&] {
+        std::vector<std::string> words{LITCONE_SNAPSHOT};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        pid = ::fork();
+        if (pid == 0) {
+            ::setenv("TMPDIR", tmpdir.c_str(), 1);
+            std::vector<char*> argv;
+            for (auto& word : words)
+                argv.push_back(word.data());
+            argv.push_back(nullptr);
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }).join();
+    return pid;
+}
+
 // The test adopts every orphan (it is a subreaper), so an X server or a
 // program that outlives the snapshot becomes its child and shows.
 TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
 {
     const Interruption& interruption = GetParam();
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    const Scratch temporary("tmpdir"), out("out");
+    const Scratch temporary("tmpdir"), out("out"), moved("moved");
+    fs::remove_all(moved.path);
     const std::string output = (out.path / "out.png").string();
     const harness::Process::Environment environment{{"TMPDIR", temporary.path.string()}};
-    const std::vector<std::string> arguments{output, "180*Right", "180*Up"};
+    const bool completes = interruption.event == Event::IgnoredSignal || interruption.event == Event::ThreadEnds
+                           || interruption.event == Event::DirectoryMoved;
+    // Long enough to be caught running; short enough to finish when it should.
+    const std::vector<std::string> arguments{output, "--size", "64x48", completes ? "60*Right" : "180*Right",
+                                             "180*Up"};
 
     // The snapshot, directly or under a shell that is its parent.
     std::unique_ptr<harness::Process> started;
-    if (interruption.toParent) {
-        std::vector<std::string> shell{"-c", "\"$0\" \"$@\" & wait", LITCONE_SNAPSHOT};
+    pid_t snapshot = 0;
+    if (interruption.event == Event::ParentKilled || interruption.event == Event::IgnoredSignal) {
+        const std::string prefix = interruption.event == Event::IgnoredSignal
+                                       ? "trap '' " + std::to_string(interruption.signal) + "; exec "
+                                       : "";
+        std::vector<std::string> shell{"-c", prefix + "\"$0\" \"$@\"" + (prefix.empty() ? " & wait" : ""),
+                                       LITCONE_SNAPSHOT};
         shell.insert(shell.end(), arguments.begin(), arguments.end());
         started = std::make_unique<harness::Process>("sh", shell, environment);
+    } else if (interruption.event == Event::ThreadEnds) {
+        snapshot = startFromAThread(arguments, temporary.path.string());
     } else {
         started = std::make_unique<harness::Process>(LITCONE_SNAPSHOT, arguments, environment);
     }
-    pid_t snapshot = started->pid();
+    if (started)
+        snapshot = started->pid();
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     // Interrupted once it runs both its X server and litcone.
     for (;;) {
-        if (interruption.toParent) {
+        if (interruption.event == Event::ParentKilled) {
             const auto shellChildren = childrenOf(started->pid());
             snapshot = shellChildren.empty() ? 0 : std::stoi(shellChildren.front());
         }
@@ -287,39 +373,83 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the snapshot never started its X server and litcone";
         std::this_thread::sleep_for(1ms);
     }
-    ::kill(interruption.toParent ? started->pid() : snapshot, interruption.signal);
+    switch (interruption.event) {
+    case Event::Signal:
+    case Event::IgnoredSignal:
+        ::kill(snapshot, interruption.signal);
+        break;
+    case Event::ParentKilled:
+        ::kill(started->pid(), interruption.signal);
+        break;
+    case Event::DirectoryMoved:
+        fs::rename(out.path, moved.path);
+        break;
+    case Event::ThreadEnds:
+        break;
+    }
 
-    if (interruption.toParent) {
-        started->waitForExit(10s);
-        // The orphaned snapshot is now this test's child.
-        while (::kill(snapshot, 0) == 0 && childrenOf(::getpid()).size() > 0
-               && std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            ::waitpid(snapshot, &status, WNOHANG);
-            std::this_thread::sleep_for(10ms);
-        }
+    // How it ended.
+    harness::ExitStatus status;
+    if (started && interruption.event != Event::ParentKilled) {
+        status = started->waitForExit(60s);
     } else {
-        const harness::ExitStatus status = started->waitForExit(10s);
+        if (started)
+            started->waitForExit(10s);
+        // The orphaned snapshot (or the one started from a thread) is this
+        // test's child.
+        int raw = 0;
+        while (::waitpid(snapshot, &raw, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline + 30s)
+            std::this_thread::sleep_for(10ms);
+        status.exited = WIFEXITED(raw);
+        status.code = status.exited ? WEXITSTATUS(raw) : 0;
+        status.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
+    }
+    if (completes) {
+        EXPECT_TRUE(status.cleanExit()) << "expected the snapshot to finish its picture, got " << status.describe();
+        const fs::path picture = (interruption.event == Event::DirectoryMoved ? moved.path : out.path) / "out.png";
+        EXPECT_TRUE(isPng(readFile(picture))) << "expected the picture in " << picture;
+        fs::remove(picture);
+    } else if (interruption.event == Event::Signal) {
         EXPECT_EQ(status.signal, interruption.signal) << "expected the snapshot to end by the signal, got "
                                                       << status.describe();
     }
+    if (interruption.event == Event::Signal && interruption.signal == SIGKILL) {
+        // Killed outright, it could not remove its private directory: the
+        // next run removes it.
+        harness::Process next(LITCONE_SNAPSHOT, {(out.path / "next.png").string(), "--size", "64x48"}, environment);
+        EXPECT_TRUE(next.waitForExit(60s).cleanExit()) << next.standardError();
+        fs::remove(out.path / "next.png");
+    }
+
     std::this_thread::sleep_for(1s);
     const auto left = childrenOf(::getpid());
     std::string names;
     for (const auto& process : left)
         names += "\n    " + process;
     EXPECT_TRUE(left.empty()) << "still running a second later:" << names;
-    for (const Scratch* directory : {&temporary, &out})
-        EXPECT_TRUE(fs::is_empty(directory->path))
-            << "left behind in " << directory->path << ":" << show(listing(directory->path));
+    for (const Scratch* directory : {&temporary, &out, &moved}) {
+        if (fs::exists(directory->path)) {
+            EXPECT_TRUE(fs::is_empty(directory->path))
+                << "left behind in " << directory->path << ":" << show(listing(directory->path));
+        }
+    }
+    fs::remove_all(moved.path);
     for (const auto& process : left)
         ::kill(std::stoi(process), SIGKILL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Interruptions, SnapshotInterrupted,
-                         ::testing::Values(Interruption{"SIGINT", SIGINT}, Interruption{"SIGTERM", SIGTERM},
-                                           Interruption{"SIGHUP", SIGHUP},
-                                           Interruption{"parent_killed", SIGKILL, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, SnapshotInterrupted,
+    ::testing::Values(Interruption{"SIGINT", Event::Signal, SIGINT}, Interruption{"SIGTERM", Event::Signal, SIGTERM},
+                      Interruption{"SIGHUP", Event::Signal, SIGHUP}, Interruption{"SIGQUIT", Event::Signal, SIGQUIT},
+                      Interruption{"SIGPIPE", Event::Signal, SIGPIPE},
+                      // Its children go with it; its private directory goes at the next run.
+                      Interruption{"SIGKILL", Event::Signal, SIGKILL},
+                      Interruption{"parent_killed", Event::ParentKilled, SIGKILL},
+                      Interruption{"SIGHUP_under_nohup", Event::IgnoredSignal, SIGHUP},
+                      Interruption{"SIGPIPE_ignored", Event::IgnoredSignal, SIGPIPE},
+                      Interruption{"started_from_a_thread_that_ends", Event::ThreadEnds},
+                      Interruption{"directory_moved", Event::DirectoryMoved}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

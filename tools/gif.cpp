@@ -18,13 +18,6 @@ namespace {
     throw std::runtime_error(std::string(what) + ": " + (reason ? reason : "unknown giflib error"));
 }
 
-int appendBytes(GifFileType* file, const GifByteType* bytes, int length)
-{
-    static_cast<std::string*>(file->UserData)->append(reinterpret_cast<const char*>(bytes),
-                                                      static_cast<std::size_t>(length));
-    return length;
-}
-
 struct MapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
@@ -122,7 +115,30 @@ void quantised(const harness::Image& frame, Indexed& out)
 
 } // namespace
 
-GifEncoder::GifEncoder(int hundredths) : hundredths_(hundredths) {}
+GifEncoder::GifEncoder(int hundredths, Sink sink) : hundredths_(hundredths), sink_(std::move(sink)) {}
+
+// giflib's output function: no exception may cross giflib, so the sink's is
+// kept and the write reported as failed.
+int GifEncoder::take(GifFileType* file, const GifByteType* bytes, int length)
+{
+    auto* encoder = static_cast<GifEncoder*>(file->UserData);
+    if (encoder->sinkError_)
+        return 0;
+    try {
+        encoder->sink_(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+        return length;
+    } catch (...) {
+        encoder->sinkError_ = std::current_exception();
+        return 0;
+    }
+}
+
+void GifEncoder::fail(const char* what, int error)
+{
+    if (sinkError_)
+        std::rethrow_exception(sinkError_);
+    tools::fail(what, error);
+}
 
 GifEncoder::~GifEncoder()
 {
@@ -138,9 +154,9 @@ void GifEncoder::add(const harness::Image& frame)
         throw std::logic_error("the animation is finished");
     if (!file_) {
         int error = 0;
-        file_ = EGifOpen(&bytes_, appendBytes, &error);
+        file_ = EGifOpen(this, take, &error);
         if (!file_)
-            fail("cannot start the GIF", error);
+            tools::fail("cannot start the GIF", error);
         width_ = frame.width();
         height_ = frame.height();
         EGifSetGifVersion(file_, true);
@@ -176,7 +192,7 @@ void GifEncoder::add(const harness::Image& frame)
     }
 }
 
-std::string GifEncoder::finish()
+void GifEncoder::finish()
 {
     if (!file_)
         throw std::runtime_error("no frames for the animation");
@@ -186,7 +202,8 @@ std::string GifEncoder::finish()
     finished_ = true;
     if (closed == GIF_ERROR)
         fail("cannot finish the GIF", error);
-    return std::move(bytes_);
+    if (sinkError_)
+        std::rethrow_exception(sinkError_);
 }
 
 std::vector<harness::Image> readGif(const std::string& path)

@@ -3,6 +3,9 @@
 // keeps them exactly; the others are quantised by libimagequant.
 #pragma once
 
+#include <cstddef>
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,13 +15,16 @@
 
 namespace tools {
 
-// Takes the frames one at a time and compresses each at once, so that an
-// animation of any length needs the memory of one frame and of the
-// compressed file.
+// Takes the frames one at a time, compresses each at once and hands the
+// bytes on, so that an animation of any length needs the memory of one
+// frame.
 class GifEncoder {
 public:
-    // Each frame is shown for the given time in hundredths of a second.
-    explicit GifEncoder(int hundredths);
+    using Sink = std::function<void(const char* bytes, std::size_t size)>;
+
+    // Each frame is shown for the given time in hundredths of a second; the
+    // file's bytes go to the sink as they are made (it may throw).
+    GifEncoder(int hundredths, Sink sink);
     ~GifEncoder();
 
     GifEncoder(const GifEncoder&) = delete;
@@ -27,12 +33,16 @@ public:
     // Throws std::runtime_error if giflib or the quantiser fails, or the
     // frame's size differs from the first's.
     void add(const harness::Image& frame);
-    // The bytes of the whole file; no frame can be added after it.
-    std::string finish();
+    // Ends the file; no frame can be added after it.
+    void finish();
 
 private:
+    static int take(GifFileType* file, const GifByteType* bytes, int length);
+    [[noreturn]] void fail(const char* what, int error);
+
     int hundredths_;
-    std::string bytes_;
+    Sink sink_;
+    std::exception_ptr sinkError_;  // what the sink threw, held across giflib
     GifFileType* file_ = nullptr;
     int width_ = 0, height_ = 0;
     bool finished_ = false;

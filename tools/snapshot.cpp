@@ -8,6 +8,8 @@
 // press and after every N presses. OUT is replaced only once the picture is
 // complete, and only if it is a regular file or a new path; a symbolic link
 // is written through.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "gif.hpp"
+#include "keys.hpp"
 #include "output_file.hpp"
 #include "pose.hpp"
 
@@ -27,16 +30,33 @@ constexpr const char* kUsage = "usage: litcone-snapshot OUT.png [--size WIDTHxHE
                                "  OUT may be - for standard output\n"
                                "  KEY is an X key name (Left, Right, Up, Down, F1, a, ...); N*KEY presses it N times\n";
 
+// About 4,000 frames of 800x600, or 125 of 4000x4000.
+constexpr std::size_t kMostAnimationPixels = 2'000'000'000;
+
 struct Request {
     std::string output;
     tools::Pose pose;
     int every = 0;  // presses between the frames of an animation; 0 for a picture
 };
 
+// The picture's name comes first: a word that is empty, looks like an
+// option or like key presses is a mistake, not a name.
+void checkOutput(const std::string& output)
+{
+    if (output.empty())
+        throw std::invalid_argument("the picture's file name is empty");
+    if (output != "-" && output.front() == '-')
+        throw std::invalid_argument("\"" + output + "\" looks like an option, not the picture's file name "
+                                    "(write ./" + output + " if it is meant)");
+    if (harness::areKeyPresses({output}))
+        throw std::invalid_argument("\"" + output + "\" looks like key presses: give the picture's file name first");
+}
+
 Request parse(int argc, char** argv)
 {
     Request request;
     std::vector<std::string> words;
+    bool named = false;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--help" || word == "-h") {
@@ -50,19 +70,36 @@ Request parse(int argc, char** argv)
             request.every = tools::readNumber("--every", value, 1, 9999);
             continue;
         }
-        if (request.output.empty())
+        if (!named) {
             request.output = word;
-        else
+            named = true;
+        } else {
             words.push_back(word);
+        }
     }
-    if (request.output.empty())
+    if (!named)
         throw std::invalid_argument("no output file given");
+    checkOutput(request.output);
     tools::readKeys(words, request.pose);
-    const bool gif = request.output.size() > 4 && request.output.substr(request.output.size() - 4) == ".gif";
+    std::string extension = request.output.size() >= 4 ? request.output.substr(request.output.size() - 4) : "";
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool gif = extension == ".gif";
+    if (request.output != "-" && extension != ".png" && !gif)
+        throw std::invalid_argument("the picture's name \"" + request.output
+                                    + "\" must end in .png (a picture) or .gif (an animation)");
     if (gif && request.every == 0)
         throw std::invalid_argument("an animation (" + request.output + ") needs --every N");
     if (!gif && request.every > 0)
         throw std::invalid_argument("--every makes an animation: give OUT as a .gif file");
+    // Each frame is captured and compressed in turn: bound the work, not the
+    // memory, which stays that of one frame.
+    const std::size_t frames = gif ? request.pose.keys.size() / static_cast<std::size_t>(request.every) + 2 : 1;
+    const std::size_t pixels = static_cast<std::size_t>(request.pose.width) * static_cast<std::size_t>(request.pose.height);
+    if (frames * pixels > kMostAnimationPixels)
+        throw std::invalid_argument("an animation of " + std::to_string(frames) + " frames of "
+                                    + std::to_string(request.pose.width) + "x" + std::to_string(request.pose.height)
+                                    + " would take too long: give fewer frames (a larger --every) or a smaller --size");
     return request;
 }
 
@@ -83,10 +120,11 @@ int main(int argc, char** argv)
     try {
         // A tenth of a second a frame.
         if (request.every > 0) {
-            tools::GifEncoder animation(10);
+            tools::GifEncoder animation(10, [&](const char* bytes, std::size_t size) { output->write(bytes, size); });
             tools::captureEvery(request.pose, request.every, {},
                                 [&](const harness::Image& frame) { animation.add(frame); });
-            output->commit(animation.finish());
+            animation.finish();
+            output->commit();
         } else {
             output->commit(harness::encodePng(tools::capture(request.pose)));
         }
