@@ -34,8 +34,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <map>
+#include <memory>
+#include <functional>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -315,14 +317,34 @@ Instructions countInstructions(const harness::VirtualDisplay& display, int press
     return counts;
 }
 
-std::vector<std::string> list(const std::string& text)
+// A call that is refused before any work, with exit status 2.
+struct Refusal : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// A comma-separated list of which no item is empty and each is allowed.
+std::vector<std::string> list(const std::string& option, const std::string& text,
+                              const std::function<bool(const std::string&)>& allowed, const std::string& what)
 {
     std::vector<std::string> items;
-    std::istringstream in(text);
-    for (std::string item; std::getline(in, item, ',');)
-        if (!item.empty())
-            items.push_back(item);
+    std::string item;
+    std::istringstream in(text + ",");
+    while (std::getline(in, item, ',')) {
+        if (item.empty() || !allowed(item))
+            throw Refusal("not " + what + " in " + option + " \"" + text + "\": \"" + item + "\"");
+        items.push_back(item);
+    }
+    if (text.empty() || items.empty())
+        throw Refusal(option + " needs at least one item");
     return items;
+}
+
+int wholeNumber(const std::string& option, const std::string& text, int low, int high)
+{
+    if (!std::regex_match(text, std::regex("[0-9]{1,7}")) || std::stol(text) < low || std::stol(text) > high)
+        throw Refusal("not a whole number from " + std::to_string(low) + " to " + std::to_string(high) + " for "
+                      + option + ": \"" + text + "\"");
+    return static_cast<int>(std::stol(text));
 }
 
 Options parse(int argc, char** argv)
@@ -333,32 +355,47 @@ Options parse(int argc, char** argv)
                               "[--json PATH]";
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
+        if (word == "--help" || word == "-h") {
+            std::puts(usage.c_str());
+            std::exit(0);
+        }
         if (i + 1 == argc)
-            throw std::invalid_argument(usage);
+            throw Refusal(word.rfind("--", 0) == 0 ? word + " needs a value\n" + usage : "unknown word \"" + word + "\"\n" + usage);
         const std::string value = argv[++i];
-        if (word == "--repetitions")
-            options.repetitions = std::max(1, std::atoi(value.c_str()));
-        else if (word == "--presses")
-            options.presses = std::max(1, std::atoi(value.c_str()));
-        else if (word == "--json")
+        if (word == "--repetitions") {
+            options.repetitions = wholeNumber(word, value, 1, 1000);
+        } else if (word == "--presses") {
+            options.presses = wholeNumber(word, value, 1, 100000);
+        } else if (word == "--json") {
+            if (value.empty())
+                throw Refusal("--json needs a file name");
             options.json = value;
-        else if (word == "--held-seconds")
-            options.heldSeconds = std::max(0.1, std::atof(value.c_str()));
-        else if (word == "--threads")
-            options.threads = list(value);
-        else if (word == "--parts")
-            options.parts = list(value);
-        else if (word == "--sizes") {
+        } else if (word == "--held-seconds") {
+            if (!std::regex_match(value, std::regex("[0-9]{1,3}(\\.[0-9]{1,3})?")) || std::stod(value) < 0.1)
+                throw Refusal("not a number of seconds from 0.1 to 999 for --held-seconds: \"" + value + "\"");
+            options.heldSeconds = std::stod(value);
+        } else if (word == "--threads") {
+            options.threads = list(word, value, [](const std::string& item) {
+                return item == "default" || std::regex_match(item, std::regex("[1-9][0-9]{0,2}"));
+            }, "default or a thread count");
+        } else if (word == "--parts") {
+            options.parts = list(word, value, [](const std::string& item) {
+                return item == "starts" || item == "sizes" || item == "held" || item == "instructions";
+            }, "a part (starts, sizes, held, instructions)");
+        } else if (word == "--sizes") {
             options.sizes.clear();
-            for (const std::string& item : list(value)) {
+            for (const std::string& item : list(word, value, [](const std::string& item) {
+                     return std::regex_match(item, std::regex("[1-9][0-9]{0,3}x[1-9][0-9]{0,3}"));
+                 }, "a window size WIDTHxHEIGHT")) {
                 Size size{};
-                if (std::sscanf(item.c_str(), "%dx%d", &size.width, &size.height) != 2 || size.width < 1
-                    || size.height < 1 || size.width > 3840 || size.height > 2160)
-                    throw std::invalid_argument("not a window size up to 3840x2160: " + item);
+                std::sscanf(item.c_str(), "%dx%d", &size.width, &size.height);
+                if (size.width > 3840 || size.height > 2160)
+                    throw Refusal("not a window size up to 3840x2160 in --sizes: \"" + item + "\"");
                 options.sizes.push_back(size);
             }
-        } else
-            throw std::invalid_argument(usage);
+        } else {
+            throw Refusal("unknown option \"" + word + "\"\n" + usage);
+        }
     }
     return options;
 }
@@ -372,8 +409,15 @@ bool wanted(const Options& options, const std::string& part)
 
 int main(int argc, char** argv)
 {
+    Options parsed;
     try {
-        const Options options = parse(argc, argv);
+        parsed = parse(argc, argv);
+    } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "litcone-bench: %s\n", refusal.what());
+        return 2;
+    }
+    try {
+        const Options& options = parsed;
         std::unique_ptr<harness::OutputFile> output;
         if (!options.json.empty())
             output = std::make_unique<harness::OutputFile>(options.json);

@@ -1,7 +1,8 @@
 // What a lab administrator installs: the Debian package that cpack makes and
 // the tree that cmake --install lays out. Each holds the executable that
 // starts and shows the model's first frame, and the package names its
-// libraries and carries the key table.
+// libraries, carries the key table, the manual page, the changelog and the
+// copyright file, and passes lintian with no error or warning.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -71,7 +72,21 @@ TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
     text << keys.rdbuf();
     EXPECT_NE(text.str().find("| Left / Right | turn the scene"), std::string::npos)
         << "expected the key table in usr/share/doc/litcone/keys.md, found: " << text.str();
+    for (const char* document : {"usr/share/doc/litcone/copyright", "usr/share/doc/litcone/changelog.gz",
+                                 "usr/share/man/man6/litcone.6.gz"})
+        EXPECT_TRUE(fs::is_regular_file(root / document)) << "expected " << document << " in the package";
     expectFirstFrame(root / "usr/bin/litcone", "package_first_frame");
+
+    // Debian's own checks of a package: no error and no warning.
+    harness::Process lintian("lintian", {"--tag-display-limit", "0", package.string()}, {});
+    const harness::ExitStatus checked = lintian.waitForExit(300s);
+    std::string findings;
+    std::istringstream lines(lintian.standardOutput() + lintian.standardError());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("E: ", 0) == 0 || line.rfind("W: ", 0) == 0)
+            findings += "\n  " + line;
+    EXPECT_FALSE(checked.exited && checked.code == 127) << "lintian is needed (script/bootstrap installs it)";
+    EXPECT_EQ(findings, "") << "lintian found in " << package.filename() << ":" << findings;
 }
 
 TEST(Package, TheInstalledTreeRuns)

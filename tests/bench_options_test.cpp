@@ -1,0 +1,52 @@
+// The benchmark reads its options strictly: a value it cannot use is
+// refused with exit status 2 and a message that names it, before any work.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+
+#include "process.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct BadCall {
+    const char* name;
+    std::vector<std::string> words;
+    const char* message;
+};
+
+void PrintTo(const BadCall& call, std::ostream* out)
+{
+    *out << call.name;
+}
+
+class BenchRefusal : public ::testing::TestWithParam<BadCall> {};
+
+TEST_P(BenchRefusal, NamesTheValueWithStatusTwo)
+{
+    const BadCall& call = GetParam();
+    harness::Process bench(LITCONE_BENCH, call.words, {});
+    const harness::ExitStatus status = bench.waitForExit(30s);
+    EXPECT_TRUE(status.exited && status.code == 2) << "expected a refusal with status 2, got " << status.describe();
+    EXPECT_NE(bench.standardError().find(call.message), std::string::npos)
+        << "expected the message to contain \"" << call.message << "\", got: " << bench.standardError();
+    EXPECT_EQ(bench.standardOutput(), "") << "a refusal measures nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadCalls, BenchRefusal,
+    ::testing::Values(BadCall{"empty_size_list", {"--sizes", ","}, "not a window size WIDTHxHEIGHT in --sizes"},
+                      BadCall{"size_with_junk", {"--sizes", "800x600junk"}, "\"800x600junk\""},
+                      BadCall{"size_too_large", {"--sizes", "4000x3000"}, "up to 3840x2160"},
+                      BadCall{"repetitions_not_a_number", {"--repetitions", "abc"}, "for --repetitions: \"abc\""},
+                      BadCall{"presses_overflowing", {"--presses", "99999999999"}, "for --presses"},
+                      BadCall{"unknown_part", {"--parts", "none"}, "not a part"},
+                      BadCall{"bad_threads", {"--threads", "default,0"}, "not default or a thread count"},
+                      BadCall{"bad_seconds", {"--held-seconds", "x"}, "--held-seconds"},
+                      BadCall{"missing_value", {"--threads"}, "--threads needs a value"},
+                      BadCall{"unknown_option", {"--fast", "1"}, "unknown option \"--fast\""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
