@@ -99,6 +99,7 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     command.push_back(launch.executable);
     command.insert(command.end(), launch.arguments.begin(), launch.arguments.end());
     const auto started = Clock::now();
+    command_ = command.front();
     process_ = std::make_unique<Process>(command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
                                          changes);
 
@@ -167,8 +168,13 @@ void Litcone::fail(const std::string& what)
 {
     std::string message = "litcone: " + what;
     if (process_) {
-        if (!process_->running())
-            message += "; the program ended with " + process_->waitForExit(std::chrono::seconds(0)).describe();
+        if (!process_->running()) {
+            const ExitStatus status = process_->waitForExit(std::chrono::seconds(0));
+            message += "; the program ended with " + status.describe();
+            // The status of an exec that found nothing to run.
+            if (status.exited && status.code == 127 && process_->standardError().empty())
+                message += " (" + command_ + " could not be started: is it installed?)";
+        }
         const std::string errors = process_->standardError();
         if (!errors.empty())
             message += "; it wrote: " + errors;

@@ -132,6 +132,7 @@ public:
     std::string title() const;
 
 private:
+    std::string command_;  // what was started: litcone, or the wrapper around it
     // The next event that satisfies the predicate; false at the timeout or
     // as soon as the program has ended.
     bool nextEvent(std::chrono::milliseconds timeout, XEvent& event, const std::function<bool(const XEvent&)>& wanted);

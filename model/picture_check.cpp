@@ -53,7 +53,7 @@ bool isOutlineEdge(const Picture& expected, int x, int y)
             const int nx = x + dx, ny = y + dy;
             if (nx < 0 || ny < 0 || nx >= expected.image.width() || ny >= expected.image.height())
                 continue;
-            (expected.surfaceAt(nx, ny) == kBackground ? background : surface) = true;
+            (expected.surfaceAt(nx, ny) < 0 ? background : surface) = true;
         }
     }
     return background && surface;
@@ -64,7 +64,7 @@ harness::Image coverageImage(const Picture& expected)
     harness::Image image(expected.image.width(), expected.image.height());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (expected.surfaceAt(x, y) != kBackground)
+            if (expected.surfaceAt(x, y) >= 0)
                 image.at(x, y) = {255, 255, 255};
     return image;
 }
@@ -166,11 +166,15 @@ Comparison withinTolerance(const harness::Image& captured, const harness::Image&
 
 Comparison outline(const harness::Image& captured, const Picture& expected, const harness::Image& coverage)
 {
+    // The cone alone: the marker, and any pixel of its pure red in the
+    // capture (which the lit cone never shows), count as background, so that
+    // a light in the wrong place is not taken for a wrong turn.
     return compare(captured, coverage, [&](int x, int y) {
         if (isOutlineEdge(expected, x, y))
             return Pixel{true};
-        const bool shown = captured.at(x, y) != harness::Rgb{0, 0, 0};
-        const bool bad = shown != (expected.surfaceAt(x, y) != kBackground);
+        const harness::Rgb c = captured.at(x, y);
+        const bool shown = c != harness::Rgb{0, 0, 0} && c != harness::Rgb{255, 0, 0};
+        const bool bad = shown != (expected.surfaceAt(x, y) >= 0);
         return Pixel{false, bad ? 1 : 0, bad};
     });
 }

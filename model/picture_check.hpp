@@ -47,10 +47,10 @@ PictureCheck checkIdentical(const harness::Image& captured, const harness::Image
 bool resembles(const harness::Image& captured, const Picture& expected);
 
 // The outline alone: the capture shows something (any colour but the black
-// background) exactly where the model's picture has the cone or the marker,
-// off the outline's edge. A check of geometry that no lighting fault can
-// fail. The expected image saved on a mismatch shows the model's coverage
-// in white.
+// background and the marker's red) exactly where the model's picture has
+// the cone, off the outline's edge. A check of geometry that no lighting
+// fault and no misplaced light can fail. The expected image saved on a
+// mismatch shows the model's coverage in white.
 PictureCheck checkOutline(const harness::Image& captured, const Picture& expected, const std::string& name);
 bool outlineResembles(const harness::Image& captured, const Picture& expected);
 

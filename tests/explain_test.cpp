@@ -173,6 +173,9 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
         {"variant-sheet.png", {"--size", "200x150", "--shading", "per-pixel", "--sheet", path("variant-sheet.png")},
          3 * 200 + 4 * 8, 2 * 150 + 3 * 8},
         {"flat.png", {"--size", "200x150", "--shading", "flat", "--picture", path("flat.png")}, 200, 150},
+        // One side as litcone's own: the window is still resized.
+        {"wide.png", {"--size", "800x300", "--picture", path("wide.png")}, 800, 300},
+        {"tall.png", {"--size", "300x600", "--picture", path("tall.png")}, 300, 600},
         {"figure.png", {"--size", "200x150", "--figure", path("figure.png"), "5*Down"}, 200, 150},
         {"row.png", {"--size", "100x75", "--every", "2", "--picture", path("row.png"), "5*Right"}, 4 * 100 + 5 * 8, -1},
         {"plot.png", {"--size", "320x160", "--plot", path("plot.png"), "30*Right"}, 320, 160},

@@ -4,9 +4,13 @@
 // rendering threads (llvmpipe starts one per core unless told otherwise).
 //
 // Valgrind rather than sanitizers: it checks the very binary that users run,
-// without a second build, and it sees reads of uninitialised memory (a
-// light or material array not filled before GL reads it), which
-// AddressSanitizer does not. What the platform's libraries (Mesa, GLX,
+// without a second build, and it sees uninitialised memory that the program
+// hands to GL, which AddressSanitizer does not, wherever GL's code branches
+// on it: a material array that drawScene leaves half filled fails it on
+// every frame. It does not see every such fault: a light colour of the main
+// routine left unfilled passed all five conditions in a trial, because GL
+// only stores that colour and computes with it, and the picture tests caught
+// it. What the platform's libraries (Mesa, GLX,
 // freeglut, Xlib, the dynamic loader) report is suppressed in
 // memcheck.supp, each entry as narrowly as it can be and with a comment.
 #include <gtest/gtest.h>

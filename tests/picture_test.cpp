@@ -155,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Pose{"from_above", {"30*Down"}},
                       Pose{"from_below_inner_side", {"30*Up"}, Marker::HiddenByTheCone},
                       Pose{"light_behind_the_cone", {"55*Left"}, Marker::HiddenByTheCone},
+                      // The marker in front of the cone, over it on the screen:
+                      // the depth test must let it win.
+                      Pose{"light_in_front_of_the_cone", {"55*Right", "20*Down"}, Marker::Shown},
                       Pose{"up_then_right_about_the_screen_axes", {"45*Up", "10*Right"}, Marker::HiddenByTheCone},
                       Pose{"tall_window", {"10*Down"}, Marker::OutOfView, 500, 900},
                       Pose{"wide_window", {"10*Down"}, Marker::Shown, 1200, 400}),

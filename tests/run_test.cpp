@@ -128,6 +128,23 @@ TEST(Faults, ClosingInTheMiddleOfABurstEndsWithStatusZero)
     EXPECT_TRUE(status.cleanExit()) << "expected exit status 0, got " << status.describe();
 }
 
+// A program that cannot be started at all (a wrapper such as valgrind that
+// is not installed) is named, not taken for a program without a window.
+TEST(Faults, AProgramThatCannotBeStartedIsNamed)
+{
+    harness::VirtualDisplay display;
+    harness::Launch launch;
+    launch.wrapper = {"litcone-no-such-wrapper"};
+    launch.patience = std::chrono::seconds(5);
+    try {
+        harness::Litcone litcone(display, launch);
+        ADD_FAILURE() << "expected the start to fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("litcone-no-such-wrapper could not be started"), std::string::npos)
+            << error.what();
+    }
+}
+
 // When the X server goes away, Xlib ends the program at once with its own
 // message: no hang, no crash, no core.
 TEST(Faults, TheDisplayGoingAwayEndsTheProgramPromptly)
