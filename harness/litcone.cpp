@@ -271,8 +271,28 @@ void Litcone::resize(int width, int height)
                    && e.xconfigure.height == height;
         }))
         fail("the window was not resized to " + std::to_string(width) + "x" + std::to_string(height));
-    if (!waitForDamage(patience_))
-        fail("no frame followed the resize to " + std::to_string(width) + "x" + std::to_string(height));
+    // The server's own painting of what the resize uncovered is damage too,
+    // but only over part of the window: the frame covers all of it. (Two
+    // damages that arrive together are reported once, as the first one's
+    // area, so after a partial one the frame is waited for only as long as
+    // a frame could take.)
+    bool partial = false;
+    for (;;) {
+        XEvent damage;
+        const bool damaged = nextEvent(partial ? kQuietAfterReshape * 4 : patience_, damage, [&](const XEvent& e) {
+            return e.type == damageEvent_ + XDamageNotify
+                   && reinterpret_cast<const XDamageNotifyEvent&>(e).drawable == window_;
+        });
+        if (!damaged && partial)
+            break;
+        if (!damaged)
+            fail("no frame followed the resize to " + std::to_string(width) + "x" + std::to_string(height));
+        XDamageSubtract(display_, damage_, None, None);
+        const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(damage).area;
+        if (area.x == 0 && area.y == 0 && area.width >= width && area.height >= height)
+            break;
+        partial = true;
+    }
     settle(kQuietAfterReshape);
 }
 
