@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -286,7 +287,7 @@ enum class Event {
     Signal,             // the signal, sent to the snapshot
     ParentKilled,       // its parent, a shell, is killed with the signal
     IgnoredSignal,      // the signal, which it inherited as ignored (as under nohup)
-    ThreadEnds,         // it was started from a thread of this process, which has ended since
+    ThreadEnds,         // it was started from a thread of this process, which then ends
     DirectoryMoved,     // the directory of its picture is renamed
 };
 
@@ -303,29 +304,50 @@ void PrintTo(const Interruption& interruption, std::ostream* out)
 
 class SnapshotInterrupted : public ::testing::TestWithParam<Interruption> {};
 
-// Starts the snapshot from a thread that ends at once; returns its pid.
-pid_t startFromAThread(const std::vector<std::string>& arguments, const std::string& tmpdir)
-{
-    pid_t pid = -1;
-    std::thread([&] {
+// A snapshot started from a thread of this process, which ends when told:
+// while the snapshot runs, its parent process lives on.
+class StartedFromAThread {
+public:
+    StartedFromAThread(const std::vector<std::string>& arguments, const std::string& tmpdir)
+    {
         std::vector<std::string> words{LITCONE_SNAPSHOT};
         words.insert(words.end(), arguments.begin(), arguments.end());
-        pid = ::fork();
-        if (pid == 0) {
-            ::setenv("TMPDIR", tmpdir.c_str(), 1);
-            std::vector<char*> argv;
-            for (auto& word : words)
-                argv.push_back(word.data());
-            argv.push_back(nullptr);
-            const int null = ::open("/dev/null", O_RDWR);
-            ::dup2(null, STDOUT_FILENO);
-            ::dup2(null, STDERR_FILENO);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-    }).join();
-    return pid;
-}
+        thread_ = std::thread([this, words, tmpdir]() mutable {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::setenv("TMPDIR", tmpdir.c_str(), 1);
+                std::vector<char*> argv;
+                for (auto& word : words)
+                    argv.push_back(word.data());
+                argv.push_back(nullptr);
+                const int null = ::open("/dev/null", O_RDWR);
+                ::dup2(null, STDOUT_FILENO);
+                ::dup2(null, STDERR_FILENO);
+                ::execv(argv[0], argv.data());
+                ::_exit(127);
+            }
+            pid_.store(pid);
+            while (!end_.load())
+                std::this_thread::sleep_for(1ms);
+        });
+        while (pid_.load() == 0)
+            std::this_thread::sleep_for(1ms);
+    }
+    ~StartedFromAThread() { endThread(); }
+
+    pid_t pid() const { return pid_.load(); }
+    void endThread()
+    {
+        end_.store(true);
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::atomic<pid_t> pid_{0};
+    std::atomic<bool> end_{false};
+    std::thread thread_;
+};
 
 // The test adopts every orphan (it is a subreaper), so an X server or a
 // program that outlives the snapshot becomes its child and shows.
@@ -345,6 +367,7 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
 
     // The snapshot, directly or under a shell that is its parent.
     std::unique_ptr<harness::Process> started;
+    std::unique_ptr<StartedFromAThread> threaded;
     pid_t snapshot = 0;
     if (interruption.event == Event::ParentKilled || interruption.event == Event::IgnoredSignal) {
         const std::string prefix = interruption.event == Event::IgnoredSignal
@@ -355,7 +378,8 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
         shell.insert(shell.end(), arguments.begin(), arguments.end());
         started = std::make_unique<harness::Process>("sh", shell, environment);
     } else if (interruption.event == Event::ThreadEnds) {
-        snapshot = startFromAThread(arguments, temporary.path.string());
+        threaded = std::make_unique<StartedFromAThread>(arguments, temporary.path.string());
+        snapshot = threaded->pid();
     } else {
         started = std::make_unique<harness::Process>(LITCONE_SNAPSHOT, arguments, environment);
     }
@@ -385,6 +409,7 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
         fs::rename(out.path, moved.path);
         break;
     case Event::ThreadEnds:
+        threaded->endThread();
         break;
     }
 
