@@ -42,6 +42,9 @@ int fileDirectories[kFileSlots];
 char files[kFileSlots][NAME_MAX + 1];
 std::atomic<bool> haveDirectory{false};
 char directory[PATH_MAX];
+std::atomic<bool> haveWine{false};
+char wineServer[PATH_MAX];
+char winePrefix[PATH_MAX + 16];  // "WINEPREFIX=..."
 
 void pause10ms()
 {
@@ -114,9 +117,33 @@ void removeDirectoryFromHandler()
     }
 }
 
+// wineserver -k for the prefix, and its end waited for; fork and exec are
+// safe in a signal handler.
+void endWine()
+{
+    if (!haveWine.exchange(false))
+        return;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        char* const argv[] = {wineServer, const_cast<char*>("-k"), nullptr};
+        char* const envp[] = {winePrefix, nullptr};
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execve(wineServer, argv, envp);
+        ::_exit(127);
+    }
+    if (pid > 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
+
 void onSignal(int signal)
 {
     const int saved = errno;
+    endWine();
     endChildren();
     removeFiles();
     removeDirectoryFromHandler();
@@ -129,6 +156,7 @@ void onSignal(int signal)
 
 void atExit()
 {
+    endWine();
     endChildren();
     removeFiles();
     if (haveDirectory.exchange(false)) {
@@ -226,6 +254,17 @@ bool endWithParent(pid_t parent)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     return ::getppid() == parent;
+}
+
+void endWineServerOnExit(const std::string& server, const std::string& prefix)
+{
+    watchOnce();
+    if (server.size() >= sizeof wineServer || prefix.size() >= PATH_MAX)
+        throw std::runtime_error("the Wine prefix's path is too long");
+    std::memcpy(wineServer, server.c_str(), server.size() + 1);
+    const std::string variable = "WINEPREFIX=" + prefix;
+    std::memcpy(winePrefix, variable.c_str(), variable.size() + 1);
+    haveWine.store(true);
 }
 
 void adoptChild(pid_t child)

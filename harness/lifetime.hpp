@@ -36,6 +36,11 @@ int makeTemporaryFile(int directory, const std::string& prefix, std::string& nam
 bool nameTemporaryFile(int directory, int fd, const std::string& prefix, std::string& name);
 void forgetFile(int directory, const std::string& name);
 
+// Wine's processes leave this process's tree (the wine server is a daemon
+// of its prefix): when this process ends, however it ends, the given
+// wineserver is asked to end them all for the prefix (wineserver -k).
+void endWineServerOnExit(const std::string& wineserver, const std::string& prefix);
+
 // A directory of this process's own, made on first use and removed with
 // everything in it when the process ends.
 const std::string& privateDirectory();

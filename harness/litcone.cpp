@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 #include <poll.h>
@@ -103,21 +105,29 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     process_ = std::make_unique<Process>(command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
                                          changes);
 
-    XEvent created;
-    const bool appeared = nextEvent(patience_, created, [&](const XEvent& e) {
-        return e.type == CreateNotify && e.xcreatewindow.parent == root;
-    });
-    if (!appeared)
-        fail("no window appeared");
-    window_ = created.xcreatewindow.window;
-    damage_ = XDamageCreate(display_, window_, XDamageReportNonEmpty);
-    XSelectInput(display_, window_, StructureNotifyMask);
-    XSync(display_, False);
+    bool drawn = false;
+    if (launch.title.empty()) {
+        XEvent created;
+        const bool appeared = nextEvent(patience_, created, [&](const XEvent& e) {
+            return e.type == CreateNotify && e.xcreatewindow.parent == root;
+        });
+        if (!appeared)
+            fail("no window appeared");
+        window_ = created.xcreatewindow.window;
+        damage_ = XDamageCreate(display_, window_, XDamageReportNonEmpty);
+        XSelectInput(display_, window_, StructureNotifyMask);
+        XSync(display_, False);
+    } else {
+        drawn = findByTitle(launch.title);
+    }
 
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
     XEvent mapped;
-    if (!nextEvent(patience_, mapped, [&](const XEvent& e) { return e.type == MapNotify && e.xmap.window == window_; }))
+    if (attributes.map_state != IsViewable
+        && !nextEvent(patience_, mapped, [&](const XEvent& e) { return e.type == MapNotify && e.xmap.window == window_; }))
         fail("the window was never mapped");
-    if (!waitForDamage(patience_))
+    if (!drawn && !waitForDamage(patience_))
         fail("the window showed no first frame");
     timeToFirstFrame_ = Clock::now() - started;
     settle(kQuietAfterReshape);
@@ -128,6 +138,53 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     const WindowGeometry size = geometry();
     XWarpPointer(display_, None, window_, 0, 0, 0, 0, size.width / 2, size.height / 2);
     XSync(display_, False);
+}
+
+bool Litcone::findByTitle(const std::string& title)
+{
+    // Every new top-level window is watched from its creation, its damage
+    // too, until one has the title; whether that one has drawn already is
+    // remembered, since its first frame may come before its title is seen.
+    const ::Window root = DefaultRootWindow(display_);
+    std::map<::Window, Damage> candidates;
+    std::set<::Window> drawn;
+    const auto titled = [&](::Window window) {
+        char* name = nullptr;
+        const bool same = XFetchName(display_, window, &name) && name && title == name;
+        if (name)
+            XFree(name);
+        return same;
+    };
+    XEvent event;
+    const bool found = nextEvent(patience_, event, [&](const XEvent& e) {
+        if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
+            const ::Window window = e.xcreatewindow.window;
+            candidates[window] = XDamageCreate(display_, window, XDamageReportNonEmpty);
+            XSelectInput(display_, window, StructureNotifyMask | PropertyChangeMask);
+            XSync(display_, False);
+            window_ = window;
+            return titled(window);
+        }
+        if (e.type == PropertyNotify && candidates.count(e.xproperty.window) && e.xproperty.atom == XA_WM_NAME) {
+            window_ = e.xproperty.window;
+            return titled(window_);
+        }
+        if (e.type == damageEvent_ + XDamageNotify) {
+            const ::Window window = reinterpret_cast<const XDamageNotifyEvent&>(e).drawable;
+            drawn.insert(window);
+        }
+        return false;
+    });
+    if (!found)
+        fail("no window titled \"" + title + "\" appeared");
+    for (const auto& [window, damage] : candidates) {
+        if (window == window_)
+            damage_ = damage;
+        else
+            XDamageDestroy(display_, damage);
+    }
+    XDamageSubtract(display_, damage_, None, None);
+    return drawn.count(window_) > 0;
 }
 
 bool Litcone::nextEvent(std::chrono::milliseconds timeout, XEvent& event,

@@ -67,6 +67,9 @@ struct Launch {
     Process::Environment environment;     // changes on top of softwareRendering()
     std::vector<std::string> wrapper;     // a command to run litcone under, such as valgrind
     std::string shaderCache;              // the renderer's cache directory; empty: a fresh one
+    // The program's window: the first new top-level window, or (for a
+    // program that makes others first, as Wine does) the one with this title.
+    std::string title;
     // How long any one step (start, frame, resize) may take before it counts
     // as a hang: long enough for a loaded two-core machine.
     std::chrono::seconds patience{30};
@@ -132,6 +135,8 @@ public:
     std::string title() const;
 
 private:
+    // Finds the new top-level window with this title; whether it has drawn.
+    bool findByTitle(const std::string& title);
     std::string command_;  // what was started: litcone, or the wrapper around it
     // The next event that satisfies the predicate; false at the timeout or
     // as soon as the program has ended.
