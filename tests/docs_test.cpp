@@ -954,8 +954,11 @@ std::vector<Claim> claims()
              return std::vector<double>{4, a.nDotH, b.nDotH, 20, a.specularFactor, b.specularFactor};
          }},
         {"docs/lesson.md", "the difference between the two, {} times amplified", [] { return std::vector<double>{16}; }},
-        {"docs/lesson.md", "of exactly one half ({} × {} = {})",
-         [] { return std::vector<double>{0.3, 255, 0.3 * 255}; }},
+        {"docs/lesson.md", "exactly one half past a whole number ({} × {} = {})",
+         [] {
+             const double red = vertex(at({}), rim(0)).terms.sum[0];  // emission and ambient, unlit
+             return std::vector<double>{red, 255, red * 255};
+         }},
         {"docs/lesson.md", "a frame every {} presses", [] { return std::vector<double>{6}; }},
     };
 }
