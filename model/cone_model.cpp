@@ -558,13 +558,16 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
     for (const auto& corners : scene.triangles) {
         const WindowVertex &a = scene.vertices[corners[0]], &b = scene.vertices[corners[1]], &c = scene.vertices[corners[2]];
         const Vec3 eye = (1.0 / 3.0) * (a.eye + b.eye + c.eye);
-        const Vec3 normal = normalized(a.normal + b.normal + c.normal);
+        // With two-sided lighting a triangle that shows its back (its corners
+        // clockwise on the screen) is lit with the normal reversed.
+        const bool back = variant.twoSided && (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0;
+        const Vec3 normal = (back ? -1.0 : 1.0) * normalized(a.normal + b.normal + c.normal);
         TriangleCentre centre;
         centre.screen = place(toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height), explanation.picture, 1e-2);
         centre.position = triple(eye);
         centre.normal = triple(normal);
         centre.terms = terms(lightVertex(eye, normal, scene.lighting));
-        centre.gouraud = toRgb((1.0 / 3.0) * (a.colour + b.colour + c.colour));
+        centre.gouraud = toRgb((1.0 / 3.0) * (back ? a.backColour + b.backColour + c.backColour : a.colour + b.colour + c.colour));
         explanation.centres.push_back(centre);
     }
     for (std::size_t i = 0; i < scene.vertices.size(); ++i) {

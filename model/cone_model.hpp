@@ -158,7 +158,8 @@ struct ExplainedVertex {
 // the normal interpolated there (the mean of its corners' normals, made unit
 // length), as lighting at every pixel does; beside the colour that Gouraud
 // shading gives the same point (the mean of the corners' colours, since
-// perspective-correct interpolation is linear in the scene).
+// perspective-correct interpolation is linear in the scene). With two-sided
+// lighting, a triangle that shows its back is lit from that side.
 struct TriangleCentre {
     ScreenPoint screen;
     Triple position{}, normal{};
