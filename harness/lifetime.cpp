@@ -117,15 +117,14 @@ void removeDirectoryFromHandler()
     }
 }
 
-// wineserver -k for the prefix, and its end waited for; fork and exec are
-// safe in a signal handler.
-void endWine()
+// wineserver -k for the prefix (which ends its processes), then -w (which
+// waits until the server itself has gone); fork and exec are safe in a
+// signal handler.
+void runWineServer(const char* option)
 {
-    if (!haveWine.exchange(false))
-        return;
     const pid_t pid = ::fork();
     if (pid == 0) {
-        char* const argv[] = {wineServer, const_cast<char*>("-k"), nullptr};
+        char* const argv[] = {wineServer, const_cast<char*>(option), nullptr};
         char* const envp[] = {winePrefix, nullptr};
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDOUT_FILENO);
@@ -138,6 +137,14 @@ void endWine()
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }
+}
+
+void endWine()
+{
+    if (!haveWine.exchange(false))
+        return;
+    runWineServer("-k");
+    runWineServer("-w");
 }
 
 void onSignal(int signal)
