@@ -1,10 +1,6 @@
 #include "image.hpp"
 
-#include <png.h>
-
-#include <stdexcept>
-
-#include "output_file.hpp"
+#include <ostream>
 
 namespace harness {
 
@@ -17,45 +13,6 @@ Image::Image(int width, int height, Rgb fill)
 void PrintTo(const Image& image, std::ostream* out)
 {
     *out << "a " << image.width() << "x" << image.height() << " picture";
-}
-
-std::string encodePng(const Image& image)
-{
-    static_assert(sizeof(Rgb) == 3, "Rgb rows must be packed for libpng");
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width());
-    png.height = static_cast<png_uint_32>(image.height());
-    png.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, &image.at(0, 0), 0, nullptr))
-        throw std::runtime_error(std::string("cannot encode the picture: ") + png.message);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, &image.at(0, 0), 0, nullptr))
-        throw std::runtime_error(std::string("cannot encode the picture: ") + png.message);
-    bytes.resize(size);
-    return bytes;
-}
-
-void writePng(const std::string& path, const Image& image)
-{
-    OutputFile file(path);
-    file.commit(encodePng(image));
-}
-
-Image readPng(const std::string& path)
-{
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str()))
-        throw std::runtime_error("cannot read " + path + ": " + png.message);
-    png.format = PNG_FORMAT_RGB;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, &image.at(0, 0), 0, nullptr)) {
-        png_image_free(&png);
-        throw std::runtime_error("cannot read " + path + ": " + png.message);
-    }
-    return image;
 }
 
 } // namespace harness

@@ -1,7 +1,5 @@
 #include "cone_model.hpp"
 
-#include "picture_check.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -480,7 +478,33 @@ Terms terms(const Lit& lit)
     return t;
 }
 
+// Whether the picture runs on smoothly from one surface to the other.
+bool continuous(const Picture& picture, int a, int b)
+{
+    if (a == b)
+        return true;
+    if (a < 0 || b < 0 || !picture.smooth)
+        return false;
+    const int apart = std::abs(a - b);
+    return apart == 1 || apart == picture.segments - 1;
+}
+
 } // namespace
+
+bool isEdge(const Picture& expected, int x, int y)
+{
+    const int here = expected.surfaceAt(x, y);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= expected.image.width() || ny >= expected.image.height())
+                continue;
+            if (!continuous(expected, here, expected.surfaceAt(nx, ny)))
+                return true;
+        }
+    }
+    return false;
+}
 
 Matrix identity()
 {

@@ -185,6 +185,12 @@ ScreenPoint toScreen(const Explanation& explanation, const Triple& eye);
 // Every vertex's colour taken apart, for this pose.
 Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant = {});
 
+// A pixel is an edge pixel when any pixel of its 3x3 neighbourhood in the
+// model shows another surface: the background, the marker, or a triangle
+// that is not the next one around the fan (neighbouring triangles share
+// their vertices' colours, so the picture runs on smoothly across them).
+bool isEdge(const Picture& expected, int x, int y);
+
 // A pixel inside the surface next to a shown vertex, as near to it as the
 // picture allows: on one of the vertex's own triangles, off every edge (so
 // that what GL shows there is comparable with the model), found by walking

@@ -1,4 +1,5 @@
 #include "picture_check.hpp"
+#include "png.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -10,17 +11,6 @@
 namespace model {
 
 namespace {
-
-// Whether the picture runs on smoothly from one surface to the other.
-bool continuous(const Picture& picture, int a, int b)
-{
-    if (a == b)
-        return true;
-    if (a < 0 || b < 0 || !picture.smooth)
-        return false;
-    const int apart = std::abs(a - b);
-    return apart == 1 || apart == picture.segments - 1;
-}
 
 int channelDifference(harness::Rgb a, harness::Rgb b)
 {
@@ -187,20 +177,6 @@ std::string failureDirectory()
     return configured && *configured ? configured : LITCONE_FAILURE_DIR;
 }
 
-bool isEdge(const Picture& expected, int x, int y)
-{
-    const int here = expected.surfaceAt(x, y);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= expected.image.width() || ny >= expected.image.height())
-                continue;
-            if (!continuous(expected, here, expected.surfaceAt(nx, ny)))
-                return true;
-        }
-    }
-    return false;
-}
 
 PictureCheck checkPicture(const harness::Image& captured, const Picture& expected, const std::string& name)
 {

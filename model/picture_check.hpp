@@ -21,12 +21,6 @@ struct PictureCheck {
     std::string report;  // what differs and where the images were saved
 };
 
-// A pixel is an edge pixel when any pixel of its 3x3 neighbourhood in the
-// model shows another surface: the background, the marker, or a triangle
-// that is not the next one around the fan (neighbouring triangles share
-// their vertices' colours, so the picture runs on smoothly across them).
-bool isEdge(const Picture& expected, int x, int y);
-
 // The capture against the model's picture. On a mismatch, writes
 // NAME-captured.png, NAME-expected.png and NAME-difference.png to the
 // failure directory and names them in the report.

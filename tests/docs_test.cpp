@@ -26,6 +26,7 @@
 #include "picture_check.hpp"
 #include "pose.hpp"
 #include "process.hpp"
+#include "png.hpp"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "image.hpp"
 #include "lifetime.hpp"
 #include "process.hpp"
+#include "png.hpp"
 
 namespace {
 

@@ -47,6 +47,7 @@
 #include "picture_check.hpp"
 #include "pose.hpp"
 #include "process.hpp"
+#include "png.hpp"
 
 namespace {
 

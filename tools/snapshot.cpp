@@ -22,6 +22,7 @@
 #include "keys.hpp"
 #include "output_file.hpp"
 #include "pose.hpp"
+#include "png.hpp"
 
 namespace {
 
