@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace model {
@@ -207,25 +206,27 @@ struct Fill {
     Interpolation interpolation = Interpolation::Perspective;
     bool twoSided = false;
     Cull cull = Cull::Off;
-    // For lighting at every pixel: the colour at an eye position and normal.
-    std::function<Vec3(Vec3, Vec3)> light;
+    // For lighting at every pixel: the light, and the terms that count.
+    const Lighting* lighting = nullptr;
+    Term term = Term::All;
 };
 
 // A colour as GL stores it in an 8-bit channel.
 harness::Rgb toRgb(Vec3 c)
 {
-    const auto toByte = [](double v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
-    };
+    // Rounded half away from zero, as std::lround does, for values from 0 up.
+    const auto toByte = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
     return {toByte(c.x), toByte(c.y), toByte(c.z)};
 }
 
+// The frame as it is drawn, kept as the picture will hold it (top row
+// first, 8-bit colours), so that handing it over copies nothing.
 class Framebuffer {
 public:
     Framebuffer(int width, int height)
-        : width_(width), height_(height), colour_(static_cast<std::size_t>(width * height)),
-          depth_(static_cast<std::size_t>(width * height), 1.0),
-          surface_(static_cast<std::size_t>(width * height), kBackground)
+        : width_(width), height_(height),
+          picture_{harness::Image(width, height), std::vector<int>(static_cast<std::size_t>(width * height), kBackground),
+                   std::vector<double>(static_cast<std::size_t>(width * height), 1.0)}
     {
     }
 
@@ -235,12 +236,13 @@ public:
     {
         if (x < 0 || y < 0 || x >= width_ || y >= height_ || depth < 0.0 || depth > 1.0)
             return;
-        const std::size_t i = static_cast<std::size_t>(y * width_ + x);
-        if (!(depth < depth_[i]))
+        const int row = height_ - 1 - y;
+        const std::size_t i = static_cast<std::size_t>(row * width_ + x);
+        if (!(depth < picture_.depth[i]))
             return;
-        depth_[i] = depth;
-        colour_[i] = colour;
-        surface_[i] = surface;
+        picture_.depth[i] = depth;
+        picture_.image.at(x, row) = toRgb(colour);
+        picture_.surface[i] = surface;
     }
 
     // A non-antialiased point of even size 4: the 4x4 pixels whose centres
@@ -309,7 +311,8 @@ public:
                     break;
                 case Shading::PerPixel: {
                     const Vec3 normal = normalized(blend(a.normal, b.normal, c.normal));
-                    colour = fill.light(blend(a.eye, b.eye, c.eye), back ? -1.0 * normal : normal);
+                    colour = lightVertex(blend(a.eye, b.eye, c.eye), back ? -1.0 * normal : normal, *fill.lighting)
+                                 .colour(fill.term);
                     break;
                 }
                 }
@@ -318,29 +321,12 @@ public:
         }
     }
 
-    Picture picture() const
-    {
-        Picture result{harness::Image(width_, height_), std::vector<int>(surface_.size()),
-                       std::vector<double>(depth_.size())};
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                const std::size_t from = static_cast<std::size_t>(y * width_ + x);
-                const int row = height_ - 1 - y;
-                const std::size_t to = static_cast<std::size_t>(row * width_ + x);
-                result.image.at(x, row) = toRgb(colour_[from]);
-                result.surface[to] = surface_[from];
-                result.depth[to] = depth_[from];
-            }
-        }
-        return result;
-    }
+    Picture take() { return std::move(picture_); }
 
 private:
     int width_;
     int height_;
-    std::vector<Vec3> colour_;
-    std::vector<double> depth_;
-    std::vector<int> surface_;
+    Picture picture_;
 };
 
 Triple triple(Vec3 v)
@@ -428,13 +414,14 @@ Picture draw(const Scene& scene, int width, int height, const Variant& variant, 
     fill.interpolation = variant.interpolation;
     fill.twoSided = variant.twoSided;
     fill.cull = variant.cull;
-    fill.light = [&](Vec3 eye, Vec3 normal) { return lightVertex(eye, normal, scene.lighting).colour(term); };
+    fill.lighting = &scene.lighting;
+    fill.term = term;
     for (std::size_t t = 0; t < scene.triangles.size(); ++t) {
         const auto& corners = scene.triangles[t];
         frame.triangle(scene.vertices[corners[0]], scene.vertices[corners[1]], scene.vertices[corners[2]],
                        static_cast<int>(t), fill);
     }
-    Picture picture = frame.picture();
+    Picture picture = frame.take();
     picture.segments = variant.segments;
     // Neighbouring triangles share their colours along their edge only when
     // they share their corners' colours: not with flat shading, one apex for

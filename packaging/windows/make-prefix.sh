@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# packaging/windows/make-prefix.sh PREFIX WINE WINESERVER
+# Makes a new Wine prefix for running litcone.exe: wineboot -u, then waits
+# until its wine server has ended (a prefix that is used before that may
+# refuse to create windows). A wineboot that fails is tried again, up to
+# three times, each time from nothing; what it said is shown.
+set -euo pipefail
+prefix=$1 wine=$2 wineserver=$3
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY
+for attempt in 1 2 3; do
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$prefix"
+    if "$wine" wineboot -u >"$prefix.log" 2>&1 && "$wineserver" -w && [ -f "$prefix/system.reg" ]; then
+        rm -f "$prefix.log"
+        exit 0
+    fi
+    echo "wineboot, attempt $attempt, failed:" >&2
+    cat "$prefix.log" >&2 || true
+done
+exit 1
