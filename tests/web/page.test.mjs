@@ -1,0 +1,185 @@
+// The lesson's web page in a real browser (Debian's Chromium, headless, its
+// WebGL on SwiftShader), for the page built now and for the copy committed
+// under docs/web: it loads with no console error; the arrow keys turn the
+// scene and each control changes the variant, and the canvas is the native
+// model's picture of that pose and variant within 1/255 (the same code,
+// built for WebAssembly); the vertex tables are script/explain's; the
+// address holds the whole state; and WebGL's picture agrees with the model's
+// off the edges within the picture tests' tolerance.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const pages = (process.env.LITCONE_WEB_PAGES ?? "").split(":").filter(Boolean);
+const modelPicture = process.env.LITCONE_MODEL_PICTURE;
+const explainTool = process.env.LITCONE_EXPLAIN;
+const chromium = process.env.LITCONE_CHROMIUM ?? "chromium";
+
+async function browserOf() {
+    const profile = mkdtempSync(join(tmpdir(), "litcone-chromium-"));
+    const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
+                  "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
+                  `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) args.push("--no-sandbox");
+    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+    return { browser, close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); } };
+}
+
+// Opens the page at the state and collects what goes to the console.
+async function open(browser, dir, hash = "") {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on("console", m => { if (m.type() === "error") errors.push(m.text()); });
+    page.on("pageerror", e => errors.push(e.message));
+    await page.goto(pathToFileURL(join(dir, "index.html")).href + hash, { waitUntil: "load" });
+    await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
+    return { page, errors };
+}
+
+// The native model's picture as RGB bytes.
+function nativePicture(size, options, keys) {
+    const args = ["--size", size, ...options.split(" ").filter(Boolean), ...keys.split(" ").filter(Boolean)];
+    const ppm = execFileSync(modelPicture, args, { maxBuffer: 64 << 20 });
+    const header = ppm.subarray(0, 32).toString("latin1").match(/^P6\n(\d+) (\d+)\n255\n/);
+    return ppm.subarray(header[0].length);
+}
+
+// The worst channel difference between a canvas (RGBA) and RGB bytes, and
+// where, leaving out the pixels that the mask marks.
+function worst(rgba, rgb, width, mask) {
+    let most = 0, at = -1;
+    for (let i = 0, j = 0; j < rgb.length; i += 4, j += 3) {
+        if (mask && mask[j / 3]) continue;
+        for (let c = 0; c < 3; ++c) {
+            const d = Math.abs(rgba[i + c] - rgb[j + c]);
+            if (d > most) { most = d; at = j / 3; }
+        }
+    }
+    return { most, where: at < 0 ? "nowhere" : `(${at % width}, ${Math.floor(at / width)})` };
+}
+
+async function canvasOf(page, id) { return page.evaluate(id => window.litcone.pixels(id), id); }
+async function text(page, selector) { return page.$eval(selector, e => e.textContent); }
+
+// Variants, as the page's controls set them, each with a pose.
+const controls = [
+    { option: "shading", value: "flat", keys: "15*Right" },
+    { option: "shading", value: "per-pixel", keys: "15*Right" },
+    { option: "normals", value: "slant", keys: "" },
+    { option: "rim-normals", value: "raw", keys: "15*Right" },
+    { option: "apex-normal", value: "per-triangle", keys: "10*Down" },
+    { option: "interpolation", value: "screen-linear", keys: "15*Right" },
+    { option: "shininess", value: "80", keys: "15*Right" },
+    { option: "segments", value: "40", keys: "15*Right" },
+    { option: "light-w", value: "0", keys: "" },
+    { option: "light-fixed-to", value: "eye", keys: "45*Right" },
+    { option: "viewer", value: "local", keys: "15*Right" },
+    { option: "two-sided", value: "on", keys: "" },
+    { option: "cull", value: "back", keys: "" },
+    { option: "attenuation", value: "1,0.5,0", keys: "15*Right" },
+    { option: "spot-cutoff", value: "30", keys: "15*Right", also: "--spot-direction 0,-1,0.4" },
+    { option: "light-diffuse", value: "1,0.5,0.2", keys: "15*Right" },
+    { option: "material-specular", value: "1,0.8,0.2", keys: "15*Right" },
+    { option: "color-material", value: "on", keys: "15*Right" },
+];
+
+for (const dir of pages) {
+    test(`the page in ${dir}`, { timeout: 600000 }, async t => {
+        const { browser, close } = await browserOf();
+        try {
+            await t.test("loads with no console error", async () => {
+                const { page, errors } = await open(browser, dir);
+                assert.deepEqual(errors, [], "console errors");
+                await page.close();
+            });
+
+            await t.test("the arrow keys turn the scene as the model does", async () => {
+                for (const [key, arrow] of [["Left", "ArrowLeft"], ["Right", "ArrowRight"], ["Up", "ArrowUp"], ["Down", "ArrowDown"]]) {
+                    const { page, errors } = await open(browser, dir, "#size=200x150");
+                    for (let i = 0; i < 10; ++i) await page.keyboard.press(arrow);
+                    const got = worst(await canvasOf(page, "model"), nativePicture("200x150", "", `10*${key}`), 200);
+                    assert.ok(got.most <= 1, `10 presses of ${key}: the canvas differs from the native model by ${got.most}/255 at ${got.where}`);
+                    assert.equal(await text(page, "#explain-command"), `script/explain --size 200x150 10*${key}`);
+                    assert.deepEqual(errors, []);
+                    await page.close();
+                }
+            });
+
+            await t.test("each control shows the model's variant and its command line", async () => {
+                for (const c of controls) {
+                    const { page, errors } = await open(browser, dir, `#size=200x150&keys=${encodeURIComponent(c.keys)}`
+                        + (c.also ? `&options=${encodeURIComponent(c.also)}` : ""));
+                    const id = `#option-${c.option}`;
+                    if (await page.$eval(id, e => e.tagName) === "SELECT") await page.select(id, c.value);
+                    else await page.$eval(id, (e, v) => { e.value = v; e.dispatchEvent(new Event("change")); }, c.value);
+                    const options = [c.also, `--${c.option} ${c.value}`].filter(Boolean).join(" ");
+                    const got = worst(await canvasOf(page, "model"), nativePicture("200x150", options, c.keys), 200);
+                    assert.ok(got.most <= 1, `--${c.option} ${c.value}: the canvas differs from the native model's variant by ${got.most}/255 at ${got.where}`);
+                    const command = await text(page, "#explain-command");
+                    assert.ok(command.includes(`--${c.option} ${c.value}`), `--${c.option} ${c.value}: the command line is "${command}"`);
+                    assert.deepEqual(errors, []);
+                    await page.close();
+                }
+            });
+
+            await t.test("the vertex tables are script/explain's", async () => {
+                for (const [options, keys] of [["", "10*Down 17*Right"], ["--two-sided on --shading flat", "30*Up"], ["--attenuation 1,0.5,0 --viewer local", "15*Right"]]) {
+                    const { page } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys, options })}`);
+                    const rows = async id => page.$$eval(`#${id} tbody tr`, trs => trs.map(tr => [...tr.cells].map(c => c.textContent)));
+                    const markdown = execFileSync(explainTool, ["--markdown", "--size", "400x300", ...options.split(" ").filter(Boolean), ...keys.split(" ")]).toString();
+                    const tables = markdown.split("\n\n").filter(b => b.startsWith("| vertex |")).map(b =>
+                        b.split("\n").slice(2).filter(Boolean).map(l => l.slice(2, -2).split(" | ")));
+                    const geometry = tables[0].map(r => [...r.slice(0, 6), ""]);
+                    const page0 = (await rows("vertices")).map(r => [...r.slice(0, 6), ""]);
+                    assert.deepEqual(page0, geometry, `the geometry table for ${options} ${keys}`);
+                    assert.deepEqual(await rows("colours"), tables[1], `the colour table for ${options} ${keys}`);
+                    await page.close();
+                }
+            });
+
+            await t.test("the address holds the whole state", async () => {
+                const { page } = await open(browser, dir, "#size=200x150");
+                await page.keyboard.press("ArrowRight");
+                await page.keyboard.press("ArrowRight");
+                await page.keyboard.press("ArrowDown");
+                await page.select("#option-shading", "flat");
+                const address = await page.evaluate(() => location.hash);
+                const before = await canvasOf(page, "model"), command = await text(page, "#explain-command");
+                const again = await open(browser, dir, address);
+                assert.equal(await text(again.page, "#explain-command"), command);
+                assert.equal(await again.page.$eval("#option-shading", e => e.value), "flat");
+                assert.deepEqual(await canvasOf(again.page, "model"), before, "the picture from the address");
+                assert.equal(command, "script/explain --size 200x150 --shading flat 2*Right Down");
+                await page.close();
+                await again.page.close();
+            });
+
+            await t.test("WebGL's picture agrees with the model off the edges", async () => {
+                const poses = ["", "20*Right", "30*Down", "30*Up"];
+                const variants = ["", "--shading flat", "--normals slant", "--light-w 0", "--viewer local", "--two-sided on",
+                                  "--cull back", "--apex-normal per-triangle", "--attenuation 1,0.5,0",
+                                  "--spot-direction 0,-1,0.4 --spot-cutoff 30 --spot-exponent 5", "--color-material on",
+                                  "--rim-normals raw", "--shading per-pixel --shininess 80"];
+                const { page } = await open(browser, dir);
+                for (const options of variants) {
+                    for (const keys of poses) {
+                        await page.evaluate((k, o) => window.litcone.set(k, o, "400x300"), keys, options);
+                        const [gl, mine, mask] = await page.evaluate((k, o) => [window.litcone.pixels("webgl"), window.litcone.pixels("model"),
+                            Array.from(window.litcone.edges(k, o, 400, 300))], keys, options);
+                        const rgb = mine.filter((_, i) => i % 4 !== 3);
+                        const got = worst(gl, rgb, 400, mask);
+                        assert.ok(got.most <= 3, `${options || "litcone"} after ${keys || "no key"}: WebGL differs from the model by ${got.most}/255 at ${got.where}`);
+                    }
+                }
+                await page.close();
+            });
+        } finally {
+            await close();
+        }
+    });
+}

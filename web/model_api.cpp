@@ -1,0 +1,177 @@
+// The model for the web page, compiled to WebAssembly: the picture of a pose
+// (or of one group of its terms) as RGBA pixels, and the pose taken apart
+// vertex by vertex as JSON, for the keys and the variant options that the
+// command-line tools take.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cone_model.hpp"
+#include "variant_options.hpp"
+
+namespace {
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;)
+        out.push_back(word);
+    return out;
+}
+
+// Arrow-key presses, written as the tools take them ("15*Right 10*Down").
+std::vector<std::string> presses(const std::string& keys)
+{
+    std::vector<std::string> out;
+    for (const std::string& word : words(keys)) {
+        const auto star = word.find('*');
+        const std::string key = star == std::string::npos ? word : word.substr(star + 1);
+        const long count = star == std::string::npos ? 1 : std::stol(word.substr(0, star));
+        if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
+            throw std::invalid_argument("not an arrow key: \"" + key + "\"");
+        if (count < 1 || out.size() + static_cast<std::size_t>(count) > 20000)
+            throw std::invalid_argument("not a press count in \"" + word + "\"");
+        out.insert(out.end(), static_cast<std::size_t>(count), key);
+    }
+    return out;
+}
+
+emscripten::val render(const std::string& keys, int width, int height, const std::string& options, int term)
+{
+    const model::Picture picture = model::render(model::turnsAfter(presses(keys)), width, height,
+                                                 tools::variantOf(words(options)), static_cast<model::Term>(term));
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::size_t i = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, i += 4) {
+            const harness::Rgb c = picture.image.at(x, y);
+            rgba[i] = c.r;
+            rgba[i + 1] = c.g;
+            rgba[i + 2] = c.b;
+            rgba[i + 3] = 255;
+        }
+    }
+    return emscripten::val::global("Uint8ClampedArray").new_(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+}
+
+// Which pixels of the picture lie on an edge (1) and which inside a
+// surface (0), by the picture tests' rule: where renderers may differ.
+emscripten::val edges(const std::string& keys, int width, int height, const std::string& options)
+{
+    const model::Picture picture =
+        model::render(model::turnsAfter(presses(keys)), width, height, tools::variantOf(words(options)));
+    std::vector<unsigned char> mask(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            mask[static_cast<std::size_t>(y * width + x)] = model::isEdge(picture, x, y) ? 1 : 0;
+    return emscripten::val::global("Uint8Array").new_(emscripten::typed_memory_view(mask.size(), mask.data()));
+}
+
+// JSON, by hand: numbers with enough digits to round as the tools do.
+class Json {
+public:
+    Json& raw(const std::string& text)
+    {
+        out_ += text;
+        return *this;
+    }
+    Json& number(double value)
+    {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.9g", std::isfinite(value) ? value : 0.0);
+        out_ += text;
+        return *this;
+    }
+    Json& string(const std::string& value)
+    {
+        out_ += '"';
+        for (const char c : value) {
+            if (c == '"' || c == '\\')
+                out_ += '\\';
+            out_ += c;
+        }
+        out_ += '"';
+        return *this;
+    }
+    Json& triple(const model::Triple& t)
+    {
+        raw("[").number(t[0]).raw(",").number(t[1]).raw(",").number(t[2]).raw("]");
+        return *this;
+    }
+    Json& point(const model::ScreenPoint& p)
+    {
+        const char* placement = p.placement == model::Placement::Shown    ? "shown"
+                                : p.placement == model::Placement::Hidden ? "hidden"
+                                                                          : "out of view";
+        raw("{\"placement\":").string(placement).raw(",\"x\":").number(p.x).raw(",\"y\":").number(p.y).raw("}");
+        return *this;
+    }
+    Json& terms(const model::Terms& t)
+    {
+        raw("{\"nDotL\":").number(t.nDotL).raw(",\"nDotH\":").number(t.nDotH);
+        raw(",\"specularFactor\":").number(t.specularFactor).raw(",\"attenuation\":").number(t.attenuation);
+        raw(",\"spot\":").number(t.spot).raw(",\"emission\":").triple(t.emission);
+        raw(",\"ambientLight\":").triple(t.ambientLight).raw(",\"ambientScene\":").triple(t.ambientScene);
+        raw(",\"diffuse\":").triple(t.diffuse).raw(",\"specular\":").triple(t.specular).raw(",\"sum\":").triple(t.sum);
+        raw(",\"rgb\":[").number(t.rgb.r).raw(",").number(t.rgb.g).raw(",").number(t.rgb.b).raw("]}");
+        return *this;
+    }
+    const std::string& text() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+std::string explain(const std::string& keys, int width, int height, const std::string& options)
+{
+    try {
+        const model::Variant variant = tools::variantOf(words(options));
+        const model::Explanation e = model::explain(model::turnsAfter(presses(keys)), width, height, variant);
+        Json json;
+        json.raw("{\"light\":").triple(e.light).raw(",\"lightW\":").number(e.lightW);
+        json.raw(",\"marker\":").point(e.marker).raw(",\"glCanDraw\":").raw(model::glCanDraw(variant) ? "true" : "false");
+        json.raw(",\"vertices\":[");
+        for (std::size_t i = 0; i < e.vertices.size(); ++i) {
+            const auto& v = e.vertices[i];
+            json.raw(i ? ",{" : "{").raw("\"name\":").string(v.name).raw(",\"screen\":").point(v.screen);
+            json.raw(",\"position\":").triple(v.position).raw(",\"normal\":").triple(v.normal);
+            json.raw(",\"terms\":").terms(v.terms).raw(",\"back\":");
+            if (v.back)
+                json.terms(*v.back);
+            else
+                json.raw("null");
+            json.raw("}");
+        }
+        json.raw("],\"triangles\":[");
+        for (std::size_t t = 0; t < e.triangles.size(); ++t)
+            json.raw(t ? ",[" : "[").number(double(e.triangles[t][0])).raw(",").number(double(e.triangles[t][1]))
+                .raw(",").number(double(e.triangles[t][2])).raw("]");
+        json.raw("],\"centres\":[");
+        for (std::size_t t = 0; t < e.centres.size(); ++t) {
+            const auto& c = e.centres[t];
+            json.raw(t ? ",{" : "{").raw("\"screen\":").point(c.screen).raw(",\"normal\":").triple(c.normal);
+            json.raw(",\"terms\":").terms(c.terms).raw(",\"gouraud\":[").number(c.gouraud.r).raw(",")
+                .number(c.gouraud.g).raw(",").number(c.gouraud.b).raw("]}");
+        }
+        json.raw("]}");
+        return json.text();
+    } catch (const std::exception& error) {
+        return Json().raw("{\"error\":").string(error.what()).raw("}").text();
+    }
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(litcone)
+{
+    emscripten::function("render", &render);
+    emscripten::function("explain", &explain);
+    emscripten::function("edges", &edges);
+}
