@@ -1,5 +1,10 @@
-// litcone-bench [--repetitions N] [--presses N] [--sizes WxH,...] [--threads default,1]
-//               [--parts starts,sizes,held,instructions] [--held-seconds S] [--json PATH]
+// litcone-bench [--full] [--repetitions N] [--presses N] [--sizes WxH,...] [--threads default,1]
+//               [--parts model,starts,sizes,held,instructions] [--held-seconds S] [--json PATH]
+//
+// By default a quick run (the model's frames, the first frames and two
+// window sizes, three repetitions); --full measures every part at four
+// sizes with seven repetitions. Each part says on standard error when it
+// starts.
 //
 // Measures litcone against two programs with the same window: the floor,
 // which only clears and presents, and the lit floor, which is litcone's own
@@ -10,6 +15,7 @@
 //
 //   starts  the first frame with a private shader cache, cold (a new empty
 //           directory each run) and warm (filled by the run before);
+//   model   the independent model drawing one 800x600 frame, per variant
 //   sizes   for each window size and render-thread setting: key-to-frame
 //           latency, CPU per frame, frames per second when presses arrive
 //           faster than frames, the cone's pixels, and from these the cost
@@ -51,6 +57,7 @@
 #include "litcone.hpp"
 #include "output_file.hpp"
 #include "picture_check.hpp"
+#include "variant_options.hpp"
 
 namespace {
 
@@ -67,11 +74,13 @@ struct Size {
 };
 
 struct Options {
-    int repetitions = 7;
+    // The quick default: its tables within a couple of minutes. --full
+    // measures everything, as the performance page's figures were.
+    int repetitions = 3;
     int presses = 100;
-    std::vector<Size> sizes{{400, 300}, {800, 600}, {1920, 1080}, {3840, 2160}};
+    std::vector<Size> sizes{{400, 300}, {800, 600}};
     std::vector<std::string> threads{"default", "1"};
-    std::vector<std::string> parts{"starts", "sizes", "held", "instructions"};
+    std::vector<std::string> parts{"model", "starts", "sizes"};
     double heldSeconds = 2.0;  // how long the key is held at each rate
     std::string json;
 };
@@ -317,6 +326,46 @@ Instructions countInstructions(const harness::VirtualDisplay& display, int press
     return counts;
 }
 
+// What the benchmark is doing, on standard error, as it goes.
+void progress(const char* part)
+{
+    std::fprintf(stderr, "litcone-bench: measuring %s...\n", part);
+}
+
+// The variants whose frames the model draws, natively here and in the
+// browser (bench/browser.mjs), by their options.
+const std::vector<std::pair<const char*, std::vector<std::string>>> kModelVariants{
+    {"litcone (Gouraud)", {}},
+    {"flat", {"--shading", "flat"}},
+    {"per-pixel", {"--shading", "per-pixel"}},
+    {"slant normals", {"--normals", "slant"}},
+    {"40 segments", {"--segments", "40"}},
+    {"local viewer", {"--viewer", "local"}},
+    {"two-sided", {"--two-sided", "on"}},
+    {"spot", {"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}},
+};
+
+// One 800x600 frame of the model after 15 presses of Right, in ms: the
+// median of ten frames, once for each repetition.
+std::vector<double> modelFrameMs(const model::Variant& variant, int repetitions)
+{
+    const model::Matrix turns = model::turnsAfter(std::vector<std::string>(15, "Right"));
+    std::vector<double> medians;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        std::vector<double> frames;
+        for (int frame = 0; frame < 10; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            const model::Picture picture = model::render(turns, 800, 600, variant);
+            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (picture.image.empty())
+                throw std::runtime_error("the model drew nothing");
+        }
+        std::sort(frames.begin(), frames.end());
+        medians.push_back(frames[frames.size() / 2]);
+    }
+    return medians;
+}
+
 // A call that is refused before any work, with exit status 2.
 struct Refusal : std::invalid_argument {
     using std::invalid_argument::invalid_argument;
@@ -350,14 +399,20 @@ int wholeNumber(const std::string& option, const std::string& text, int low, int
 Options parse(int argc, char** argv)
 {
     Options options;
-    const std::string usage = "usage: litcone-bench [--repetitions N] [--presses N] [--sizes WxH,...] "
-                              "[--threads default,1,...] [--parts starts,sizes,held,instructions] [--held-seconds S] "
-                              "[--json PATH]";
+    const std::string usage = "usage: litcone-bench [--full] [--repetitions N] [--presses N] [--sizes WxH,...] "
+                              "[--threads default,1,...] [--parts model,starts,sizes,held,instructions] "
+                              "[--held-seconds S] [--json PATH]";
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--help" || word == "-h") {
             std::puts(usage.c_str());
             std::exit(0);
+        }
+        if (word == "--full") {
+            options.repetitions = 7;
+            options.sizes = {{400, 300}, {800, 600}, {1920, 1080}, {3840, 2160}};
+            options.parts = {"model", "starts", "sizes", "held", "instructions"};
+            continue;
         }
         if (i + 1 == argc)
             throw Refusal(word.rfind("--", 0) == 0 ? word + " needs a value\n" + usage : "unknown word \"" + word + "\"\n" + usage);
@@ -380,8 +435,8 @@ Options parse(int argc, char** argv)
             }, "default or a thread count");
         } else if (word == "--parts") {
             options.parts = list(word, value, [](const std::string& item) {
-                return item == "starts" || item == "sizes" || item == "held" || item == "instructions";
-            }, "a part (starts, sizes, held, instructions)");
+                return item == "model" || item == "starts" || item == "sizes" || item == "held" || item == "instructions";
+            }, "a part (model, starts, sizes, held, instructions)");
         } else if (word == "--sizes") {
             options.sizes.clear();
             for (const std::string& item : list(word, value, [](const std::string& item) {
@@ -442,7 +497,23 @@ int main(int argc, char** argv)
         std::printf("litcone benchmark on %ld of %ld cores, %s; %d alternating repetitions, medians [least, most]\n",
                     usable, online, renderer.c_str(), options.repetitions);
 
+        if (wanted(options, "model")) {
+            progress("the model's frames");
+            std::printf("\nThe model drawing one 800x600 frame, natively (ms)\n");
+            out << ",\n  \"model frame ms\": {";
+            const char* separator = "";
+            for (const auto& [name, words] : kModelVariants) {
+                const Spread time = spread(modelFrameMs(tools::variantOf(words), options.repetitions));
+                std::printf("%-34s %8.2f [%5.2f, %5.2f]\n", name, time.median, time.min, time.max);
+                std::fflush(stdout);
+                out << separator << "\n    \"" << name << "\": " << json(time);
+                separator = ",";
+            }
+            out << "\n  }";
+        }
+
         if (wanted(options, "starts")) {
+            progress("the first frames");
             const StartFigures starts = measureStarts(display, programs, options.repetitions);
             std::printf("\nProcess start to first frame, 800x600 (ms)\n");
             std::printf("%-10s %24s %24s %10s\n", "", "cold shader cache", "warm shader cache", "cold/warm");
@@ -461,6 +532,7 @@ int main(int argc, char** argv)
         }
 
         if (wanted(options, "sizes")) {
+            progress("the window sizes");
             out << ",\n  \"sizes\": [";
             const char* separator = "";
             for (const std::string& threads : options.threads) {
@@ -523,6 +595,7 @@ int main(int argc, char** argv)
         }
 
         if (wanted(options, "held")) {
+            progress("a held key");
             std::printf("\nA held key (litcone): keys sent, all applied (final picture = model's), frames drawn, "
                         "last key to settled picture\n");
             out << ",\n  \"held\": [";
@@ -554,6 +627,7 @@ int main(int argc, char** argv)
             out << "\n  ]";
         }
         if (wanted(options, "instructions")) {
+            progress("instructions under callgrind");
             // The difference between a run of N presses and one of 3N is
             // what 2N frames cost, without the start and the end.
             const int few = options.presses, many = 3 * options.presses;

@@ -235,6 +235,8 @@ async function start() {
 // For the tests and for anyone at the console.
 window.litcone = {
     state, show, press, keyWords, optionWords,
+    get model() { return model; },
+    drawWebGl() { webgl.draw(state.presses, variantForGl()); },
     set(keys, options, size) {
         location.hash = new URLSearchParams({ keys, options, size }).toString();
         readAddress();
