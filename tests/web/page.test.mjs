@@ -26,7 +26,9 @@ async function browserOf() {
                   "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
                   `--user-data-dir=${profile}`];
     if (process.getuid?.() === 0) args.push("--no-sandbox");
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile,
+    // Chromium keeps other state under the home directory (certificates, caches): in the profile too.
+    env: { ...process.env, HOME: profile, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile } });
     return { browser, close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); } };
 }
 
