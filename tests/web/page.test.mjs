@@ -88,6 +88,14 @@ const controls = [
     { option: "light-diffuse", value: "1,0.5,0.2", keys: "15*Right" },
     { option: "material-specular", value: "1,0.8,0.2", keys: "15*Right" },
     { option: "color-material", value: "on", keys: "15*Right" },
+    { option: "normalize", value: "on", keys: "15*Right", also: "--rim-normals raw" },
+    { option: "step-back", value: "modelview", keys: "15*Right", also: "--viewer local" },
+    { option: "spot-direction", value: "0,-1,0.4", keys: "15*Right", also: "--spot-cutoff 30" },
+    { option: "spot-exponent", value: "5", keys: "15*Right", also: "--spot-direction 0,-1,0.4 --spot-cutoff 30" },
+    { option: "material-ambient", value: "0.2,0.6,1", keys: "15*Right" },
+    { option: "material-diffuse", value: "0.2,0.6,1", keys: "15*Right" },
+    { option: "light-ambient", value: "0.5,0,0.5", keys: "15*Right" },
+    { option: "light-specular", value: "0.5,1,1", keys: "15*Right" },
 ];
 
 for (const dir of pages) {
@@ -166,7 +174,11 @@ for (const dir of pages) {
                 const variants = ["", "--shading flat", "--normals slant", "--light-w 0", "--viewer local", "--two-sided on",
                                   "--cull back", "--apex-normal per-triangle", "--attenuation 1,0.5,0",
                                   "--spot-direction 0,-1,0.4 --spot-cutoff 30 --spot-exponent 5", "--color-material on",
-                                  "--rim-normals raw", "--shading per-pixel --shininess 80"];
+                                  "--rim-normals raw", "--shading per-pixel --shininess 80", "--segments 40",
+                                  "--light-fixed-to eye", "--viewer local --step-back modelview",
+                                  "--rim-normals raw --normalize on", "--cull front", "--shininess 5",
+                                  "--material-diffuse 0.2,0.6,1 --light-diffuse 1,0.5,0.2",
+                                  "--material-specular 1,0.8,0.2 --light-specular 0.5,1,1"];
                 const { page } = await open(browser, dir);
                 for (const options of variants) {
                     for (const keys of poses) {
