@@ -19,12 +19,20 @@ const variants = [
 ];
 
 const profile = mkdtempSync(join(tmpdir(), "litcone-chromium-"));
+// Gone however the run ends (puppeteer ends the process on SIGINT, SIGTERM and SIGHUP).
+process.on("exit", () => rmSync(profile, { recursive: true, force: true }));
 const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
               "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic"];
 if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: process.env.LITCONE_CHROMIUM ?? "chromium", args, userDataDir: profile,
+let browser;
+try {
+    browser = await puppeteer.launch({ executablePath: process.env.LITCONE_CHROMIUM ?? "chromium", args, userDataDir: profile,
     // Chromium keeps other state under the home directory (certificates, caches): in the profile too.
     env: { ...process.env, HOME: profile, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile } });
+} catch (error) {
+    rmSync(profile, { recursive: true, force: true });
+    throw error;
+}
 try {
     const page = await browser.newPage();
     await page.goto(pathToFileURL(join(dir, "index.html")).href + "#size=800x600&keys=15*Right", { waitUntil: "load" });
