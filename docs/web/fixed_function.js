@@ -5,11 +5,10 @@
 // variant that GL 1.x cannot draw.
 "use strict";
 
-const FIXED_FUNCTION_SHADER = `#version 300 es
-// ---- vertex shader ----
-precision highp float;
-uniform mat4 modelview, projection;
-uniform mat3 normalMatrix;      // inverse transpose of the modelview's upper 3x3
+// The lighting equation, as both stages evaluate it: the vertex shader at
+// every vertex (GL 1.x), the fragment shader at every pixel (per-pixel
+// lighting, which GL 1.x cannot do).
+const LIGHTING = `precision highp float;
 uniform vec4 lightEye;          // the light's position (w = 1) or direction (w = 0), in eye space
 uniform vec3 spotDirectionEye;  // unit length
 uniform float spotCutoff, spotExponent;
@@ -17,14 +16,9 @@ uniform vec3 attenuation;       // constant, linear, quadratic
 uniform vec3 lightAmbient, lightDiffuse, lightSpecular;
 uniform vec3 materialAmbient, materialDiffuse, materialSpecular, materialEmission;
 uniform float shininess;
-uniform bool localViewer, normalize_, perPixel;
-in vec3 position, normal;
-out vec3 eyePosition, eyeNormal;
-out vec3 frontColour, backColour;
-flat out vec3 frontFlat, backFlat;  // the last vertex's, as GL_FLAT takes it
+uniform bool localViewer;
 
-vec3 lit(vec3 p, vec3 n) {
-    if (normalize_) n = normalize(n);       // GL uses the normal as it comes
+vec3 lighting(vec3 p, vec3 n) {
     vec3 toLight;
     float reach = 1.0;
     if (lightEye.w != 0.0) {
@@ -48,13 +42,26 @@ vec3 lit(vec3 p, vec3 n) {
                       + specular * materialSpecular * lightSpecular);
     return clamp(c, 0.0, 1.0);
 }
+`;
+
+const FIXED_FUNCTION_SHADER = `#version 300 es
+// ---- vertex shader ----
+${LIGHTING}
+uniform mat4 modelview, projection;
+uniform mat3 normalMatrix;      // inverse transpose of the modelview's upper 3x3
+uniform bool normalize_;        // GL_NORMALIZE: GL uses the normal as it comes otherwise
+in vec3 position, normal;
+out vec3 eyePosition, eyeNormal;
+out vec3 frontColour, backColour;
+flat out vec3 frontFlat, backFlat;  // the last vertex's, as GL_FLAT takes it
 
 void main() {
     vec4 eye = modelview * vec4(position, 1.0);
     eyePosition = eye.xyz;
     eyeNormal = normalMatrix * normal;
-    frontColour = lit(eye.xyz, eyeNormal);
-    backColour = lit(eye.xyz, -eyeNormal);
+    vec3 n = normalize_ ? normalize(eyeNormal) : eyeNormal;
+    frontColour = lighting(eye.xyz, n);
+    backColour = lighting(eye.xyz, -n);
     frontFlat = frontColour;
     backFlat = backColour;
     gl_Position = projection * eye;
@@ -63,50 +70,19 @@ void main() {
 
 const FIXED_FUNCTION_FRAGMENT = `#version 300 es
 // ---- fragment shader: picks the side, and lights here for per-pixel lighting ----
-precision highp float;
+${LIGHTING}
 uniform bool twoSided, flatShading, perPixel;
-uniform vec4 lightEye;
-uniform vec3 spotDirectionEye;
-uniform float spotCutoff, spotExponent;
-uniform vec3 attenuation;
-uniform vec3 lightAmbient, lightDiffuse, lightSpecular;
-uniform vec3 materialAmbient, materialDiffuse, materialSpecular, materialEmission;
-uniform float shininess;
-uniform bool localViewer;
 in vec3 eyePosition, eyeNormal;
 in vec3 frontColour, backColour;
 flat in vec3 frontFlat, backFlat;
 out vec4 colour;
-
-vec3 litHere(vec3 p, vec3 n) {
-    vec3 toLight;
-    float reach = 1.0;
-    if (lightEye.w != 0.0) {
-        vec3 offset = lightEye.xyz / lightEye.w - p;
-        float d = length(offset);
-        toLight = offset / d;
-        reach = 1.0 / (attenuation.x + attenuation.y * d + attenuation.z * d * d);
-    } else {
-        toLight = normalize(lightEye.xyz);
-    }
-    if (spotCutoff != 180.0) {
-        float along = -dot(toLight, spotDirectionEye);
-        reach *= along >= cos(radians(spotCutoff)) ? pow(max(along, 0.0), spotExponent) : 0.0;
-    }
-    vec3 toViewer = localViewer ? normalize(-p) : vec3(0.0, 0.0, 1.0);
-    vec3 halfway = normalize(toLight + toViewer);
-    float nDotL = dot(n, toLight);
-    float specular = nDotL > 0.0 ? pow(max(dot(n, halfway), 0.0), shininess) : 0.0;
-    return clamp(materialEmission + reach * (materialAmbient * lightAmbient + max(nDotL, 0.0) * materialDiffuse * lightDiffuse
-                                             + specular * materialSpecular * lightSpecular), 0.0, 1.0);
-}
 
 void main() {
     bool back = twoSided && !gl_FrontFacing;
     vec3 c;
     if (perPixel) {
         vec3 n = normalize(eyeNormal);
-        c = litHere(eyePosition, back ? -n : n);
+        c = lighting(eyePosition, back ? -n : n);
     } else if (flatShading) {
         c = back ? backFlat : frontFlat;
     } else {
