@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -147,13 +148,49 @@ void endWine()
     runWineServer("-w");
 }
 
-void onSignal(int signal)
+// The clean-up runs once, whoever starts it: a signal's handler, the thread
+// that watches the parent, or exit (also Xlib's, when the X server goes
+// away under the tool). Whoever comes second waits until it is complete, so
+// that the process cannot end halfway through removing its directory.
+// Returns true to the one that ran it.
+std::atomic<int> cleanUpState{0};  // 0: not begun, 1: running, 2: complete
+bool cleanUp(bool inHandler)
 {
-    const int saved = errno;
+    int expected = 0;
+    if (!cleanUpState.compare_exchange_strong(expected, 1)) {
+        while (cleanUpState.load() != 2)
+            pause10ms();
+        return false;
+    }
     endWine();
     endChildren();
     removeFiles();
-    removeDirectoryFromHandler();
+    if (inHandler) {
+        removeDirectoryFromHandler();
+    } else if (haveDirectory.exchange(false)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(directory, ignored);
+    }
+    cleanUpState.store(2);
+    return true;
+}
+
+// The ending signals, blocked in the calling thread while it cleans up or
+// for good: a handler that ran in the middle of its own thread's clean-up
+// would wait for it for ever.
+void blockEndings()
+{
+    sigset_t endings;
+    sigemptyset(&endings);
+    for (const int signal : kEndings)
+        sigaddset(&endings, signal);
+    ::pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+}
+
+void onSignal(int signal)
+{
+    const int saved = errno;
+    cleanUp(true);
     errno = saved;
     // End as the signal would have ended this process, so that whoever
     // waits for it sees why.
@@ -163,13 +200,8 @@ void onSignal(int signal)
 
 void atExit()
 {
-    endWine();
-    endChildren();
-    removeFiles();
-    if (haveDirectory.exchange(false)) {
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
-    }
+    blockEndings();
+    cleanUp(false);
 }
 
 // The parent process's end, seen from a thread that checks whether this
@@ -179,11 +211,16 @@ void watchParent()
 {
     const pid_t parent = ::getppid();
     std::thread([parent] {
+        blockEndings();
         while (::getppid() == parent) {
             const timespec wait{0, 100'000'000};
             ::nanosleep(&wait, nullptr);
         }
-        onSignal(SIGTERM);
+        // Ended as by SIGTERM, unless the process is already on its way out.
+        if (cleanUp(false)) {
+            std::signal(SIGTERM, SIG_DFL);
+            ::kill(::getpid(), SIGTERM);
+        }
     }).detach();
 }
 
@@ -194,8 +231,13 @@ bool inheritedIgnored(int signal)
 }
 
 // This user's private directories whose process has ended without removing
-// them (killed outright): each holds the owner's process number and start
-// time, so that a new process with a reused number is not taken for it.
+// them (killed outright). Each holds a record of its owner, in a file whose
+// name and first word are this harness's own: the owner's process number and
+// start time, so that a new process with a reused number is not taken for
+// it. A directory without such a record, or made in the last few seconds
+// (its record may not be written yet), is never touched.
+constexpr const char* kOwnerRecord = ".litcone-harness-owner";
+constexpr const char* kOwnerFormat = "litcone-harness-owner-1";
 void removeStaleDirectories(const std::string& base);
 
 // Installed when the process first starts a child or makes a temporary.
@@ -240,16 +282,25 @@ std::string startTime(pid_t pid)
 void removeStaleDirectories(const std::string& base)
 {
     std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
     for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
         const std::string name = entry.path().filename().string();
         struct stat status {};
         if (name.rfind("litcone-", 0) != 0 || name.size() != 14 || ::lstat(entry.path().c_str(), &status) != 0
             || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid())
             continue;
-        std::ifstream owner(entry.path() / "owner");
+        const std::filesystem::path record = entry.path() / kOwnerRecord;
+        struct stat recordStatus {};
+        if (::lstat(record.c_str(), &recordStatus) != 0 || !S_ISREG(recordStatus.st_mode)
+            || recordStatus.st_uid != ::getuid())
+            continue;
+        const auto written = std::filesystem::last_write_time(record, error);
+        if (error || now - written < std::chrono::seconds(5))
+            continue;
+        std::ifstream owner(record);
+        std::string format, started;
         pid_t pid = 0;
-        std::string started;
-        if (!(owner >> pid >> started) || pid <= 0 || startTime(pid) == started)
+        if (!(owner >> format >> pid >> started) || format != kOwnerFormat || pid <= 0 || startTime(pid) == started)
             continue;
         std::filesystem::remove_all(entry.path(), error);
     }
@@ -259,6 +310,7 @@ void removeStaleDirectories(const std::string& base)
 
 bool endWithParent(pid_t parent)
 {
+    ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     return ::getppid() == parent;
 }
@@ -377,7 +429,8 @@ const std::string& privateDirectory()
             throw std::runtime_error("cannot make a private directory " + name + ": " + std::strerror(errno));
         std::memcpy(directory, name.c_str(), name.size() + 1);
         haveDirectory.store(true);
-        std::ofstream(name + "/owner") << ::getpid() << " " << startTime(::getpid()) << "\n";
+        std::ofstream(name + "/" + kOwnerRecord) << kOwnerFormat << " " << ::getpid() << " " << startTime(::getpid())
+                                                 << "\n";
         return name;
     }();
     return path;

@@ -6,7 +6,8 @@
 // process inherited as ignored stays ignored (clean-up still runs at exit),
 // and one that ignores SIGHUP, as nohup makes it, outlives its parent too.
 // A private directory that a process killed outright left behind is removed
-// by the next harness process of the same user.
+// by the next harness process of the same user, once it is a few seconds
+// old; only directories that this harness made are ever removed.
 #pragma once
 
 #include <string>
@@ -16,8 +17,11 @@
 namespace harness {
 
 // In a child between fork and exec: the child is sent SIGTERM when this
-// process ends, however it ends. Returns false if this process has already
-// gone, in which case the child should leave at once.
+// process ends, however it ends, and is put in a process group of its own,
+// so that signals meant for the user's job (a closed terminal's SIGHUP to
+// the whole group, say) reach only this process, which ends its children
+// itself. Returns false if this process has already gone, in which case the
+// child should leave at once.
 bool endWithParent(pid_t parent);
 
 // A child that is to be ended if this process is interrupted, and then

@@ -52,6 +52,11 @@ std::string readFile(const fs::path& path)
     return text.str();
 }
 
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 bool isPng(const std::string& bytes)
 {
     return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
@@ -287,6 +292,9 @@ enum class Event {
     Signal,             // the signal, sent to the snapshot
     ParentKilled,       // its parent, a shell, is killed with the signal
     IgnoredSignal,      // the signal, which it inherited as ignored (as under nohup)
+    GroupSignal,        // the signal, which it inherited as ignored, sent to its whole process group (as a
+                        // terminal that closes hangs up its jobs)
+    NohupParentKilled,  // its parent, a shell that ignores SIGHUP (as under nohup), is killed
     ThreadEnds,         // it was started from a thread of this process, which then ends
     DirectoryMoved,     // the directory of its picture is renamed
 };
@@ -359,8 +367,10 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     fs::remove_all(moved.path);
     const std::string output = (out.path / "out.png").string();
     const harness::Process::Environment environment{{"TMPDIR", temporary.path.string()}};
-    const bool completes = interruption.event == Event::IgnoredSignal || interruption.event == Event::ThreadEnds
+    const bool completes = interruption.event == Event::IgnoredSignal || interruption.event == Event::GroupSignal
+                           || interruption.event == Event::NohupParentKilled || interruption.event == Event::ThreadEnds
                            || interruption.event == Event::DirectoryMoved;
+    const bool orphaned = interruption.event == Event::ParentKilled || interruption.event == Event::NohupParentKilled;
     // Long enough to be caught running; short enough to finish when it should.
     const std::vector<std::string> arguments{output, "--size", "64x48", completes ? "60*Right" : "180*Right",
                                              "180*Up"};
@@ -369,12 +379,15 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     std::unique_ptr<harness::Process> started;
     std::unique_ptr<StartedFromAThread> threaded;
     pid_t snapshot = 0;
-    if (interruption.event == Event::ParentKilled || interruption.event == Event::IgnoredSignal) {
-        const std::string prefix = interruption.event == Event::IgnoredSignal
-                                       ? "trap '' " + std::to_string(interruption.signal) + "; exec "
-                                       : "";
-        std::vector<std::string> shell{"-c", prefix + "\"$0\" \"$@\"" + (prefix.empty() ? " & wait" : ""),
-                                       LITCONE_SNAPSHOT};
+    if (interruption.event != Event::Signal && interruption.event != Event::ThreadEnds
+        && interruption.event != Event::DirectoryMoved) {
+        // The shell leads a process group of its own (the harness starts
+        // every child so), as a job of an interactive shell would.
+        const std::string ignore = interruption.event == Event::ParentKilled
+                                       ? ""
+                                       : "trap '' " + std::to_string(interruption.signal) + "; ";
+        const std::string run = orphaned ? "\"$0\" \"$@\" & wait" : "exec \"$0\" \"$@\"";
+        std::vector<std::string> shell{"-c", ignore + run, LITCONE_SNAPSHOT};
         shell.insert(shell.end(), arguments.begin(), arguments.end());
         started = std::make_unique<harness::Process>("sh", shell, environment);
     } else if (interruption.event == Event::ThreadEnds) {
@@ -388,7 +401,7 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     // Interrupted once it runs both its X server and litcone.
     for (;;) {
-        if (interruption.event == Event::ParentKilled) {
+        if (orphaned) {
             const auto shellChildren = childrenOf(started->pid());
             snapshot = shellChildren.empty() ? 0 : std::stoi(shellChildren.front());
         }
@@ -402,8 +415,14 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     case Event::IgnoredSignal:
         ::kill(snapshot, interruption.signal);
         break;
+    case Event::GroupSignal:
+        ::kill(-started->pid(), interruption.signal);
+        break;
     case Event::ParentKilled:
         ::kill(started->pid(), interruption.signal);
+        break;
+    case Event::NohupParentKilled:
+        ::kill(started->pid(), SIGKILL);
         break;
     case Event::DirectoryMoved:
         fs::rename(out.path, moved.path);
@@ -415,7 +434,7 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
 
     // How it ended.
     harness::ExitStatus status;
-    if (started && interruption.event != Event::ParentKilled) {
+    if (started && !orphaned) {
         status = started->waitForExit(60s);
     } else {
         if (started)
@@ -440,7 +459,8 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     }
     if (interruption.event == Event::Signal && interruption.signal == SIGKILL) {
         // Killed outright, it could not remove its private directory: the
-        // next run removes it.
+        // next run removes it, once it is a few seconds old.
+        std::this_thread::sleep_for(5500ms);
         harness::Process next(LITCONE_SNAPSHOT, {(out.path / "next.png").string(), "--size", "64x48"}, environment);
         EXPECT_TRUE(next.waitForExit(60s).cleanExit()) << next.standardError();
         fs::remove(out.path / "next.png");
@@ -472,9 +492,88 @@ INSTANTIATE_TEST_SUITE_P(
                       Interruption{"SIGKILL", Event::Signal, SIGKILL},
                       Interruption{"parent_killed", Event::ParentKilled, SIGKILL},
                       Interruption{"SIGHUP_under_nohup", Event::IgnoredSignal, SIGHUP},
+                      Interruption{"SIGHUP_to_the_group_under_nohup", Event::GroupSignal, SIGHUP},
+                      Interruption{"parent_killed_under_nohup", Event::NohupParentKilled, SIGHUP},
                       Interruption{"SIGPIPE_ignored", Event::IgnoredSignal, SIGPIPE},
                       Interruption{"started_from_a_thread_that_ends", Event::ThreadEnds},
                       Interruption{"directory_moved", Event::DirectoryMoved}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// What a run does with the private directories it finds under TMPDIR: only
+// one that this harness made, whose owner has gone, and that is more than a
+// few seconds old, is removed; another program's, or another version's,
+// stays whatever its owner file says.
+struct Leftover {
+    const char* name;
+    const char* record;    // the owner file's name, or "" for none
+    std::string contents;  // what it says
+    int ageSeconds;
+    bool removed;
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* out)
+{
+    *out << leftover.name;
+}
+
+class StaleDirectories : public ::testing::TestWithParam<Leftover> {};
+
+// A process number that no process has: past the kernel's largest.
+std::string deadOwner()
+{
+    std::ifstream max("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    max >> pidMax;
+    return std::to_string(pidMax + 1) + " 12345";
+}
+
+// This process, with its start time, as the harness writes it.
+std::string livingOwner()
+{
+    const std::string stat = readFile("/proc/self/stat");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    return std::to_string(::getpid()) + " " + field;
+}
+
+TEST_P(StaleDirectories, RemovesOnlyItsOwnDeadOnes)
+{
+    const Leftover& leftover = GetParam();
+    const Scratch temporary("tmpdir"), out("out");
+    const fs::path directory = temporary.path / "litcone-Stale1";
+    fs::create_directory(directory);
+    fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace);
+    writeFile(directory / "payload", "the directory's contents");
+    const fs::path record = directory / (*leftover.record ? leftover.record : "payload");
+    if (*leftover.record)
+        writeFile(record, leftover.contents);
+    fs::last_write_time(record, fs::file_time_type::clock::now() - std::chrono::seconds(leftover.ageSeconds));
+
+    harness::Process run(LITCONE_SNAPSHOT, {(out.path / "out.png").string(), "--size", "64x48"},
+                         {{"TMPDIR", temporary.path.string()}});
+    ASSERT_TRUE(run.waitForExit(60s).cleanExit()) << run.standardError();
+    EXPECT_EQ(fs::exists(directory), !leftover.removed)
+        << "expected the directory to be " << (leftover.removed ? "removed" : "kept") << ", but it was "
+        << (leftover.removed ? "kept" : "removed");
+    fs::remove_all(directory);
+    fs::remove(out.path / "out.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, StaleDirectories,
+    ::testing::Values(
+        Leftover{"its_own_with_its_owner_gone", ".litcone-harness-owner",
+                 "litcone-harness-owner-1 " + deadOwner() + "\n", 60, true},
+        Leftover{"its_own_made_a_moment_ago", ".litcone-harness-owner",
+                 "litcone-harness-owner-1 " + deadOwner() + "\n", 0, false},
+        Leftover{"its_own_with_its_owner_alive", ".litcone-harness-owner",
+                 "litcone-harness-owner-1 " + livingOwner() + "\n", 60, false},
+        Leftover{"another_versions_owner_record", ".litcone-harness-owner",
+                 "litcone-harness-owner-0 " + deadOwner() + "\n", 60, false},
+        Leftover{"another_programs_owner_file", "owner", deadOwner() + "\n", 60, false},
+        Leftover{"no_owner_record", "", "", 60, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
