@@ -46,6 +46,7 @@ char directory[PATH_MAX];
 std::atomic<bool> haveWine{false};
 char wineServer[PATH_MAX];
 char winePrefix[PATH_MAX + 16];  // "WINEPREFIX=..."
+char wineTemporary[PATH_MAX + 16];  // "TMPDIR=..."
 
 void pause10ms()
 {
@@ -126,7 +127,7 @@ void runWineServer(const char* option)
     const pid_t pid = ::fork();
     if (pid == 0) {
         char* const argv[] = {wineServer, const_cast<char*>(option), nullptr};
-        char* const envp[] = {winePrefix, nullptr};
+        char* const envp[] = {winePrefix, wineTemporary, nullptr};
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
@@ -315,15 +316,21 @@ bool endWithParent(pid_t parent)
     return ::getppid() == parent;
 }
 
-void endWineServerOnExit(const std::string& server, const std::string& prefix)
+std::string endWineServerOnExit(const std::string& server, const std::string& prefix)
 {
     watchOnce();
-    if (server.size() >= sizeof wineServer || prefix.size() >= PATH_MAX)
+    const std::string temporary = privateDirectory() + "/wine";
+    if (server.size() >= sizeof wineServer || prefix.size() >= PATH_MAX || temporary.size() >= PATH_MAX)
         throw std::runtime_error("the Wine prefix's path is too long");
+    if (::mkdir(temporary.c_str(), 0700) != 0 && errno != EEXIST)
+        throw std::runtime_error("cannot make " + temporary + ": " + std::strerror(errno));
     std::memcpy(wineServer, server.c_str(), server.size() + 1);
     const std::string variable = "WINEPREFIX=" + prefix;
     std::memcpy(winePrefix, variable.c_str(), variable.size() + 1);
+    const std::string tmpdir = "TMPDIR=" + temporary;
+    std::memcpy(wineTemporary, tmpdir.c_str(), tmpdir.size() + 1);
     haveWine.store(true);
+    return temporary;
 }
 
 void adoptChild(pid_t child)

@@ -42,8 +42,11 @@ void forgetFile(int directory, const std::string& name);
 
 // Wine's processes leave this process's tree (the wine server is a daemon
 // of its prefix): when this process ends, however it ends, the given
-// wineserver is asked to end them all for the prefix (wineserver -k).
-void endWineServerOnExit(const std::string& wineserver, const std::string& prefix);
+// wineserver is asked to end them all for the prefix (wineserver -k). The
+// server keeps its socket in a directory under the temporary directory
+// that Wine was given (its TMPDIR), which it does not remove: returns that
+// directory, inside this process's private one, for Wine's TMPDIR.
+std::string endWineServerOnExit(const std::string& wineserver, const std::string& prefix);
 
 // A directory of this process's own, made on first use and removed with
 // everything in it when the process ends.

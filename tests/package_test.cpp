@@ -77,8 +77,12 @@ TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
         EXPECT_TRUE(fs::is_regular_file(root / document)) << "expected " << document << " in the package";
     expectFirstFrame(root / "usr/bin/litcone", "package_first_frame");
 
-    // Debian's own checks of a package: no error and no warning.
-    harness::Process lintian("lintian", {"--tag-display-limit", "0", package.string()}, {});
+    // Debian's own checks of a package: no error and no warning. Lintian's
+    // temporary files (which it leaves) go with the test's directory.
+    const fs::path lintianTemporary = out / "lintian-tmp";
+    fs::create_directory(lintianTemporary);
+    harness::Process lintian("lintian", {"--tag-display-limit", "0", package.string()},
+                             {{"TMPDIR", lintianTemporary.string()}});
     const harness::ExitStatus checked = lintian.waitForExit(300s);
     std::string findings;
     std::istringstream lines(lintian.standardOutput() + lintian.standardError());

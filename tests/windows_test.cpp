@@ -41,13 +41,14 @@ std::string markerDifference(const harness::Image& captured, const model::Pictur
 TEST(Windows, TheExeShowsTheModelsPictures)
 {
     harness::VirtualDisplay display;
-    harness::endWineServerOnExit(LITCONE_WINESERVER, LITCONE_WINE_PREFIX);
+    const std::string wineTemporary = harness::endWineServerOnExit(LITCONE_WINESERVER, LITCONE_WINE_PREFIX);
     harness::Launch launch;
     launch.executable = LITCONE_WINE;
     launch.arguments = {LITCONE_WINDOWS_EXE};
     launch.title = "Normalen, Phong-Glanz, Gouraud-Interpolation";
+    // No menu entries or file associations in the user's home.
     launch.environment = {{"WINEPREFIX", LITCONE_WINE_PREFIX}, {"WINEDEBUG", "-all"},
-                          {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+                          {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"}, {"TMPDIR", wineTemporary}};
     launch.patience = 60s;
     harness::Litcone exe(display, launch);
 

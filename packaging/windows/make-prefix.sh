@@ -3,10 +3,13 @@
 # Makes a new Wine prefix for running litcone.exe: wineboot -u, then waits
 # until its wine server has ended (a prefix that is used before that may
 # refuse to create windows). A wineboot that fails is tried again, up to
-# three times, each time from nothing; what it said is shown.
+# three times, each time from nothing; what it said is shown. Wine makes no
+# menu entries in the home, and its server's directory goes with the script.
 set -euo pipefail
 prefix=$1 wine=$2 wineserver=$3
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+TMPDIR=$(mktemp -d "$prefix.tmp.XXXXXX")
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$TMPDIR"' EXIT
+export TMPDIR WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY
 for attempt in 1 2 3; do
     "$wineserver" -k 2>/dev/null || true
