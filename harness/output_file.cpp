@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -46,6 +47,24 @@ std::string nameOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether this process may replace another user's file in a directory with
+// the sticky bit (as /tmp has): only with the capability to act as any
+// file's owner.
+bool mayActAsAnyOwner()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return ::geteuid() == 0;
+    char line[256];
+    unsigned long long effective = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status))
+        found = std::sscanf(line, "CapEff: %llx", &effective) == 1;
+    std::fclose(status);
+    constexpr int kFowner = 3;
+    return found ? (effective >> kFowner & 1) != 0 : ::geteuid() == 0;
 }
 
 void writeAll(int fd, const char* bytes, std::size_t size)
@@ -95,6 +114,13 @@ OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
         }
         if (!S_ISREG(status.st_mode))
             refuse(std::string("it is ") + kindOf(status.st_mode));
+        // Renaming over another user's file in a sticky directory is not
+        // permitted: said now, not after the work.
+        struct stat place {};
+        if (::stat(directoryOf(target_).c_str(), &place) == 0 && (place.st_mode & S_ISVTX) != 0
+            && status.st_uid != ::geteuid() && place.st_uid != ::geteuid() && !mayActAsAnyOwner())
+            refuse("it belongs to another user, in a directory with the sticky bit: "
+                   + std::string(std::strerror(EPERM)));
         existing_ = true;
         // The permissions, but not the setuid, setgid and sticky bits: the
         // new file belongs to whoever writes it.

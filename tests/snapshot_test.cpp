@@ -169,6 +169,7 @@ struct Target {
     const char* message = "";  // part of the refusal
     const char* mode = nullptr;  // the picture's mode afterwards, if not the old file's
     const char* limit = nullptr; // a shell command run before, such as a ulimit
+    bool asAnotherUser = false;  // run as a user who owns neither the directory nor its files
 };
 
 void PrintTo(const Target& target, std::ostream* out)
@@ -184,6 +185,10 @@ void write(const fs::path& path, const std::string& text, fs::perms permissions 
 
 class SnapshotTarget : public ::testing::TestWithParam<Target> {};
 
+// A user who owns a file in the sticky directory, and (one less) the user
+// who runs the tool: neither exists, so neither owns anything else.
+constexpr int kOtherUser = 65500;
+
 // A name as long as a file's name may be but for its ".png".
 const std::string kLongNameText = std::string(246, 'n') + ".png";
 const char* const kLongName = kLongNameText.c_str();
@@ -191,6 +196,8 @@ const char* const kLongName = kLongNameText.c_str();
 TEST_P(SnapshotTarget, NeverLosesOrDamagesAFile)
 {
     const Target& target = GetParam();
+    if (target.asAnotherUser && ::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the tool as another user";
     const Scratch directory("target");
     target.prepare(directory.path);
     auto expected = listing(directory.path);
@@ -198,7 +205,12 @@ TEST_P(SnapshotTarget, NeverLosesOrDamagesAFile)
 
     const std::vector<std::string> words{output, "--size", target.limit ? "2000x2000" : "64x48", "Right"};
     std::unique_ptr<harness::Process> started;
-    if (target.limit) {
+    if (target.asAnotherUser) {
+        std::vector<std::string> call{"--reuid=" + std::to_string(kOtherUser - 1),
+                                      "--regid=" + std::to_string(kOtherUser - 1), "--clear-groups", LITCONE_SNAPSHOT};
+        call.insert(call.end(), words.begin(), words.end());
+        started = std::make_unique<harness::Process>("setpriv", call, harness::Process::Environment{});
+    } else if (target.limit) {
         std::vector<std::string> shell{"-c", std::string(target.limit) + "; exec \"$0\" \"$@\"", LITCONE_SNAPSHOT};
         shell.insert(shell.end(), words.begin(), words.end());
         started = std::make_unique<harness::Process>("sh", shell, harness::Process::Environment{});
@@ -263,6 +275,15 @@ INSTANTIATE_TEST_SUITE_P(
         Target{"setuid_bits_are_not_kept", [](const fs::path& d) { write(d / "out.png", "old", fs::perms(07750)); },
                "out.png", "out.png", 0, "", "750"},
         Target{"name_of_250_characters", [](const fs::path&) {}, kLongName, kLongName, 0},
+        // Refused before any work, as the rename at the end would be.
+        Target{"another_users_file_in_a_sticky_directory",
+               [](const fs::path& d) {
+                   fs::permissions(d, fs::perms(01777));
+                   write(d / "out.png", "theirs");
+                   ASSERT_EQ(::chown((d / "out.png").c_str(), kOtherUser, kOtherUser), 0);
+               },
+               "out.png", nullptr, 2, "it belongs to another user, in a directory with the sticky bit: Operation not "
+               "permitted", nullptr, nullptr, true},
         // A write that fails (past a file-size limit) keeps the old file
         // and leaves no temporary.
         Target{"write_past_a_file_size_limit", [](const fs::path& d) { write(d / "out.png", "old"); }, "out.png",
