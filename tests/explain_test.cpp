@@ -85,7 +85,95 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"picture_not_a_png", {"--picture", "@.jpg"}, "only PNG pictures are written"},
         BadCall{"two_pictures", {"--picture", "@", "--sheet", "@"}, "give one of --picture, --sheet, --figure and --plot"},
         BadCall{"every_without_picture", {"--every", "5", "10*Right"}, "--every makes a row of pictures"},
-        BadCall{"track_with_picture", {"--track", "--plot", "@"}, "--track prints a table"}),
+        BadCall{"track_with_picture", {"--track", "--plot", "@"}, "--track prints a table"},
+        BadCall{"negative_shininess", {"--shininess", "-1"}, "out of range for --shininess: -1 (a whole number from 0"},
+        BadCall{"fractional_segments", {"--segments", "10.5"}, "not a whole number for --segments: 10.5"},
+        BadCall{"negative_segments", {"--segments", "-3"}, "out of range for --segments: -3"},
+        BadCall{"a_million_segments", {"--segments", "1000000"}, "out of range for --segments: 1000000"},
+        BadCall{"endless_digits", {"--segments", "99999999999999999999"}, "out of range for --segments"},
+        BadCall{"negative_every", {"--picture", "@", "--every", "-1"}, "out of range for --every: -1"},
+        BadCall{"attenuation_too_large", {"--attenuation", "1,0,1000000"}, "out of range for --attenuation: 1000000"},
+        BadCall{"too_many_decimals", {"--spot-exponent", "1.0000001"}, "too many decimals for --spot-exponent"},
+        BadCall{"size_too_large", {"--size", "100000x100000"}, "window size too large: \"100000x100000\""},
+        BadCall{"markdown_with_track", {"--markdown", "--track"}, "--markdown formats the tables of one pose"},
+        BadCall{"markdown_with_picture", {"--markdown", "--picture", "@"}, "--markdown formats the tables of one pose"},
+        BadCall{"plot_without_presses", {"--plot", "@"}, "--plot draws the specular factors over key presses"},
+        // Refused before any work: the row would be wider than a picture
+        // can be, or hold more than fits in memory.
+        BadCall{"row_too_wide", {"--picture", "@", "--every", "1", "40*Left"},
+                "a row of 41 pictures of 800x600 is too large: at most 40 fit"},
+        BadCall{"row_too_large", {"--picture", "@", "--size", "4000x4000", "--every", "1", "8*Left"},
+                "a row of 9 pictures of 4000x4000 is too large: at most 3 fit"},
+        BadCall{"row_without_bound", {"--picture", "@", "--size", "4000x4000", "--every", "1", "200*Left"},
+                "a row of 201 pictures"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Values at the edge of each range, which must be taken: a narrowed range
+// fails its row. Each runs without GL (a track of the model, or a picture
+// that only the model draws).
+struct EdgeCall {
+    const char* name;
+    std::vector<std::string> words;  // "@" stands for a path in an empty directory
+    bool sameAsLitcone = false;      // the track is litcone's own
+};
+
+void PrintTo(const EdgeCall& call, std::ostream* out)
+{
+    *out << call.name;
+}
+
+class ExplainEdge : public ::testing::TestWithParam<EdgeCall> {};
+
+std::string trackOf(const std::vector<std::string>& words)
+{
+    harness::Process explain(LITCONE_EXPLAIN, words, {});
+    const harness::ExitStatus status = explain.waitForExit(120s);
+    EXPECT_TRUE(status.cleanExit()) << "expected the call to be taken, got " << status.describe() << ": "
+                                    << explain.standardError();
+    return explain.standardOutput();
+}
+
+TEST_P(ExplainEdge, IsTaken)
+{
+    const EdgeCall& call = GetParam();
+    const fs::path directory = fs::path(harness::privateDirectory()) / "edge";
+    fs::create_directories(directory);
+    std::vector<std::string> words;
+    const bool picture = std::find(call.words.begin(), call.words.end(), "@") != call.words.end();
+    if (!picture)
+        words.push_back("--track");
+    for (const std::string& word : call.words)
+        words.push_back(word == "@" ? (directory / "edge.png").string() : word);
+    const std::string track = trackOf(words);
+    if (picture) {
+        EXPECT_GT(harness::readPng((directory / "edge.png").string()).width(), 0) << "expected a picture";
+    }
+    if (call.sameAsLitcone) {
+        EXPECT_EQ(track, trackOf({"--track", "3*Right"})) << "expected litcone's own track";
+    }
+    fs::remove_all(directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ExplainEdge,
+    ::testing::Values(
+        EdgeCall{"shininess_0", {"--shininess", "0"}}, EdgeCall{"shininess_128", {"--shininess=128"}},
+        EdgeCall{"segments_3", {"--segments", "3"}}, EdgeCall{"segments_360", {"--segments", "360"}},
+        EdgeCall{"attenuation_0_0_100", {"--attenuation", "0,0,100"}},
+        EdgeCall{"attenuation_100_100_100", {"--attenuation", "100,100,100"}},
+        EdgeCall{"spot_cutoff_0", {"--spot-cutoff", "0"}}, EdgeCall{"spot_cutoff_90", {"--spot-cutoff", "90"}},
+        EdgeCall{"spot_cutoff_180_is_no_spot", {"--spot-cutoff", "180", "3*Right"}, true},
+        EdgeCall{"spot_exponent_0", {"--spot-exponent", "0", "--spot-cutoff", "45"}},
+        EdgeCall{"spot_exponent_128", {"--spot-exponent", "128", "--spot-cutoff", "45"}},
+        EdgeCall{"spot_direction_at_the_limits", {"--spot-direction", "-100,100,-100", "--spot-cutoff", "45"}},
+        EdgeCall{"colours_black_and_white", {"--material-diffuse", "0,0,0", "--light-diffuse", "1,1,1",
+                                            "--material-specular", "1,1,1", "--light-ambient", "0,0,0"}},
+        EdgeCall{"six_decimals", {"--spot-exponent", "1.000001", "--spot-cutoff", "45"}},
+        EdgeCall{"smallest_window", {"--size", "1x1"}}, EdgeCall{"widest_window", {"--size", "4000x1"}},
+        EdgeCall{"tallest_window", {"--size", "1x4000"}},
+        EdgeCall{"every_9999", {"--shading", "per-pixel", "--size", "40x30", "--every", "9999", "--picture", "@", "3*Left"}},
+        EdgeCall{"widest_row", {"--shading", "per-pixel", "--every", "1", "--picture", "@", "39*Left"}},
+        EdgeCall{"plot_after_one_press", {"--size", "320x160", "--plot", "@", "Right"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Explain, PrintsEveryVertexTermByTermAsTextAndMarkdown)

@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "would take too long"},
                       BadCall{"animation_without_every", {"/tmp/litcone-turn.gif", "Right"}, "needs --every N"},
                       BadCall{"every_for_a_picture", {"@", "--every", "6"}, "--every makes an animation"},
-                      BadCall{"bad_every", {"/tmp/litcone-turn.gif", "--every", "0"}, "out of range for --every: 0"}),
+                      BadCall{"bad_every", {"/tmp/litcone-turn.gif", "--every", "0"}, "out of range for --every: 0"},
+                      BadCall{"negative_every", {"/tmp/litcone-turn.gif", "--every", "-1"}, "out of range for --every: -1"},
+                      BadCall{"size_too_large", {"@", "--size", "100000x100000"}, "window size too large"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What may be where the picture goes, and what must become of it. In every

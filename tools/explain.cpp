@@ -93,6 +93,17 @@ std::string pictureName(const std::string& option, const std::string& name)
     return name;
 }
 
+// How many pictures of a size fit in one row: its width within cairo's
+// limit on a side, its pixels within what the tool will hold at once.
+std::size_t picturesInARow(int width, int height)
+{
+    constexpr long kWidest = 32767, kGap = 8;
+    constexpr long kMostPixels = 48'000'000;
+    const long byWidth = (kWidest - kGap) / (width + kGap);
+    const long byPixels = kMostPixels / (static_cast<long>(width) * height);
+    return static_cast<std::size_t>(std::max(1L, std::min(byWidth, byPixels)));
+}
+
 Request parse(int argc, char** argv)
 {
     Request request;
@@ -139,6 +150,25 @@ Request parse(int argc, char** argv)
         request.output = Output::Track;
     if (request.every > 0 && request.output != Output::Picture)
         throw std::invalid_argument("--every makes a row of pictures: give it with --picture");
+    if (request.markdown && request.output != Output::Tables)
+        throw std::invalid_argument("--markdown formats the tables of one pose: it takes no --track, --picture, "
+                                    "--sheet, --figure or --plot");
+    if (request.output == Output::Plot && request.pose.keys.empty())
+        throw std::invalid_argument("--plot draws the specular factors over key presses: give some, such as "
+                                    "180*Right");
+    if (request.every > 0) {
+        // Refused now, rather than after the work: the row must fit in a
+        // picture (cairo's limit on a side) and in memory.
+        const std::size_t presses = request.pose.keys.size(), every = static_cast<std::size_t>(request.every);
+        const std::size_t pictures = presses / every + 1 + (presses % every != 0 ? 1 : 0);
+        const std::size_t fit = picturesInARow(request.pose.width, request.pose.height);
+        if (pictures > fit)
+            throw std::invalid_argument("a row of " + std::to_string(pictures) + " pictures of "
+                                        + std::to_string(request.pose.width) + "x"
+                                        + std::to_string(request.pose.height) + " is too large: at most "
+                                        + std::to_string(fit) + " fit (give a larger --every, fewer presses or a "
+                                        "smaller --size)");
+    }
     return request;
 }
 

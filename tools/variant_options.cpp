@@ -1,5 +1,8 @@
 #include "variant_options.hpp"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -30,9 +33,12 @@ double readDecimal(const std::string& option, const std::string& text, double lo
 {
     std::ostringstream range;
     range << " (a number from " << low << " to " << high << ")";
-    if (!std::regex_match(text, std::regex("-?[0-9]{1,6}(\\.[0-9]{1,6})?")))
+    std::smatch parts;
+    if (!std::regex_match(text, parts, std::regex("-?([0-9]+)(\\.([0-9]+))?")))
         throw std::invalid_argument("not a number for " + option + ": \"" + text + "\"" + range.str());
-    const double number = std::stod(text);
+    if (parts[3].length() > 6)
+        throw std::invalid_argument("too many decimals for " + option + ": " + text + " (at most 6)");
+    const double number = parts[1].length() > 15 ? (text.front() == '-' ? -HUGE_VAL : HUGE_VAL) : std::stod(text);
     if (number < low || number > high)
         throw std::invalid_argument("out of range for " + option + ": " + text + range.str());
     return number;
@@ -227,9 +233,15 @@ std::string variantSetting(const model::Variant& variant)
 int readNumber(const std::string& option, const std::string& text, int low, int high)
 {
     const std::string range = " (a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ")";
-    if (!std::regex_match(text, std::regex("[0-9]{1,6}")))
+    if (std::regex_match(text, std::regex("-?[0-9]+\\.[0-9]+")))
+        throw std::invalid_argument("not a whole number for " + option + ": " + text + range);
+    if (!std::regex_match(text, std::regex("-?[0-9]+")))
         throw std::invalid_argument("not a number for " + option + ": \"" + text + "\"" + range);
-    const int number = std::stoi(text);
+    // Digits beyond any limit are out of range, not a number too big to read.
+    const bool negative = text.front() == '-';
+    const std::string digits = text.substr(negative ? 1 : 0);
+    const std::size_t significant = digits.size() - std::min(digits.size(), digits.find_first_not_of('0'));
+    const int number = significant > 9 ? (negative ? INT_MIN : INT_MAX) : std::stoi(text);
     if (number < low || number > high)
         throw std::invalid_argument("out of range for " + option + ": " + text + range);
     return number;
