@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "cone_model.hpp"
 #include "lifetime.hpp"
@@ -53,6 +54,20 @@ TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
         if (entry.path().extension() == ".deb")
             package = entry.path();
     ASSERT_FALSE(package.empty()) << "cpack made no .deb in " << out;
+    // Made again a second later, from the same files touched anew, the
+    // package has the same bytes: its times are the commit's.
+    const auto readAll = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    std::this_thread::sleep_for(1100ms);
+    fs::last_write_time(LITCONE_BINARY_DIR "/keys.md", fs::file_time_type::clock::now());
+    const fs::path again = fs::path(harness::privateDirectory()) / "package-again";
+    run(LITCONE_CPACK, {"-G", "DEB", "--config", LITCONE_BINARY_DIR "/CPackConfig.cmake", "-B", again.string()});
+    EXPECT_TRUE(readAll(package) == readAll(again / package.filename()))
+        << "two packages made from one commit differ: " << package << " and " << again / package.filename();
     const std::string architecture = run("dpkg", {"--print-architecture"});
     EXPECT_EQ(package.filename().string(),
               "litcone_" LITCONE_VERSION "_" + architecture.substr(0, architecture.find('\n')) + ".deb");
