@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 
 #include "image.hpp"
 #include "lifetime.hpp"
@@ -198,7 +199,25 @@ struct Tables {
     std::vector<std::string> words;
     std::vector<const char*> expected;  // lines that must be there
     std::vector<const char*> absent;    // and lines that must not
+    std::vector<const char*> rows = {}; // whole lines that must be there, with runs of spaces as one
 };
+
+// The lines of a text, each with its runs of spaces made one.
+std::vector<std::string> squeezedLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::string squeezed;
+        for (const char c : line)
+            if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' '))
+                squeezed += c;
+        while (!squeezed.empty() && squeezed.back() == ' ')
+            squeezed.pop_back();
+        lines.push_back(squeezed);
+    }
+    return lines;
+}
 
 void PrintTo(const Tables& t, std::ostream* out)
 {
@@ -218,6 +237,10 @@ TEST_P(ExplainTables, PrintTheVariantsOwnNumbers)
         EXPECT_NE(text.find(line), std::string::npos) << "expected \"" << line << "\" in:\n" << text;
     for (const char* line : t.absent)
         EXPECT_EQ(text.find(line), std::string::npos) << "did not expect \"" << line << "\" in:\n" << text;
+    const std::vector<std::string> lines = squeezedLines(text);
+    for (const char* row : t.rows)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end())
+            << "expected the line \"" << row << "\" in:\n" << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
         Tables{"litcone", {"20*Right"}, {"rim 4 ", "litcone shows", "0.522", "halfway vector H is L + (0, 0, 1)"},
                {"Flat shading", "Lit at every pixel", "attenuation"}},
         Tables{"markdown", {"--markdown", "20*Right"}, {"| rim 4 |"}, {}},
-        Tables{"flat", {"--shading", "flat"}, {"Flat shading", "(162, 136, 87), rim 4's", "GL shows"}, {"litcone shows"}},
+        Tables{"flat", {"--shading", "flat"}, {"Flat shading", "GL shows"}, {"litcone shows"},
+               {"3 apex, rim 3, rim 4 (162, 136, 87), rim 4's", "4 apex, rim 4, rim 5 (143, 118, 78), rim 5's"}},
+        // Triangles 1 to 3 show their backs in the first frame: lit at their
+        // centres with the normal reversed.
+        Tables{"per_pixel_two_sided", {"--shading", "per-pixel", "--two-sided", "on"}, {"Lit at every pixel"}, {},
+               {"1 530.2, 241.8 (-0.286, -0.874, -0.394) 0.177 -0.168 0.000 (122, 96, 69) (150, 124, 80)",
+                "4 hidden by the depth test (-0.463, 0.874, 0.150) 0.963 0.685 0.001 (255, 255, 149) (127, 102, 72)"}},
         Tables{"per_pixel", {"--shading", "per-pixel", "15*Right"},
                {"Lit at every pixel", "0.963", "GL 1.x cannot draw this variant"}, {"GL shows"}},
         Tables{"two_sided", {"--two-sided", "on"}, {"normal reversed", "0.535"}, {}},
