@@ -297,6 +297,11 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
         {"figure.png", {"--size", "200x150", "--figure", path("figure.png"), "5*Down"}, 200, 150},
         {"row.png", {"--size", "100x75", "--every", "2", "--picture", path("row.png"), "5*Right"}, 4 * 100 + 5 * 8, -1},
         {"plot.png", {"--size", "320x160", "--plot", path("plot.png"), "30*Right"}, 320, 160},
+        // Peaks of 0.18 and 0.22 only: still plotted.
+        {"plot-80.png", {"--size", "320x160", "--shininess", "80", "--plot", path("plot-80.png"), "180*Right"}, 320, 160},
+        {"screen-linear-sheet.png",
+         {"--size", "200x150", "--interpolation", "screen-linear", "--sheet", path("screen-linear-sheet.png"), "15*Right"},
+         3 * 200 + 4 * 8, 2 * 150 + 3 * 8},
     };
     for (const auto& c : cases) {
         harness::Process explain(LITCONE_EXPLAIN, c.words, {});
@@ -309,6 +314,15 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
         else
             EXPECT_GT(picture.height(), 75) << c.file << ": a row has its captions below the pictures";
     }
+    // A variant that GL cannot draw: the sheet's third panel shows where it
+    // differs from what GL draws in its place, which it does.
+    const harness::Image sheet = harness::readPng(path("screen-linear-sheet.png"));
+    int differing = 0;
+    for (int y = 8; y < 8 + 150; ++y)
+        for (int x = 2 * (200 + 8) + 8; x < 3 * (200 + 8); ++x)
+            differing += sheet.at(x, y) != harness::Rgb{0, 0, 0};
+    EXPECT_GT(differing, 0) << "expected the screen-linear sheet's difference panel to show the difference, "
+                               "it is black";
 }
 
 } // namespace
