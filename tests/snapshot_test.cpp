@@ -320,6 +320,7 @@ enum class Event {
     NohupParentKilled,  // its parent, a shell that ignores SIGHUP (as under nohup), is killed
     ThreadEnds,         // it was started from a thread of this process, which then ends
     DirectoryMoved,     // the directory of its picture is renamed
+    FifoAtTarget,       // a FIFO is made where its picture is to go
 };
 
 struct Interruption {
@@ -450,6 +451,9 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     case Event::DirectoryMoved:
         fs::rename(out.path, moved.path);
         break;
+    case Event::FifoAtTarget:
+        ASSERT_EQ(::mkfifo(output.c_str(), 0644), 0);
+        break;
     case Event::ThreadEnds:
         threaded->endThread();
         break;
@@ -479,6 +483,13 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     } else if (interruption.event == Event::Signal) {
         EXPECT_EQ(status.signal, interruption.signal) << "expected the snapshot to end by the signal, got "
                                                       << status.describe();
+    } else if (interruption.event == Event::FifoAtTarget) {
+        // Never renamed over: the FIFO stays, and the tool says why.
+        EXPECT_TRUE(status.exited && status.code == 1) << "expected exit status 1, got " << status.describe();
+        EXPECT_NE(started->standardError().find("out.png: it is now a FIFO"), std::string::npos)
+            << "expected \"out.png: it is now a FIFO\", got: " << started->standardError();
+        EXPECT_TRUE(fs::is_fifo(output)) << "expected the FIFO at " << output << " to stay";
+        fs::remove(output);
     }
     if (interruption.event == Event::Signal && interruption.signal == SIGKILL) {
         // Killed outright, it could not remove its private directory: the
@@ -519,7 +530,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Interruption{"parent_killed_under_nohup", Event::NohupParentKilled, SIGHUP},
                       Interruption{"SIGPIPE_ignored", Event::IgnoredSignal, SIGPIPE},
                       Interruption{"started_from_a_thread_that_ends", Event::ThreadEnds},
-                      Interruption{"directory_moved", Event::DirectoryMoved}),
+                      Interruption{"directory_moved", Event::DirectoryMoved},
+                      Interruption{"fifo_made_at_the_target", Event::FifoAtTarget}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What a run does with the private directories it finds under TMPDIR: only

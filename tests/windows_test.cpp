@@ -4,10 +4,14 @@
 // first frame, the poses after arrow keys and a resized window must be the
 // model's pictures, and the marker exactly the model's pixels. One run of
 // the program for all of them: the Wine prefix, made once for the suite,
-// has one wine server, which the test ends however it ends.
+// has one wine server, which the test ends however it ends. The program is
+// a Windows GUI program: started from Explorer, it opens no console.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 
 #include "cone_model.hpp"
 #include "keys.hpp"
@@ -36,6 +40,26 @@ std::string markerDifference(const harness::Image& captured, const model::Pictur
         return "";
     return std::to_string(missing) + " of the marker's pixels are not red, " + std::to_string(extra)
            + " red pixels lie outside it";
+}
+
+// The subsystem in the PE header: 2 for a GUI program, 3 for a console one
+// (which Windows gives a console window of its own; Wine does not show it).
+TEST(Windows, TheExeIsAGuiProgram)
+{
+    std::ifstream in(LITCONE_WINDOWS_EXE, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto little = [&](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
+        return value;
+    };
+    ASSERT_GT(bytes.size(), 0x40u) << "expected a program at " << LITCONE_WINDOWS_EXE;
+    const std::size_t pe = little(0x3c, 4);
+    ASSERT_EQ(bytes.substr(pe, 4), std::string("PE\0\0", 4)) << "expected a PE header at " << pe;
+    // After the signature and the 20-byte file header, the optional header
+    // holds the subsystem at offset 68.
+    EXPECT_EQ(little(pe + 4 + 20 + 68, 2), 2u) << "expected the Windows GUI subsystem (2); 3 is a console program";
 }
 
 TEST(Windows, TheExeShowsTheModelsPictures)
