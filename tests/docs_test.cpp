@@ -19,6 +19,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "cone_model.hpp"
 #include "gif.hpp"
@@ -201,18 +202,31 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
     const tools::Pose& pose = c.pose;
     const model::Variant& v = c.variant;
     if (committedPath.extension() == ".gif") {
-        // The first frame and the last, in both animations.
-        const auto freshFrames = tools::readGif(fresh.string());
-        const auto committedFrames = tools::readGif(committedPath.string());
+        // Every frame, in both animations, is the model's picture of its
+        // pose (a frame before the first press and after every so many,
+        // the last after all of them), quantised where it has more than 256
+        // colours; each is shown for the snapshot's tenth of a second.
+        std::vector<int> freshTimes, committedTimes;
+        const auto freshFrames = tools::readGif(fresh.string(), &freshTimes);
+        const auto committedFrames = tools::readGif(committedPath.string(), &committedTimes);
         ASSERT_FALSE(freshFrames.empty() || committedFrames.empty());
         EXPECT_EQ(freshFrames.size(), committedFrames.size()) << "frames in the animation";
-        const model::Picture first = model::render(model::identity(), pose.width, pose.height);
-        const model::Picture last = model::render(turns(c), pose.width, pose.height);
-        for (const auto& [frames, which] : {std::pair{&freshFrames, "made now"}, {&committedFrames, "committed"}}) {
-            EXPECT_LE(worstDifference(frames->front(), first), kQuantised)
-                << "the " << which << " animation's first frame differs from the model's first frame";
-            EXPECT_LE(worstDifference(frames->back(), last), kQuantised)
-                << "the " << which << " animation's last frame differs from the model's picture after the keys";
+        std::vector<model::Picture> expected;
+        std::vector<std::size_t> presses;
+        for (std::size_t f = 0; f < freshFrames.size(); ++f) {
+            presses.push_back(std::min(f * static_cast<std::size_t>(c.every), pose.keys.size()));
+            expected.push_back(
+                model::render(model::turnsAfter(firstPresses(pose, presses.back())), pose.width, pose.height));
+        }
+        for (const auto& [frames, times, which] : {std::tuple{&freshFrames, &freshTimes, "made now"},
+                                                   std::tuple{&committedFrames, &committedTimes, "committed"}}) {
+            for (std::size_t f = 0; f < std::min(frames->size(), expected.size()); ++f) {
+                EXPECT_LE(worstDifference((*frames)[f], expected[f]), kQuantised)
+                    << "the " << which << " animation's frame " << f << " differs from the model's picture after "
+                    << presses[f] << " presses";
+                EXPECT_EQ((*times)[f], 10) << "the " << which << " animation's frame " << f
+                                           << " is not shown for a tenth of a second";
+            }
         }
         return;
     }

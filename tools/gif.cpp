@@ -206,7 +206,7 @@ void GifEncoder::finish()
         std::rethrow_exception(sinkError_);
 }
 
-std::vector<harness::Image> readGif(const std::string& path)
+std::vector<harness::Image> readGif(const std::string& path, std::vector<int>* hundredths)
 {
     int error = 0;
     GifFileType* file = DGifOpenFileName(path.c_str(), &error);
@@ -230,6 +230,10 @@ std::vector<harness::Image> readGif(const std::string& path)
             }
         }
         frames.push_back(canvas);
+        if (hundredths) {
+            GraphicsControlBlock control{};
+            hundredths->push_back(DGifSavedExtensionToGCB(file, i, &control) == GIF_OK ? control.DelayTime : -1);
+        }
     }
     DGifCloseFile(file, nullptr);
     return frames;

@@ -48,8 +48,9 @@ private:
     bool finished_ = false;
 };
 
-// The frames of a GIF file, each as the whole picture it shows. Throws
+// The frames of a GIF file, each as the whole picture it shows, and (if
+// asked) how long each is shown, in hundredths of a second. Throws
 // std::runtime_error if the file cannot be read.
-std::vector<harness::Image> readGif(const std::string& path);
+std::vector<harness::Image> readGif(const std::string& path, std::vector<int>* hundredths = nullptr);
 
 } // namespace tools
