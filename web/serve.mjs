@@ -1,22 +1,44 @@
 // node web/serve.mjs DIR: serves the page's files from DIR on 127.0.0.1 at
-// a port the system picks, printing the address, until interrupted.
+// a port the system picks, printing the address, until interrupted. It only
+// reads: GET and HEAD of files whose real place (symbolic links followed)
+// is inside DIR.
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize, sep } from "node:path";
+import { readFile, realpath } from "node:fs/promises";
+import { extname, join, sep } from "node:path";
 
-const root = normalize(process.argv[2] ?? ".");
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".md": "text/markdown" };
+const root = await realpath(process.argv[2] ?? ".");
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".md": "text/markdown",
+                ".png": "image/png", ".gif": "image/gif" };
+const inside = file => file === root || file.startsWith(root.endsWith(sep) ? root : root + sep);
+
 const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
-    // Only files inside the directory.
-    if (file !== root && !file.startsWith(root.endsWith(sep) ? root : root + sep)) {
+    if (request.method !== "GET" && request.method !== "HEAD") {
+        response.writeHead(405, { Allow: "GET, HEAD" }).end();
+        return;
+    }
+    let path;
+    try {
+        path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    } catch {
+        response.writeHead(400).end();
+        return;
+    }
+    let file;
+    try {
+        file = await realpath(join(root, path.endsWith("/") ? path + "index.html" : path));
+    } catch {
+        response.writeHead(404).end();
+        return;
+    }
+    if (!inside(file)) {
         response.writeHead(403).end();
         return;
     }
     try {
         const body = await readFile(file);
-        response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" }).end(body);
+        response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
+                                  "Content-Length": body.length });
+        response.end(request.method === "HEAD" ? undefined : body);
     } catch {
         response.writeHead(404).end();
     }

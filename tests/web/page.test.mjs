@@ -8,8 +8,9 @@
 // off the edges within the picture tests' tolerance.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { execFileSync, spawn } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { request as httpRequest } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -19,6 +20,7 @@ const pages = (process.env.LITCONE_WEB_PAGES ?? "").split(":").filter(Boolean);
 const modelPicture = process.env.LITCONE_MODEL_PICTURE;
 const explainTool = process.env.LITCONE_EXPLAIN;
 const chromium = process.env.LITCONE_CHROMIUM ?? "chromium";
+const server = process.env.LITCONE_SERVER;
 
 async function browserOf() {
     const profile = mkdtempSync(join(tmpdir(), "litcone-chromium-"));
@@ -123,6 +125,46 @@ for (const dir of pages) {
                     const got = worst(await canvasOf(page, "model"), nativePicture("200x150", "", `10*${key}`), 200);
                     assert.ok(got.most <= 1, `10 presses of ${key}: the canvas differs from the native model by ${got.most}/255 at ${got.where}`);
                     assert.equal(await text(page, "#explain-command"), `script/explain --size 200x150 10*${key}`);
+                    assert.equal(await text(page, "#picture-command"), `script/snapshot pose.png --size 200x150 10*${key}`);
+                    assert.deepEqual(errors, []);
+                    await page.close();
+                }
+            });
+
+            await t.test("a long run of presses from the address is taken whole", async () => {
+                const { page, errors } = await open(browser, dir, "#size=200x150&keys=100*Right+3*Up");
+                const got = worst(await canvasOf(page, "model"), nativePicture("200x150", "", "100*Right 3*Up"), 200);
+                assert.ok(got.most <= 1, `100*Right 3*Up: the canvas differs from the native model by ${got.most}/255 at ${got.where}`);
+                assert.equal(await text(page, "#explain-command"), "script/explain --size 200x150 100*Right 3*Up");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("the arrow keys in a text or number field do not turn the scene", async () => {
+                for (const id of ["#option-shininess", "#option-attenuation"]) {
+                    const { page, errors } = await open(browser, dir, "#size=200x150");
+                    await page.focus(id);
+                    for (const arrow of ["ArrowLeft", "ArrowRight"]) await page.keyboard.press(arrow);
+                    assert.equal(await text(page, "#explain-command"), "script/explain --size 200x150",
+                        `arrow keys in ${id} turned the scene`);
+                    assert.deepEqual(errors, []);
+                    await page.close();
+                }
+            });
+
+            await t.test("a drag turns the scene the way it goes", async () => {
+                for (const [dx, dy, keys] of [[40, 0, "5*Right"], [-40, 0, "5*Left"], [0, 40, "5*Down"], [0, -40, "5*Up"]]) {
+                    const { page, errors } = await open(browser, dir, "#size=200x150");
+                    const box = await (await page.$("#model")).boundingBox();
+                    const x = box.x + box.width / 2, y = box.y + box.height / 2;
+                    await page.mouse.move(x, y);
+                    await page.mouse.down();
+                    await page.mouse.move(x + dx, y + dy, { steps: 10 });
+                    await page.mouse.up();
+                    assert.equal(await text(page, "#explain-command"), `script/explain --size 200x150 ${keys}`,
+                        `a drag by (${dx}, ${dy})`);
+                    const got = worst(await canvasOf(page, "model"), nativePicture("200x150", "", keys), 200);
+                    assert.ok(got.most <= 1, `a drag by (${dx}, ${dy}): the canvas differs from the model after ${keys} by ${got.most}/255`);
                     assert.deepEqual(errors, []);
                     await page.close();
                 }
@@ -186,7 +228,9 @@ for (const dir of pages) {
                                   "--light-fixed-to eye", "--viewer local --step-back modelview",
                                   "--rim-normals raw --normalize on", "--cull front", "--shininess 5",
                                   "--material-diffuse 0.2,0.6,1 --light-diffuse 1,0.5,0.2",
-                                  "--material-specular 1,0.8,0.2 --light-specular 0.5,1,1"];
+                                  "--material-specular 1,0.8,0.2 --light-specular 0.5,1,1",
+                                  "--shading per-pixel --two-sided on", "--shading flat --two-sided on",
+                                  "--attenuation 0.5,0,1", "--light-fixed-to eye --step-back modelview"];
                 const { page } = await open(browser, dir);
                 for (const options of variants) {
                     for (const keys of poses) {
@@ -205,3 +249,66 @@ for (const dir of pages) {
         }
     });
 }
+
+// The page's server, on loopback: it serves the directory's files and
+// nothing outside it, answers a bad request without falling over, and only
+// reads.
+function ask(port, method, path) {
+    return new Promise((resolve, reject) => {
+        const request = httpRequest({ host: "127.0.0.1", port, method, path }, response => {
+            const chunks = [];
+            response.on("data", c => chunks.push(c));
+            response.on("end", () => resolve({ status: response.statusCode, headers: response.headers,
+                                               body: Buffer.concat(chunks).toString() }));
+        });
+        request.on("error", reject);
+        request.end();
+    });
+}
+
+test("the server", { skip: !server && "LITCONE_SERVER is not set", timeout: 60000 }, async () => {
+    const top = mkdtempSync(join(tmpdir(), "litcone-serve-"));
+    const site = join(top, "site");
+    mkdirSync(site);
+    writeFileSync(join(site, "index.html"), "<!doctype html><title>the page</title>");
+    writeFileSync(join(top, "secret.txt"), "outside the directory");
+    symlinkSync("../secret.txt", join(site, "out.txt"));
+    symlinkSync("index.html", join(site, "in.html"));
+    const child = spawn(process.execPath, [server, site], { stdio: ["ignore", "pipe", "inherit"] });
+    try {
+        const port = await new Promise((resolve, reject) => {
+            child.stdout.on("data", d => { const m = /127\.0\.0\.1:(\d+)/.exec(String(d)); if (m) resolve(Number(m[1])); });
+            child.on("exit", code => reject(new Error(`the server ended with ${code}`)));
+        });
+        const rows = [
+            // method, path, status, what the body must hold (or "" for none)
+            ["GET", "/", 200, "the page"],
+            ["GET", "/index.html", 200, "the page"],
+            ["HEAD", "/", 200, ""],
+            ["GET", "/missing.js", 404, ""],
+            ["GET", "/%", 400, ""],
+            ["GET", "/%E0%A4%A", 400, ""],
+            ["GET", "/..%2fsecret.txt", 403, ""],
+            ["GET", "/../secret.txt", 404, ""],
+            ["GET", "/out.txt", 403, ""],
+            ["GET", "/in.html", 200, "the page"],
+            ["POST", "/", 405, ""],
+            ["DELETE", "/index.html", 405, ""],
+            ["GET", "/", 200, "the page"],  // still serving after all of that
+        ];
+        for (const [method, path, status, body] of rows) {
+            const got = await ask(port, method, path);
+            assert.equal(got.status, status, `${method} ${path}: expected ${status}, got ${got.status}`);
+            if (body) assert.ok(got.body.includes(body), `${method} ${path}: expected "${body}" in "${got.body}"`);
+            else assert.ok(!got.body.includes("outside"), `${method} ${path}: served a file outside the directory`);
+            if (method === "HEAD") {
+                assert.equal(got.body, "", "HEAD sends no body");
+                assert.ok(Number(got.headers["content-length"]) > 0, "HEAD gives the length");
+            }
+            if (status === 405) assert.equal(got.headers.allow, "GET, HEAD", `${method} ${path}: the Allow header`);
+        }
+    } finally {
+        child.kill();
+        rmSync(top, { recursive: true, force: true });
+    }
+});
