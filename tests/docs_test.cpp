@@ -535,6 +535,84 @@ std::vector<double> specularOverATurn(int vertexIndex)
     return out;
 }
 
+// Every vertex's terms before the first press of a key and after each, over
+// a full turn, for a variant.
+std::vector<std::vector<model::Terms>> termsOverATurn(const std::string& key, const model::Variant& variant = {})
+{
+    std::vector<std::vector<model::Terms>> poses;
+    std::vector<std::string> keys;
+    for (int press = 0; press <= 180; ++press) {
+        poses.emplace_back();
+        for (const auto& v : model::explain(model::turnsAfter(keys), 160, 120, variant).vertices)
+            poses.back().push_back(v.terms);
+        keys.push_back(key);
+    }
+    return poses;
+}
+
+// One vertex's specular factors (the apex is vertex 0, rim vertex i is i + 1).
+std::vector<double> factorsOf(const std::vector<std::vector<model::Terms>>& poses, int rimIndex)
+{
+    std::vector<double> out;
+    for (const auto& pose : poses)
+        out.push_back(pose[static_cast<std::size_t>(rimIndex + 1)].specularFactor);
+    return out;
+}
+
+// A condition that a sentence's conclusion rests on: fails the test with
+// the sentence's own words if the model does not bear it out.
+void expectThat(bool holds, const std::string& what)
+{
+    if (!holds)
+        ADD_FAILURE() << "the lesson says " << what << ", and the model disagrees";
+}
+
+// The triangles in view, and those whose pixels change in a variant.
+std::vector<int> trianglesInView(const model::Picture& p)
+{
+    std::vector<int> out;
+    for (int y = 0; y < p.image.height(); ++y)
+        for (int x = 0; x < p.image.width(); ++x)
+            if (p.surfaceAt(x, y) >= 0 && std::find(out.begin(), out.end(), p.surfaceAt(x, y)) == out.end())
+                out.push_back(p.surfaceAt(x, y));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<int> trianglesChanged(const model::Picture& a, const model::Picture& b)
+{
+    std::vector<int> out;
+    for (int y = 0; y < a.image.height(); ++y)
+        for (int x = 0; x < a.image.width(); ++x)
+            if (a.image.at(x, y) != b.image.at(x, y) && b.surfaceAt(x, y) >= 0
+                && std::find(out.begin(), out.end(), b.surfaceAt(x, y)) == out.end())
+                out.push_back(b.surfaceAt(x, y));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool white(harness::Rgb c)
+{
+    return c == harness::Rgb{255, 255, 255};
+}
+
+double distance(const model::Triple& a, const model::Triple& b)
+{
+    return std::sqrt(std::pow(a[0] - b[0], 2) + std::pow(a[1] - b[1], 2) + std::pow(a[2] - b[2], 2));
+}
+
+double dot(const model::Triple& a, const model::Triple& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// The unit vector from a point to the light.
+model::Triple toward(const model::Triple& light, const model::Triple& from)
+{
+    const double d = distance(light, from);
+    return {(light[0] - from[0]) / d, (light[1] - from[1]) / d, (light[2] - from[2]) / d};
+}
+
 double argmax(const std::vector<double>& values)
 {
     return static_cast<double>(std::max_element(values.begin(), values.end()) - values.begin());
@@ -559,12 +637,14 @@ int whitePixels(const harness::Image& image)
     return count;
 }
 
-// The mean difference from per-pixel lighting, off the edges and away from
-// the highlight (where lit per pixel the specular term adds more than 5/255).
+// The mean of the largest channel difference between Gouraud shading and
+// per-pixel lighting with as many segments, off the edges and away from the
+// highlight (where lit per pixel the specular term adds more than 5/255).
 double meanFromPerPixel(int segments)
 {
     const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-    const model::Variant perPixel = tools::variantOf({"--shading", "per-pixel"});
+    model::Variant perPixel = tools::variantOf({"--shading", "per-pixel"});
+    perPixel.segments = segments;
     model::Variant gouraud;
     gouraud.segments = segments;
     const model::Picture p = model::render(t, 400, 300, perPixel), g = model::render(t, 400, 300, gouraud);
@@ -605,20 +685,27 @@ std::vector<Claim> claims()
                  keys.push_back("Right");
              return std::vector<double>{static_cast<double>(keys.size())};
          }},
-        {"README.md", "the rim's normals lean {} degrees up, while the slant of this cone leans about {} degrees.",
+        {"README.md",
+         "the rim's normals stand {} degrees above the horizontal, while the slant of this cone rises {} degrees, so "
+         "that its own normals stand about {} degrees above it.",
          [] {
-             return std::vector<double>{90 - degrees(vertex(at({}), rim(0)).normal[1]),
-                                        90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1])};
+             // A normal stands 90 degrees off the slant: the slant rises by
+             // what its normal lacks of the vertical.
+             const double slant = 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
+             return std::vector<double>{90 - degrees(vertex(at({}), rim(0)).normal[1]), 90 - slant, slant};
          }},
         {"README.md", "A white highlight of shininess {},", [] { return std::vector<double>{model::Variant{}.shininess}; }},
         {"README.md",
-         "Only rim vertices {} and {} ever face the light, so as you turn the scene the highlight flares up at rim vertex "
-         "{}, fades, and later flares up at rim vertex {}.",
+         "Only rim vertices {} and {} ever face the light, so the highlight lives at those two: turning to the right it "
+         "flares up at rim vertex {}, fades, and later flares up at rim vertex {}; turning to the left, rim vertex {} "
+         "comes first.",
          [] {
              std::vector<double> out = litRim(at({}));
-             const double four = argmax(specularOverATurn(4)), five = argmax(specularOverATurn(5));
+             const auto right = termsOverATurn("Right"), left = termsOverATurn("Left");
+             const double four = argmax(factorsOf(right, 4)), five = argmax(factorsOf(right, 5));
              out.push_back(four < five ? 4 : 5);
              out.push_back(four < five ? 5 : 4);
+             out.push_back(argmax(factorsOf(left, 4)) < argmax(factorsOf(left, 5)) ? 4 : 5);
              return out;
          }},
         {"README.md", "GL lights the {} vertices only and interpolates their colours across the {} triangles,",
@@ -650,26 +737,40 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "The numbers label the rim vertices, {} to {} with increasing angle",
          [] { return std::vector<double>{0, 10}; }},
         // Normals.
-        {"docs/lesson.md", "litcone's rim normals lean {} degrees up; the slant of a cone {} high over a radius of {} has "
-                           "normals that lean about {} degrees, (cos a / {}, {}, sin a / {}) normalised.",
+        {"docs/lesson.md",
+         "litcone's rim normals stand {} degrees above the horizontal; the slant of a cone {} high over a radius of {} "
+         "rises {} degrees, and its own normals, (cos a / {}, {}, sin a / {}) normalised, stand about {} degrees above "
+         "the horizontal.",
          [first] {
              const double slant = 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
-             return std::vector<double>{90 - degrees(vertex(first(), rim(0)).normal[1]), 0.5, 1, slant, 2, 1, 2};
+             const double rise = std::atan2(0.5, 1.0) * 180.0 / 3.14159265358979323846;
+             expectThat(std::abs(rise + slant - 90) < 1e-6, "that the slant's normals stand square to the slant");
+             return std::vector<double>{90 - degrees(vertex(first(), rim(0)).normal[1]), 0.5, 1, rise, 2, 1, 2, slant};
          }},
         {"docs/lesson.md", "Only rim vertices {} and {} face the light at all.", [first] { return litRim(first()); }},
         {"docs/lesson.md",
-         "seen from rim vertex {} it stands {} degrees off the vertical, from rim vertex {} {} degrees, in both cases "
-         "leaning inwards, over the cone.",
+         "seen from rim vertex {} it stands {} degrees off the vertical, from rim vertex {} {} degrees, and seen from "
+         "above it lies {} and {} degrees off the way inwards to the axis: over the surface between the two vertices, "
+         "more sideways than inwards.",
          [first] {
              const model::Explanation e = first();
-             std::vector<double> out;
+             std::vector<double> out, inwards;
              for (const int i : {4, 5}) {
                  const auto& v = vertex(e, rim(i));
-                 // Inwards: the light's horizontal direction points towards the axis.
-                 const double radial = v.terms.toLight[0] * v.position[0] + v.terms.toLight[2] * v.position[2];
                  out.push_back(i);
-                 out.push_back(radial < 0 ? degrees(v.terms.toLight[1]) : -1);
+                 out.push_back(degrees(v.terms.toLight[1]));
+                 // In the first frame the cone's axis is eye space's y axis.
+                 const double across = std::hypot(v.terms.toLight[0], v.terms.toLight[2]) * std::hypot(v.position[0], v.position[2]);
+                 inwards.push_back(degrees(-(v.terms.toLight[0] * v.position[0] + v.terms.toLight[2] * v.position[2]) / across));
              }
+             expectThat(inwards[0] > 45 && inwards[1] > 45, "that the light stands more sideways than inwards");
+             // Between the two: on the far side of each from the other.
+             const auto& a = vertex(e, rim(4));
+             const auto& b = vertex(e, rim(5));
+             const double sideA = a.terms.toLight[0] * (b.position[0] - a.position[0]) + a.terms.toLight[2] * (b.position[2] - a.position[2]);
+             const double sideB = b.terms.toLight[0] * (a.position[0] - b.position[0]) + b.terms.toLight[2] * (a.position[2] - b.position[2]);
+             expectThat(sideA > 0 && sideB > 0, "that the light stands over the surface between rim vertices 4 and 5");
+             out.insert(out.end(), inwards.begin(), inwards.end());
              return out;
          }},
         {"docs/lesson.md", "the light meets them at {} and {} degrees, which is why n·L is only {} and {}.",
@@ -696,15 +797,58 @@ std::vector<Claim> claims()
              return std::vector<double>{1, length, length, 4, nDotL(at({}, raw), 4), nDotL(first(), 4), 15,
                                         turned.nDotH, 20, turned.specularFactor};
          }},
+        {"docs/lesson.md",
+         "In that pose rim vertex {} is white in litcone's own picture too, so what changes on the screen is rim vertex "
+         "{}'s colour, ({}, {}, {}) instead of ({}, {}, {}): {} pixels of the {}x{} picture differ, by at most {}/255.",
+         [] {
+             const model::Variant raw = tools::variantOf({"--rim-normals", "raw"});
+             const model::Explanation a = at(kRight15, raw), b = at(kRight15);
+             expectThat(white(vertex(a, rim(4)).terms.rgb) && white(vertex(b, rim(4)).terms.rgb),
+                        "that rim vertex 4 is white after 15 presses with raw normals and without");
+             for (int i = 0; i <= 10; ++i)
+                 if (i != 5)
+                     expectThat(vertex(a, rim(i)).terms.rgb == vertex(b, rim(i)).terms.rgb,
+                                "that only rim vertex 5's colour changes with raw normals after 15 presses");
+             const harness::Rgb c = vertex(a, rim(5)).terms.rgb, d = vertex(b, rim(5)).terms.rgb;
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             const model::Picture p = model::render(t, 400, 300, raw), q = model::render(t, 400, 300);
+             int differing = 0, most = 0;
+             for (int y = 0; y < 300; ++y)
+                 for (int x = 0; x < 400; ++x) {
+                     const harness::Rgb u = p.image.at(x, y), w = q.image.at(x, y);
+                     const int by = std::max({std::abs(u.r - w.r), std::abs(u.g - w.g), std::abs(u.b - w.b)});
+                     differing += by > 0;
+                     most = std::max(most, by);
+                 }
+             return std::vector<double>{4, 5, double(c.r), double(c.g), double(c.b), double(d.r), double(d.g),
+                                        double(d.b), double(differing), 400, 300, double(most)};
+         }},
+        {"docs/lesson.md",
+         "rim vertex {} is white in {} of the {} poses of a full turn to the right instead of {}, the first frame among "
+         "them.",
+         [] {
+             const auto raw = termsOverATurn("Right", tools::variantOf({"--rim-normals", "raw"})), plain = termsOverATurn("Right");
+             int whiteRaw = 0, whitePlain = 0;
+             for (std::size_t press = 0; press < 180; ++press) {
+                 whiteRaw += white(raw[press][5].rgb);
+                 whitePlain += white(plain[press][5].rgb);
+             }
+             expectThat(white(raw[0][5].rgb), "that rim vertex 4 is white in the first frame with raw normals");
+             return std::vector<double>{4, double(whiteRaw), 180, double(whitePlain)};
+         }},
         {"docs/lesson.md", "(n·L {} at the apex of triangle {})",
          [] { return std::vector<double>{vertex(at({}, tools::variantOf({"--apex-normal", "per-triangle"})), "apex 4").terms.nDotL, 4}; }},
         // Phong gloss.
         {"docs/lesson.md",
-         "Turned {} degrees to the right, rim vertex {}'s normal is as near as it comes to the halfway vector: its n·H "
-         "is {}. The specular factor is n·H raised to the shininess: {}^{} = {}, {}^{} = {}, {}^{} = {}.",
+         "Turned {} degrees to the right, rim vertex {}'s normal is as near to the halfway vector as a turn to the right "
+         "brings it: its n·H is {}. The specular factor is n·H raised to the shininess: {}^{} = {}, {}^{} = {}, {}^{} = "
+         "{}.",
          [] {
-             const double h = vertex(at(kRight15), rim(4)).terms.nDotH;
-             std::vector<double> out{30, 4, h};
+             std::vector<double> nh;
+             for (const auto& pose : termsOverATurn("Right"))
+                 nh.push_back(pose[5].nDotH);
+             const double h = nh[static_cast<std::size_t>(argmax(nh))];
+             std::vector<double> out{2 * argmax(nh), 4, h};
              for (const double s : {5.0, 20.0, 80.0}) {
                  out.push_back(h);
                  out.push_back(s);
@@ -816,33 +960,84 @@ std::vector<Claim> claims()
         // The viewer.
         {"docs/lesson.md", "With the infinite viewer (GL's default) V is ({}, {}, {}) at every vertex.",
          [] { return std::vector<double>{0, 0, 1}; }},
-        {"docs/lesson.md", "After {} presses rim vertex {}'s n·H is then {}, and the highlight is gone.",
+        {"docs/lesson.md", "rim vertex {}'s n·H is {} in every pose, and the highlight never shows.",
          [] {
-             const model::ExplainedVertex v = vertex(at(kRight15, tools::variantOf({"--viewer", "local"})), rim(4));
-             return std::vector<double>{15, 4, v.terms.specularFactor > 0.0005 ? 99 : v.terms.nDotH};
+             // The turns are about the viewer's place: a turn to the right
+             // and one downwards leave n·H as it was.
+             const model::Variant local = tools::variantOf({"--viewer", "local"});
+             std::vector<double> nh;
+             for (const char* key : {"Right", "Down"})
+                 for (const auto& pose : termsOverATurn(key, local)) {
+                     nh.push_back(pose[5].nDotH);
+                     expectThat(pose[5].specularFactor == 0, "that the highlight never shows at rim vertex 4");
+                 }
+             const auto [low, high] = std::minmax_element(nh.begin(), nh.end());
+             expectThat(*high - *low < 1e-9, "that rim vertex 4's n·H is the same in every pose");
+             return std::vector<double>{4, nh.front()};
          }},
         {"docs/lesson.md",
-         "the light is at ({}, {}, {}), and the local viewer gives rim vertex {} an n·H of {} and a specular factor of "
-         "{}, a highlight weaker than the infinite viewer's {}, because the true direction from rim vertex {} to the "
-         "camera is {} degrees off ({}, {}, {}).",
+         "where the light is at ({}, {}, {}) in the first frame and at ({}, {}, {}) after {} presses.",
          [] {
              const model::Variant local = tools::variantOf({"--viewer", "local", "--step-back", "modelview"});
-             const model::Explanation e = at({}, local), turned = at(kRight15, local);
-             const auto& v = vertex(turned, rim(4));
-             const double length = std::sqrt(v.position[0] * v.position[0] + v.position[1] * v.position[1]
-                                             + v.position[2] * v.position[2]);
-             return std::vector<double>{e.light[0], e.light[1], e.light[2], 4, v.terms.nDotH, v.terms.specularFactor,
-                                        vertex(at(kRight15), rim(4)).terms.specularFactor, 4,
-                                        degrees(-v.position[2] / length), 0, 0, 1};
+             const model::Triple a = at({}, local).light, b = at(kRight15, local).light;
+             return std::vector<double>{a[0], a[1], a[2], b[0], b[1], b[2], 15};
+         }},
+        {"docs/lesson.md",
+         "V points from each vertex to the camera, from rim vertex {} after {} presses {} degrees off ({}, {}, {}).",
+         [] {
+             const auto& v = vertex(at(kRight15, tools::variantOf({"--viewer", "local", "--step-back", "modelview"})), rim(4));
+             const double length = std::sqrt(dot(v.position, v.position));
+             return std::vector<double>{4, 15, degrees(-v.position[2] / length), 0, 0, 1};
+         }},
+        {"docs/lesson.md",
+         "rim vertex {}'s specular factor is at its most, {}, after {} presses instead of {} after {} (after {} it is only "
+         "{}, with n·H {}), and rim vertex {}'s, {}, after {} instead of {} after {}.",
+         [] {
+             const model::Variant local = tools::variantOf({"--viewer", "local", "--step-back", "modelview"});
+             const auto near = termsOverATurn("Right", local), far = termsOverATurn("Right");
+             std::vector<double> out;
+             for (const int i : {4, 5}) {
+                 const auto a = factorsOf(near, i), b = factorsOf(far, i);
+                 const double pa = argmax(a), pb = argmax(b);
+                 expectThat(std::abs(a[std::size_t(pa)] - b[std::size_t(pb)]) < 0.005,
+                            "that the highlight is about as strong with either viewer");
+                 out.insert(out.end(), {double(i), a[std::size_t(pa)], pa, b[std::size_t(pb)], pb});
+                 if (i == 4)
+                     out.insert(out.end(), {15, a[15], near[15][5].nDotH});
+             }
+             return out;
          }},
         // Two sides.
         {"docs/lesson.md",
-         "in the first frame rim vertices {} and {}, lit from outside, go dark (n·L {} and {} reversed), and the rest "
-         "light up (rim vertex {}: n·L {}).",
-         [first] {
-             const model::Explanation e = at({}, tools::variantOf({"--two-sided", "on"}));
-             return std::vector<double>{4, 5, vertex(e, rim(4)).back->nDotL, vertex(e, rim(5)).back->nDotL, 9,
-                                        vertex(e, rim(9)).back->nDotL};
+         "In the first frame triangles {}, {} and {} are the ones in view, and each shows its back: rim vertex {}, lit "
+         "from outside, goes dark there (({}, {}, {}) becomes ({}, {}, {}): n·L {} reversed), and the apex and rim "
+         "vertices {}, {} and {} light up (rim vertex {}: n·L {} reversed, ({}, {}, {})). Rim vertex {}'s back colour, "
+         "and those of the far rim vertices such as rim vertex {} (n·L {} reversed), do not show.",
+         [] {
+             const model::Variant twoSided = tools::variantOf({"--two-sided", "on"});
+             const model::Picture one = model::render(model::identity(), 400, 300),
+                                  two = model::render(model::identity(), 400, 300, twoSided);
+             const std::vector<int> inView = trianglesInView(one), changed = trianglesChanged(one, two);
+             expectThat(inView == changed, "that every triangle in view in the first frame shows its back");
+             const model::Explanation e = at({}, twoSided);
+             const auto shows = [&](int i) {
+                 for (const int t : vertex(e, rim(i)).triangles)
+                     if (std::find(changed.begin(), changed.end(), t) != changed.end())
+                         return true;
+                 return false;
+             };
+             for (const char* lit : {"apex", "rim 1", "rim 2", "rim 3"})
+                 expectThat(vertex(e, lit).back->nDotL > 0, std::string("that ") + lit + " lights up from the back");
+             expectThat(!shows(5) && !shows(9), "that rim vertices 5 and 9 show no back colour");
+             const auto& four = vertex(e, rim(4));
+             const auto& one1 = vertex(e, rim(1));
+             std::vector<double> out(inView.begin(), inView.end());
+             out.insert(out.end(), {4, double(four.terms.rgb.r), double(four.terms.rgb.g), double(four.terms.rgb.b),
+                                    double(four.back->rgb.r), double(four.back->rgb.g), double(four.back->rgb.b),
+                                    four.back->nDotL, 1, 2, 3, 1, one1.back->nDotL, double(one1.back->rgb.r),
+                                    double(one1.back->rgb.g), double(one1.back->rgb.b), 5, 9,
+                                    vertex(e, rim(9)).back->nDotL});
+             return out;
          }},
         {"docs/lesson.md", "Seen from below ({} presses of Up)", [] { return std::vector<double>{30}; }},
         // Distance and spot.
@@ -856,16 +1051,42 @@ std::vector<Claim> claims()
              return std::vector<double>{1, 0.5, 4, d, v.terms.attenuation, 9, vertex(e, rim(9)).terms.attenuation};
          }},
         {"docs/lesson.md",
-         "Aimed at rim vertex {} with a cutoff of {} degrees, it gives that vertex {} of the light and every other "
+         "Aimed {} degrees off the direction from the light to rim vertex {}, with a cutoff of {} degrees and an "
+         "exponent of {}, it gives that vertex {} of the light ({}^{}, {} the cosine of {} degrees) and every other "
          "vertex none:",
          [] {
              const model::Explanation e = at(kRight15, tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
                                                                   "--spot-exponent", "5"}));
-             double others = 0;
              for (const auto& v : e.vertices)
                  if (v.name != rim(4))
-                     others = std::max(others, v.terms.spot);
-             return others > 0 ? std::vector<double>{} : std::vector<double>{4, 30, vertex(e, rim(4)).terms.spot};
+                     expectThat(v.terms.spot == 0, "that the spot gives every vertex but rim vertex 4 none");
+             const double factor = vertex(e, rim(4)).terms.spot, cosine = std::pow(factor, 1.0 / 5);
+             return std::vector<double>{degrees(cosine), 4, 30, 5, factor, cosine, 5, cosine, degrees(cosine)};
+         }},
+        {"docs/lesson.md",
+         "Outside the cone the light's ambient term goes too: an unlit vertex turns from ({}, {}, {}) to the "
+         "emission's ({}, {}, {}).",
+         [] {
+             const model::Variant spot = tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"});
+             const model::Terms a = vertex(at(kRight15), rim(0)).terms, b = vertex(at(kRight15, spot), rim(0)).terms;
+             expectThat(a.nDotL < 0 && b.ambientLight == model::Triple{0, 0, 0}, "that the spot removes the ambient term of an unlit vertex");
+             return std::vector<double>{double(a.rgb.r), double(a.rgb.g), double(a.rgb.b), double(b.rgb.r),
+                                        double(b.rgb.g), double(b.rgb.b)};
+         }},
+        {"docs/lesson.md",
+         "With the direction ({}, {}, {}), a cutoff of {} degrees and an exponent of {} it is {}^{} = {}, with a cutoff "
+         "of {} degrees it is {}: a spot can dim a directional light or put it out, but never make a cone of light.",
+         [] {
+             std::vector<double> factors;
+             for (const char* cutoff : {"80", "30"}) {
+                 const model::Explanation e = at({}, tools::variantOf({"--light-w", "0", "--spot-direction", "0,0,-1",
+                                                                        "--spot-cutoff", cutoff, "--spot-exponent", "5"}));
+                 for (const auto& v : e.vertices)
+                     expectThat(v.terms.spot == e.vertices[0].terms.spot,
+                                "that a directional light's spot factor is the same at every vertex");
+                 factors.push_back(e.vertices[0].terms.spot);
+             }
+             return std::vector<double>{0, 0, -1, 80, 5, std::pow(factors[0], 1.0 / 5), 5, factors[0], 30, factors[1]};
          }},
         {"docs/lesson.md", "smeared across the two triangles of rim vertex {}", [] { return std::vector<double>{4}; }},
         // Colour.
@@ -888,6 +1109,15 @@ std::vector<Claim> claims()
                                     rim(4)).terms;
              return std::vector<double>{1, 0.8, 0.2, 0.5, 1, 1, t.specular[0] / t.specularFactor,
                                         t.specular[1] / t.specularFactor, t.specular[2] / t.specularFactor};
+         }},
+        {"docs/lesson.md", "since the red diffuse light adds to it: rim vertex {} shows ({}, {}, {}).",
+         [] {
+             const model::Explanation e = at(kRight15, tools::variantOf({"--color-material", "on"}));
+             const harness::Rgb c = vertex(e, rim(4)).terms.rgb;
+             expectThat(c.r > c.g && c.g == c.b && c.g < 255, "that the highlight is pink, not white");
+             expectThat(vertex(e, rim(4)).terms.diffuse[0] > 0 && vertex(e, rim(4)).terms.diffuse[1] == 0,
+                        "that the diffuse light is red");
+             return std::vector<double>{4, double(c.r), double(c.g), double(c.b)};
          }},
         {"docs/lesson.md", "enabled, it turns the cone red, ({}, {}, {}) where no light falls,",
          [] {
@@ -919,12 +1149,46 @@ std::vector<Claim> claims()
              out.push_back(4);
              return out;
          }},
+        {"docs/lesson.md",
+         "the light is {} from the triangle's centre, nearer than to any of its corners ({}, {} and {}), so L changes "
+         "fast across the triangle. The corners' normals with the centre's L already give n·L from {} to {}, the "
+         "centre's normal with the corners' L only {} to {}.",
+         [] {
+             const model::Explanation e = at(kRight15), lit = at(kRight15, tools::variantOf({"--shading", "per-pixel"}));
+             const model::TriangleCentre& c = lit.centres[4];
+             std::vector<double> corners, cornerNormals, centreNormal;
+             for (const std::size_t index : e.triangles[4]) {
+                 const auto& v = e.vertices[index];
+                 corners.push_back(distance(e.light, v.position));
+                 cornerNormals.push_back(dot(v.normal, toward(e.light, c.position)));
+                 centreNormal.push_back(dot(c.normal, toward(e.light, v.position)));
+             }
+             const double near = distance(e.light, c.position);
+             expectThat(near < *std::min_element(corners.begin(), corners.end()),
+                        "that the light is nearer to triangle 4's centre than to any of its corners");
+             // The cause: the centre's L does most of the work, its normal little.
+             expectThat(*std::min_element(cornerNormals.begin(), cornerNormals.end())
+                            > *std::max_element(centreNormal.begin(), centreNormal.end()),
+                        "that at triangle 4's centre the light's direction matters more than the normal");
+             std::vector<double> out{near};
+             out.insert(out.end(), corners.begin(), corners.end());
+             out.push_back(*std::min_element(cornerNormals.begin(), cornerNormals.end()));
+             out.push_back(*std::max_element(cornerNormals.begin(), cornerNormals.end()));
+             out.push_back(*std::min_element(centreNormal.begin(), centreNormal.end()));
+             out.push_back(*std::max_element(centreNormal.begin(), centreNormal.end()));
+             return out;
+         }},
         {"docs/lesson.md", "at the centre of triangle {} n·L is {},",
          [] { return std::vector<double>{4, at(kRight15, tools::variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL}; }},
         {"docs/lesson.md",
-         "Gouraud shading with {} segments differs from per-pixel lighting by {}/255 on average, with {} segments by "
-         "{}/255.",
-         [] { return std::vector<double>{10, meanFromPerPixel(10), 40, meanFromPerPixel(40)}; }},
+         "Taken at every pixel of the cone off the triangles' edges where the specular term lit per pixel adds at most "
+         "{}/255, the largest channel difference between Gouraud shading and per-pixel lighting with as many segments is "
+         "{}/255 on average with {} segments and {}/255 with {}.",
+         [] {
+             const double ten = meanFromPerPixel(10), forty = meanFromPerPixel(40);
+             expectThat(forty < ten && ten - forty < 0.1 * ten, "that 40 segments bring the surface hardly closer");
+             return std::vector<double>{5, ten, 10, forty, 40};
+         }},
         {"docs/lesson.md", "by up to {}/255 in this pose.",
          [] { return std::vector<double>{double(worstScreenLinear())}; }},
         // The tables.
