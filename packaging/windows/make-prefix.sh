@@ -7,6 +7,7 @@
 # menu entries in the home, and its server's directory goes with the script.
 set -euo pipefail
 prefix=$1 wine=$2 wineserver=$3
+mkdir -p "$(dirname "$prefix")"
 TMPDIR=$(mktemp -d "$prefix.tmp.XXXXXX")
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$TMPDIR"' EXIT
 export TMPDIR WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
