@@ -1,15 +1,21 @@
-// node bench/browser.mjs PAGE_DIR NATIVE_JSON OUT_JSON
+// node bench/browser.mjs PAGE_DIR NATIVE_JSON OUT_JSON [PRESSES]
 // One 800x600 frame in the browser (Debian's Chromium, headless, WebGL on
 // SwiftShader), per variant: drawn by the model built for WebAssembly and by
 // WebGL, beside the native model's time from the same run (litcone-bench's
 // "model" part, in NATIVE_JSON). Medians of 31 frames after 5 unmeasured.
+// Then what a student feels: from a real key event (the browser's own, sent
+// by the driver) to the frame that shows its press, median and worst of
+// PRESSES presses (100 unless given) at 400x300 and 800x600 per variant, and
+// for a held key (presses every 33 ms, as a keyboard repeats them, without
+// waiting for the page).
 import { readFileSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
-const [dir, nativeJson, outJson] = process.argv.slice(2);
+const [dir, nativeJson, outJson, pressesText] = process.argv.slice(2);
+const presses = Number(pressesText ?? 100);
 const native = JSON.parse(readFileSync(nativeJson, "utf8"))["model frame ms"] ?? {};
 // The same variants as litcone-bench's, by their options.
 const variants = [
@@ -60,7 +66,43 @@ try {
         const n = native[name]?.median;
         console.log(`${name.padEnd(20)} ${(n === undefined ? "-" : n.toFixed(2)).padStart(13)} ${wasm.toFixed(2).padStart(12)} ${webgl.toFixed(2).padStart(8)}`);
     }
-    writeFileSync(outJson, JSON.stringify({ "browser frame ms": figures }, null, 2) + "\n");
+
+    // Each keydown's own time stamp (when the browser made the event), and
+    // the time of the first frame after the page has handled it.
+    const latency = async (size, options, held) => {
+        await page.evaluate((options, size) => {
+            window.litcone.set("", options, size);
+            window.keyToPaint = [];
+            if (!window.keyListener) {
+                window.keyListener = true;
+                document.addEventListener("keydown", e => {
+                    const made = e.timeStamp;
+                    requestAnimationFrame(() => requestAnimationFrame(now => window.keyToPaint.push(now - made)));
+                });
+            }
+        }, options, size);
+        await page.focus("body");
+        for (let i = 0; i < presses; ++i) {
+            await page.keyboard.press("ArrowRight");
+            if (held) await new Promise(r => setTimeout(r, 33));
+            else await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+        }
+        await page.waitForFunction(n => window.keyToPaint.length >= n, { timeout: 120000 }, presses);
+        const times = await page.evaluate(() => window.keyToPaint.sort((a, b) => a - b));
+        return { median: times[times.length >> 1], worst: times[times.length - 1] };
+    };
+    const keys = {};
+    console.log(`\nFrom a key to its frame in the page (ms, median and worst of ${presses} presses; one frame at 60 Hz is 16.7)`);
+    console.log(`${"variant".padEnd(20)} ${"400x300".padStart(13)} ${"800x600".padStart(13)} ${"held, 800x600".padStart(15)}`);
+    for (const [name, options] of variants) {
+        process.stderr.write(`browser, key to frame: ${name}...\n`);
+        const small = await latency("400x300", options, false), large = await latency("800x600", options, false);
+        const held = await latency("800x600", options, true);
+        keys[name] = { "400x300": small, "800x600": large, "held 800x600": held };
+        const cell = f => `${f.median.toFixed(1)} / ${f.worst.toFixed(1)}`;
+        console.log(`${name.padEnd(20)} ${cell(small).padStart(13)} ${cell(large).padStart(13)} ${cell(held).padStart(15)}`);
+    }
+    writeFileSync(outJson, JSON.stringify({ "browser frame ms": figures, "key to frame ms": keys }, null, 2) + "\n");
 } finally {
     await browser.close();
     rmSync(profile, { recursive: true, force: true });

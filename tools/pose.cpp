@@ -22,8 +22,10 @@ bool readSize(int argc, char** argv, int& i, Pose& pose)
     std::smatch parts;
     if (!std::regex_match(text, parts, std::regex("([1-9][0-9]*)x([1-9][0-9]*)")))
         throw std::invalid_argument("not a window size: \"" + text + "\" (use WIDTHxHEIGHT, such as 640x480)");
-    if (parts[1].length() > 4 || parts[2].length() > 4 || std::stoi(parts[1]) > 4000 || std::stoi(parts[2]) > 4000)
-        throw std::invalid_argument("window size too large: \"" + text + "\" (at most 4000x4000)");
+    if (parts[1].length() > 4 || parts[2].length() > 4 || std::stoi(parts[1]) > kLargestSide
+        || std::stoi(parts[2]) > kLargestSide)
+        throw std::invalid_argument("window size too large: \"" + text + "\" (at most " + std::to_string(kLargestSide)
+                                    + "x" + std::to_string(kLargestSide) + ")");
     pose.width = std::stoi(parts[1]);
     pose.height = std::stoi(parts[2]);
     return true;

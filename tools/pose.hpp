@@ -14,6 +14,9 @@
 
 namespace tools {
 
+// The largest window side the tools (and the web page) take.
+constexpr int kLargestSide = 4000;
+
 struct Pose {
     int width = 800;
     int height = 600;

@@ -11,7 +11,9 @@ out=$(mkdir -p "$2" && cd "$2" && pwd)
 # Debian's emscripten runs its own tools on node, which finds their modules
 # only here.
 export NODE_PATH=/usr/share/nodejs
-em++ -std=c++17 -O2 -Wall -Wextra -Werror \
+# With exceptions on, the model's own message for a refused value reaches
+# the page.
+em++ -std=c++17 -O2 -fexceptions -Wall -Wextra -Werror \
     -I"$source_dir/model" -I"$source_dir/harness" -I"$source_dir/tools" \
     "$source_dir/web/model_api.cpp" "$source_dir/model/cone_model.cpp" "$source_dir/harness/image.cpp" \
     "$source_dir/tools/variant_options.cpp" \

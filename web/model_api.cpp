@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "cone_model.hpp"
+#include "keys.hpp"
+#include "pose.hpp"
 #include "variant_options.hpp"
 
 namespace {
@@ -36,17 +38,25 @@ std::vector<std::string> presses(const std::string& keys)
         const long count = star == std::string::npos ? 1 : std::stol(word.substr(0, star));
         if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
             throw std::invalid_argument("not an arrow key: \"" + key + "\"");
-        if (count < 1 || out.size() + static_cast<std::size_t>(count) > 20000)
+        if (count < 1)
             throw std::invalid_argument("not a press count in \"" + word + "\"");
+        if (out.size() + static_cast<std::size_t>(count) > harness::kMostPresses)
+            throw std::invalid_argument("too many presses: more than " + std::to_string(harness::kMostPresses) + " in all");
         out.insert(out.end(), static_cast<std::size_t>(count), key);
     }
     return out;
 }
 
-emscripten::val render(const std::string& keys, int width, int height, const std::string& options, int term)
+void checkSize(int width, int height)
 {
-    const model::Picture picture = model::render(model::turnsAfter(presses(keys)), width, height,
-                                                 tools::variantOf(words(options)), static_cast<model::Term>(term));
+    if (width < 1 || height < 1 || width > tools::kLargestSide || height > tools::kLargestSide)
+        throw std::invalid_argument("window size too large: " + std::to_string(width) + "x" + std::to_string(height)
+                                    + " (at most " + std::to_string(tools::kLargestSide) + "x"
+                                    + std::to_string(tools::kLargestSide) + ")");
+}
+
+emscripten::val pixelsOf(const model::Picture& picture, int width, int height)
+{
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     std::size_t i = 0;
     for (int y = 0; y < height; ++y) {
@@ -59,6 +69,15 @@ emscripten::val render(const std::string& keys, int width, int height, const std
         }
     }
     return emscripten::val::global("Uint8ClampedArray").new_(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+}
+
+// One group of the pose's terms as a picture, for the pixel under the pointer.
+emscripten::val render(const std::string& keys, int width, int height, const std::string& options, int term)
+{
+    checkSize(width, height);
+    const model::Picture picture = model::render(model::turnsAfter(presses(keys)), width, height,
+                                                 tools::variantOf(words(options)), static_cast<model::Term>(term));
+    return pixelsOf(picture, width, height);
 }
 
 // Which pixels of the picture lie on an edge (1) and which inside a
@@ -129,42 +148,74 @@ private:
     std::string out_;
 };
 
-std::string explain(const std::string& keys, int width, int height, const std::string& options)
+std::string explanationJson(const model::Explanation& e, const model::Variant& variant)
 {
+    Json json;
+    json.raw("{\"light\":").triple(e.light).raw(",\"lightW\":").number(e.lightW);
+    json.raw(",\"marker\":").point(e.marker).raw(",\"glCanDraw\":").raw(model::glCanDraw(variant) ? "true" : "false");
+    json.raw(",\"vertices\":[");
+    for (std::size_t i = 0; i < e.vertices.size(); ++i) {
+        const auto& v = e.vertices[i];
+        json.raw(i ? ",{" : "{").raw("\"name\":").string(v.name).raw(",\"screen\":").point(v.screen);
+        json.raw(",\"position\":").triple(v.position).raw(",\"normal\":").triple(v.normal);
+        json.raw(",\"terms\":").terms(v.terms).raw(",\"back\":");
+        if (v.back)
+            json.terms(*v.back);
+        else
+            json.raw("null");
+        json.raw("}");
+    }
+    json.raw("],\"triangles\":[");
+    for (std::size_t t = 0; t < e.triangles.size(); ++t)
+        json.raw(t ? ",[" : "[").number(double(e.triangles[t][0])).raw(",").number(double(e.triangles[t][1]))
+            .raw(",").number(double(e.triangles[t][2])).raw("]");
+    json.raw("],\"centres\":[");
+    for (std::size_t t = 0; t < e.centres.size(); ++t) {
+        const auto& c = e.centres[t];
+        json.raw(t ? ",{" : "{").raw("\"screen\":").point(c.screen).raw(",\"normal\":").triple(c.normal);
+        json.raw(",\"terms\":").terms(c.terms).raw(",\"gouraud\":[").number(c.gouraud.r).raw(",")
+            .number(c.gouraud.g).raw(",").number(c.gouraud.b).raw("]}");
+    }
+    json.raw("]}");
+    return json.text();
+}
+
+// The pose taken apart and its picture, from one pass of the model: an
+// object with the explanation as JSON and the picture's RGBA pixels, or
+// with the model's message where it refuses the keys, the size or the
+// options.
+emscripten::val frame(const std::string& keys, int width, int height, const std::string& options)
+{
+    emscripten::val out = emscripten::val::object();
     try {
+        checkSize(width, height);
         const model::Variant variant = tools::variantOf(words(options));
         const model::Explanation e = model::explain(model::turnsAfter(presses(keys)), width, height, variant);
-        Json json;
-        json.raw("{\"light\":").triple(e.light).raw(",\"lightW\":").number(e.lightW);
-        json.raw(",\"marker\":").point(e.marker).raw(",\"glCanDraw\":").raw(model::glCanDraw(variant) ? "true" : "false");
-        json.raw(",\"vertices\":[");
-        for (std::size_t i = 0; i < e.vertices.size(); ++i) {
-            const auto& v = e.vertices[i];
-            json.raw(i ? ",{" : "{").raw("\"name\":").string(v.name).raw(",\"screen\":").point(v.screen);
-            json.raw(",\"position\":").triple(v.position).raw(",\"normal\":").triple(v.normal);
-            json.raw(",\"terms\":").terms(v.terms).raw(",\"back\":");
-            if (v.back)
-                json.terms(*v.back);
-            else
-                json.raw("null");
-            json.raw("}");
-        }
-        json.raw("],\"triangles\":[");
-        for (std::size_t t = 0; t < e.triangles.size(); ++t)
-            json.raw(t ? ",[" : "[").number(double(e.triangles[t][0])).raw(",").number(double(e.triangles[t][1]))
-                .raw(",").number(double(e.triangles[t][2])).raw("]");
-        json.raw("],\"centres\":[");
-        for (std::size_t t = 0; t < e.centres.size(); ++t) {
-            const auto& c = e.centres[t];
-            json.raw(t ? ",{" : "{").raw("\"screen\":").point(c.screen).raw(",\"normal\":").triple(c.normal);
-            json.raw(",\"terms\":").terms(c.terms).raw(",\"gouraud\":[").number(c.gouraud.r).raw(",")
-                .number(c.gouraud.g).raw(",").number(c.gouraud.b).raw("]}");
-        }
-        json.raw("]}");
-        return json.text();
+        out.set("json", explanationJson(e, variant));
+        out.set("pixels", pixelsOf(e.picture, width, height));
     } catch (const std::exception& error) {
-        return Json().raw("{\"error\":").string(error.what()).raw("}").text();
+        out.set("error", std::string(error.what()));
     }
+    return out;
+}
+
+// The explanation alone, as JSON.
+std::string explain(const std::string& keys, int width, int height, const std::string& options)
+{
+    const emscripten::val result = frame(keys, width, height, options);
+    if (result.hasOwnProperty("error"))
+        return Json().raw("{\"error\":").string(result["error"].as<std::string>()).raw("}").text();
+    return result["json"].as<std::string>();
+}
+
+int mostPresses()
+{
+    return static_cast<int>(harness::kMostPresses);
+}
+
+int largestSide()
+{
+    return tools::kLargestSide;
 }
 
 } // namespace
@@ -173,5 +224,8 @@ EMSCRIPTEN_BINDINGS(litcone)
 {
     emscripten::function("render", &render);
     emscripten::function("explain", &explain);
+    emscripten::function("frame", &frame);
     emscripten::function("edges", &edges);
+    emscripten::function("mostPresses", &mostPresses);
+    emscripten::function("largestSide", &largestSide);
 }

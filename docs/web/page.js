@@ -36,7 +36,8 @@ const OPTIONS = [
 const DEFAULTS = Object.fromEntries(OPTIONS.map(o => [o.name, String(o.choices ? o.choices[0] : o.triple ?? o.initial ?? (o.name === "shininess" ? 20 : o.name === "segments" ? 10 : 0))]));
 
 const state = { presses: [], options: { ...DEFAULTS }, width: 400, height: 300 };
-let model = null, webgl = null, terms = null;
+let model = null, webgl = null, terms = null, lastGood = null;
+const HINT = "Point at a picture (or tap it) to see a pixel's colour and its terms.";
 
 // "15*Right 10*Down": the presses, runs of one key folded.
 function keyWords(presses) {
@@ -50,19 +51,33 @@ function keyWords(presses) {
     return words.join(" ");
 }
 
+// The presses that the words ask for, and the words that are not taken,
+// each with the reason, as the tools would refuse them.
 function pressesOf(words) {
-    const presses = [];
+    const presses = [], dropped = [];
     for (const word of words.split(/\s+/).filter(Boolean)) {
-        const [count, key] = word.includes("*") ? word.split("*") : ["1", word];
-        if (!["Left", "Right", "Up", "Down"].includes(key) || !/^[0-9]{1,5}$/.test(count)) continue;
-        for (let i = 0; i < Number(count); ++i) presses.push(key);
+        const parts = /^(?:([0-9]+)\*)?([A-Za-z]+)$/.exec(word);
+        if (!parts) { dropped.push(`${word} (not a press count and an arrow key, such as 15*Right)`); continue; }
+        const count = parts[1] === undefined ? 1 : Number(parts[1]), key = parts[2];
+        if (!["Left", "Right", "Up", "Down"].includes(key)) { dropped.push(`${word} (not an arrow key: Left, Right, Up or Down)`); continue; }
+        if (count < 1) { dropped.push(`${word} (not a press count)`); continue; }
+        if (presses.length + count > model.mostPresses()) { dropped.push(`${word} (too many presses: at most ${model.mostPresses()} in all)`); continue; }
+        for (let i = 0; i < count; ++i) presses.push(key);
     }
-    return presses;
+    return { presses, dropped };
 }
 
 // The options that differ from litcone's scene, as the tools take them.
-function optionWords() {
-    return OPTIONS.filter(o => state.options[o.name] !== DEFAULTS[o.name]).map(o => `--${o.name} ${state.options[o.name]}`).join(" ");
+function optionWords(options = state.options) {
+    return OPTIONS.filter(o => options[o.name] !== DEFAULTS[o.name]).map(o => `--${o.name} ${options[o.name]}`).join(" ");
+}
+
+// The address of a state: what show() writes, what a link shows.
+function addressOf(s) {
+    const keys = keyWords(s.presses), options = optionWords(s.options);
+    const address = new URLSearchParams({ keys, size: `${s.width}x${s.height}` });
+    if (options) address.set("options", options);
+    return "#" + address.toString();
 }
 
 function variantForGl() {
@@ -99,17 +114,54 @@ function table(element, headings, rows) {
     }
 }
 
-function show() {
+// Where the light is, as script/explain says it.
+function lightSentence(explanation) {
+    const trueEye = state.options["step-back"] === "modelview";
+    const space = trueEye ? "eye coordinates (the camera at the origin)"
+        : "GL's eye coordinates (centred on the cone: the step back is in the projection)";
+    return explanation.lightW !== 0
+        ? `The light in ${space}: ${triple(explanation.light)}; its marker on the screen: ${place(explanation.marker)}.`
+        : `The light is directional (w = 0); its direction in ${space}, towards it: ${triple(explanation.light)}; `
+          + `its marker lies at infinity, ${place(explanation.marker)}.`;
+}
+
+function copyState(from) {
+    return { presses: [...from.presses], options: { ...from.options }, width: from.width, height: from.height };
+}
+
+// Each control shows the state's value; a changed option is marked.
+function syncControls() {
+    for (const o of OPTIONS) {
+        const input = document.getElementById(`option-${o.name}`);
+        input.value = state.options[o.name];
+        input.removeAttribute("aria-invalid");
+        input.closest(".option").classList.toggle("changed", state.options[o.name] !== DEFAULTS[o.name]);
+    }
+    const size = document.getElementById("size");
+    size.value = `${state.width}x${state.height}`;
+    size.removeAttribute("aria-invalid");
+}
+
+// Draws the state: one pass of the model for its picture and tables, and
+// WebGL's picture. Refused by the model, the state goes back to the last one
+// drawn, whose pictures stay, marked as not the state asked for.
+function show(notes = []) {
     const keys = keyWords(state.presses), options = optionWords(), { width, height } = state;
-    const explanation = JSON.parse(model.explain(keys, width, height, options));
-    const error = document.getElementById("error");
-    error.textContent = explanation.error ?? "";
-    if (explanation.error) return;
+    const result = model.frame(keys, width, height, options);
+    if (result.error !== undefined) {
+        refuse(result.error);
+        return false;
+    }
+    const explanation = JSON.parse(result.json);
+    document.getElementById("error").textContent = notes.length ? `Not taken: ${notes.join("; ")}.` : "";
+    document.body.classList.remove("stale");
+    document.getElementById("stale-note").textContent = "";
 
     const canvas = document.getElementById("model");
     canvas.width = width; canvas.height = height;
-    canvas.getContext("2d").putImageData(new ImageData(model.render(keys, width, height, options, 0), width, height), 0, 0);
-    terms = [1, 2, 3].map(term => model.render(keys, width, height, options, term));
+    canvas.getContext("2d").putImageData(new ImageData(result.pixels, width, height), 0, 0);
+    // The terms' pictures only when the pointer asks for a pixel.
+    terms = null;
 
     const glCanvas = document.getElementById("webgl");
     glCanvas.width = width; glCanvas.height = height;
@@ -119,42 +171,113 @@ function show() {
         : state.options.shading === "per-pixel" ? "Lit per pixel in the fragment shader: what GL 1.x cannot do." : "";
     if (webgl && !screenLinear) webgl.draw(state.presses, variantForGl());
 
+    document.getElementById("light").textContent = lightSentence(explanation);
     table(document.getElementById("vertices"), ["vertex", "screen", "normal (eye)", "n·L", "n·H", "specular factor", "RGB"],
         explanation.vertices.map(v => [v.name, place(v.screen), triple(v.normal), fixed(v.terms.nDotL, 3),
             fixed(v.terms.nDotH, 3), fixed(v.terms.specularFactor, 3), rgb(v.terms.rgb)]));
     table(document.getElementById("colours"), ["vertex", "emission", "ambient (light)", "ambient (global)", "diffuse", "specular", "sum", "RGB"],
         explanation.vertices.map(v => [v.name, triple(v.terms.emission), triple(v.terms.ambientLight),
             triple(v.terms.ambientScene), triple(v.terms.diffuse), triple(v.terms.specular), triple(v.terms.sum), rgb(v.terms.rgb)]));
+    const back = document.getElementById("back");
+    const twoSided = explanation.vertices.every(v => v.back);
+    document.getElementById("back-heading").hidden = back.hidden = !twoSided;
+    table(back, ["vertex", "n·L", "n·H", "specular factor", "sum", "RGB"], twoSided
+        ? explanation.vertices.map(v => [v.name, fixed(v.back.nDotL, 3), fixed(v.back.nDotH, 3),
+            fixed(v.back.specularFactor, 3), triple(v.back.sum), rgb(v.back.rgb)]) : []);
 
     const size = `${width}x${height}`;
     const words = [`--size ${size}`, options, keys].filter(Boolean).join(" ");
     document.getElementById("explain-command").textContent = `script/explain ${words}`;
     document.getElementById("picture-command").textContent = options
         ? `script/explain --picture pose.png ${words}` : `script/snapshot pose.png --size ${size}${keys ? " " + keys : ""}`;
-    document.getElementById("pose").textContent = keys ? `after ${keys}` : "the first frame, no key pressed";
+    const pose = document.getElementById("pose");
+    pose.textContent = keys ? `after ${keys}` : "the first frame, no key pressed";
+    pose.title = pose.textContent;
 
-    const address = new URLSearchParams({ keys, size });
-    if (options) address.set("options", options);
-    history.replaceState(null, "", "#" + address.toString());
+    history.replaceState(null, "", addressOf(state));
+    lastGood = copyState(state);
+    syncControls();
+    return true;
 }
 
+function refuse(message) {
+    document.getElementById("error").textContent = `Not taken: ${message}.`;
+    document.body.classList.add("stale");
+    document.getElementById("stale-note").textContent = lastGood
+        ? "The pictures and tables still show the last state that was taken, not what was asked for."
+        : "Nothing is shown: the address asks for nothing that can be drawn.";
+    if (!lastGood) {
+        const canvas = document.getElementById("model");
+        canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
+        if (webgl) {
+            const gl = webgl.gl;
+            gl.clearColor(0, 0, 0, 1);
+            gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+        }
+    }
+    const good = lastGood ?? { presses: [], options: { ...DEFAULTS }, width: 400, height: 300 };
+    Object.assign(state, copyState(good));
+}
+
+// The state the address asks for, and what of it is not taken.
 function readAddress() {
+    const notes = [];
     const address = new URLSearchParams(location.hash.slice(1));
-    state.presses = pressesOf(address.get("keys") ?? "");
-    const size = /^([0-9]{1,4})x([0-9]{1,4})$/.exec(address.get("size") ?? "");
-    if (size) { state.width = Math.max(16, Number(size[1])); state.height = Math.max(16, Number(size[2])); }
+    const taken = pressesOf(address.get("keys") ?? "");
+    state.presses = taken.presses;
+    notes.push(...taken.dropped);
+    const sizeText = address.get("size");
+    state.width = 400; state.height = 300;
+    if (sizeText !== null) {
+        const size = readSize(sizeText);
+        if (size.error) notes.push(size.error);
+        else ({ width: state.width, height: state.height } = size);
+    }
     state.options = { ...DEFAULTS };
     const words = (address.get("options") ?? "").split(/\s+/).filter(Boolean);
-    for (let i = 0; i + 1 < words.length; i += 2) {
-        const name = words[i].replace(/^--/, "");
-        if (name in DEFAULTS) state.options[name] = words[i + 1];
+    for (let i = 0; i < words.length; ++i) {
+        // --name value, or --name=value.
+        const [word, joined] = words[i].split(/=(.*)/s);
+        const name = word.replace(/^--/, "");
+        if (!word.startsWith("--") || !(name in DEFAULTS)) {
+            // An unknown option takes its value with it.
+            const value = joined === undefined && word.startsWith("--") && words[i + 1] && !words[i + 1].startsWith("--")
+                ? ` ${words[++i]}` : "";
+            notes.push(`${words[i - (value ? 1 : 0)]}${value} (not an option)`);
+            continue;
+        }
+        const value = joined ?? words[++i];
+        if (value === undefined) { notes.push(`${word} (needs a value)`); continue; }
+        state.options[name] = value;
     }
-    for (const o of OPTIONS) document.getElementById(`option-${o.name}`).value = state.options[o.name];
+    return notes;
+}
+
+// A window size, WIDTHxHEIGHT, up to the tools' largest.
+function readSize(text) {
+    const size = /^([1-9][0-9]*)x([1-9][0-9]*)$/.exec(text.trim());
+    const largest = model.largestSide();
+    if (!size) return { error: `size ${text} (not a window size such as 640x480)` };
+    if (Number(size[1]) > largest || Number(size[2]) > largest)
+        return { error: `size ${text} (too large: at most ${largest}x${largest})` };
+    return { width: Math.max(16, Number(size[1])), height: Math.max(16, Number(size[2])) };
 }
 
 function press(key) {
     state.presses.push(key);
     show();
+}
+
+// The value of a control, once it is complete: a number field takes each
+// number as it is typed, a triple once it has its three numbers; every
+// control takes what it holds when it is left.
+function apply(o, input, finished) {
+    if (!finished && (input.value === "" || !input.checkValidity())) return;
+    if (state.options[o.name] === input.value) return;
+    state.options[o.name] = input.value;
+    // Refused, the field keeps what was typed, marked, beside the message.
+    if (!show())
+        input.setAttribute("aria-invalid", "true");
 }
 
 function buildControls() {
@@ -171,54 +294,106 @@ function buildControls() {
             for (const c of o.choices) input.add(new Option(c, c));
         } else {
             input = document.createElement("input");
-            if (o.number) Object.assign(input, { type: "number", min: o.number[0], max: o.number[1], step: o.number[2] });
-            else input.pattern = "[-0-9.]+,[-0-9.]+,[-0-9.]+";
+            if (o.number) Object.assign(input, { type: "number", min: o.number[0], max: o.number[1], step: "any" });
+            else input.pattern = "-?[0-9]+(\\.[0-9]+)?,-?[0-9]+(\\.[0-9]+)?,-?[0-9]+(\\.[0-9]+)?";
+            input.inputMode = "decimal";
+            input.addEventListener("input", () => apply(o, input, false));
         }
         input.id = `option-${o.name}`;
         input.value = DEFAULTS[o.name];
-        input.addEventListener("change", () => { state.options[o.name] = input.value; show(); });
+        input.addEventListener("change", () => apply(o, input, true));
         const call = document.createElement("code");
         call.textContent = o.call;
         row.append(label, input, call);
         form.appendChild(row);
     }
+    const size = document.getElementById("size");
+    size.addEventListener("change", () => {
+        const read = readSize(size.value);
+        if (read.error) {
+            refuse(read.error);
+            size.setAttribute("aria-invalid", "true");
+            return;
+        }
+        state.width = read.width; state.height = read.height;
+        show();
+    });
     for (const [id, key] of [["left", "Left"], ["right", "Right"], ["up", "Up"], ["down", "Down"]])
         document.getElementById(id).addEventListener("click", () => press(key));
     document.getElementById("reset").addEventListener("click", () => { state.presses = []; show(); });
+    document.getElementById("reset-all").addEventListener("click", () => {
+        Object.assign(state, { presses: [], options: { ...DEFAULTS }, width: 400, height: 300 });
+        show();
+    });
+    // The arrow keys turn the scene wherever the focus is, but in a text or
+    // number field, which keeps them for its own. A closed select would
+    // change its value with them; an open one keeps its keys to itself.
     document.addEventListener("keydown", event => {
         const key = { ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down" }[event.key];
-        if (!key || event.target.closest("input, select")) return;
+        if (!key || event.altKey || event.ctrlKey || event.metaKey || event.target.closest("input, textarea")) return;
         event.preventDefault();
         press(key);
     });
-    // A drag turns the scene too, 2 degrees for every 8 pixels, for touch screens.
+    // A drag turns the scene too, 2 degrees for every 8 pixels; the picture
+    // holds on to the pointer until it is let go, wherever that is. A tap
+    // shows the pixel's terms.
     let last = null;
     const canvas = document.getElementById("model");
-    canvas.addEventListener("pointerdown", e => { last = [e.clientX, e.clientY]; });
-    canvas.addEventListener("pointerup", () => { last = null; });
-    canvas.addEventListener("pointermove", e => {
+    const end = () => { last = null; };
+    canvas.addEventListener("pointerdown", e => {
+        last = [e.clientX, e.clientY];
+        canvas.setPointerCapture(e.pointerId);
         hover(e);
-        if (!last) return;
+    });
+    canvas.addEventListener("pointerup", end);
+    canvas.addEventListener("pointercancel", end);
+    canvas.addEventListener("lostpointercapture", end);
+    canvas.addEventListener("pointermove", e => {
+        if (!last || e.buttons === 0) { last = null; hover(e); return; }
         const dx = e.clientX - last[0], dy = e.clientY - last[1];
         if (Math.abs(dx) >= 8) { state.presses.push(dx > 0 ? "Right" : "Left"); last[0] = e.clientX; show(); }
         if (Math.abs(dy) >= 8) { state.presses.push(dy > 0 ? "Down" : "Up"); last[1] = e.clientY; show(); }
     });
+    const webglCanvas = document.getElementById("webgl");
+    webglCanvas.addEventListener("pointermove", hover);
+    webglCanvas.addEventListener("pointerdown", hover);
+    for (const c of [canvas, webglCanvas])
+        c.addEventListener("pointerleave", e => { if (e.pointerType === "mouse") document.getElementById("pixel").textContent = HINT; });
 }
 
-// The pixel under the pointer: its colour, and what each group of terms adds there.
+// The pixel under the pointer: its colour, and on the model's picture what
+// each group of terms adds there (computed when first asked for).
 function hover(event) {
     const canvas = event.currentTarget, box = canvas.getBoundingClientRect();
     const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
     const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
-    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height || !terms) return;
-    const at = (pixels) => { const i = 4 * (y * canvas.width + x); return [pixels[i], pixels[i + 1], pixels[i + 2]]; };
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height || document.body.classList.contains("stale")) return;
+    const text = document.getElementById("pixel");
+    const index = 4 * (y * canvas.width + x);
+    if (canvas.id === "webgl") {
+        if (!webgl) return;
+        const pixels = window.litcone.pixels("webgl");
+        text.textContent = `WebGL, pixel ${x}, ${y}: ${rgb(pixels.slice(index, index + 3))}`;
+        return;
+    }
+    if (!terms) {
+        const keys = keyWords(state.presses), options = optionWords();
+        terms = [1, 2, 3].map(term => model.render(keys, state.width, state.height, options, term));
+    }
+    const at = pixels => [pixels[index], pixels[index + 1], pixels[index + 2]];
     const colour = at(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
-    document.getElementById("pixel").textContent = `pixel ${x}, ${y}: ${rgb(colour)} = emission and ambient ${rgb(at(terms[0]))}`
+    text.textContent = `pixel ${x}, ${y}: ${rgb(colour)} = emission and ambient ${rgb(at(terms[0]))}`
         + ` + diffuse ${rgb(at(terms[1]))} + specular ${rgb(at(terms[2]))}, each clamped, interpolated like the whole`;
 }
 
 async function start() {
-    document.getElementById("shader").textContent = FIXED_FUNCTION_SHADER + "\n" + FIXED_FUNCTION_FRAGMENT;
+    // lighting() serves both stages: listed once, above them.
+    const shared = "(lighting(), above)";
+    document.getElementById("shader").textContent = [
+        "// ---- both stages: the lighting equation ----", LIGHTING.trim(), "",
+        FIXED_FUNCTION_SHADER.replace(LIGHTING, `// ${shared}\n`), FIXED_FUNCTION_FRAGMENT.replace(LIGHTING, `// ${shared}\n`),
+    ].join("\n");
+    document.getElementById("pixel").textContent = HINT;
     buildControls();
     try {
         webgl = new FixedFunction(document.getElementById("webgl"));
@@ -226,9 +401,14 @@ async function start() {
         document.getElementById("webgl-note").textContent = `WebGL is not available here: ${error.message}`;
     }
     model = await createLitconeModel();
-    readAddress();
-    window.addEventListener("hashchange", () => { readAddress(); show(); });
-    show();
+    const fromAddress = () => {
+        const notes = readAddress();
+        if (!show(notes) && notes.length)
+            document.getElementById("error").textContent += ` Not taken either: ${notes.join("; ")}.`;
+    };
+    // An address typed or pasted anew; not the one show() wrote itself.
+    window.addEventListener("hashchange", () => { if (!lastGood || location.hash !== addressOf(lastGood)) fromAddress(); });
+    fromAddress();
     document.body.dataset.ready = "true";
 }
 
@@ -239,8 +419,7 @@ window.litcone = {
     drawWebGl() { webgl.draw(state.presses, variantForGl()); },
     set(keys, options, size) {
         location.hash = new URLSearchParams({ keys, options, size }).toString();
-        readAddress();
-        show();
+        show(readAddress());
     },
     edges(keys, options, width, height) { return model.edges(keys, width, height, options); },
     pixels(id) {

@@ -170,6 +170,227 @@ for (const dir of pages) {
                 }
             });
 
+            await t.test("served, the page asks for nothing that is not there", { skip: !server && "LITCONE_SERVER is not set" }, async () => {
+                const child = spawn(process.execPath, [server, dir], { stdio: ["ignore", "pipe", "inherit"] });
+                try {
+                    const port = await new Promise((resolve, reject) => {
+                        child.stdout.on("data", d => { const m = /127\.0\.0\.1:(\d+)/.exec(String(d)); if (m) resolve(Number(m[1])); });
+                        child.on("exit", code => reject(new Error(`the server ended with ${code}`)));
+                    });
+                    const page = await browser.newPage();
+                    const failed = [], errors = [];
+                    page.on("response", r => { if (r.status() >= 400) failed.push(`${r.status()} ${r.url()}`); });
+                    page.on("console", m => { if (m.type() === "error") errors.push(m.text()); });
+                    await page.goto(`http://127.0.0.1:${port}/#size=200x150`, { waitUntil: "networkidle0" });
+                    await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
+                    assert.deepEqual(failed, [], "requests that failed");
+                    assert.deepEqual(errors, [], "console errors");
+                    await page.close();
+                } finally {
+                    child.kill();
+                }
+            });
+
+            await t.test("a refused value shows the model's message and leaves the page usable", async () => {
+                // The address asks for it; the last good picture stays, marked
+                // (none when there is none), and the next press is drawn.
+                const rows = [
+                    ["#keys=&size=400x300&options=--segments+2", "out of range for --segments: 2 (a whole number from 3 to 360)"],
+                    ["#keys=&options=--shininess+-1", "out of range for --shininess: -1"],
+                    ["#keys=&options=--attenuation+0,0,0", "--attenuation needs a factor above 0"],
+                    ["#keys=&options=--spot-cutoff+120", "out of range for --spot-cutoff: 120"],
+                    ["#keys=&options=--light-diffuse+1,1", "not three numbers for --light-diffuse: \"1,1\""],
+                    ["#keys=20001*Left", "20001*Left (too many presses: at most 20000 in all)"],
+                ];
+                for (const [hash, message] of rows) {
+                    const { page, errors } = await open(browser, dir, hash);
+                    const error = await text(page, "#error");
+                    assert.ok(error.includes(message), `${hash}: expected "${message}" in the message, got "${error}"`);
+                    assert.ok(!/\b[0-9]{6,}\b/.test(error), `${hash}: a bare number in the message: "${error}"`);
+                    await page.keyboard.press("ArrowRight");
+                    const got = worst(await canvasOf(page, "model"), nativePicture("400x300", "", "Right"), 400);
+                    assert.ok(got.most <= 1, `${hash}, then Right: the canvas differs from the model by ${got.most}/255`);
+                    assert.equal(await text(page, "#error"), "", `${hash}, then Right: the message stays`);
+                    assert.deepEqual(errors, [], `${hash}: console errors`);
+                    await page.close();
+                }
+                // Typed into a field and left: the message, the old picture marked, the address as it was.
+                const { page, errors } = await open(browser, dir, "#size=200x150&keys=3*Right");
+                const before = await page.evaluate(() => location.hash);
+                await page.click("#option-segments", { clickCount: 3 });
+                await page.keyboard.type("2");
+                await page.keyboard.press("Tab");
+                const error = await text(page, "#error");
+                assert.ok(error.includes("out of range for --segments: 2"), `segments 2 and Tab: the message is "${error}"`);
+                assert.ok(await page.evaluate(() => document.body.classList.contains("stale")), "the old picture is not marked");
+                assert.ok((await text(page, "#stale-note")).includes("last state that was taken"));
+                assert.equal(await page.evaluate(() => location.hash), before, "the address changed");
+                assert.equal(await page.$eval("#option-segments", e => e.getAttribute("aria-invalid")), "true");
+                await page.click("#right");
+                assert.equal(await text(page, "#explain-command"), "script/explain --size 200x150 4*Right");
+                assert.equal(await page.$eval("#option-segments", e => e.value), "10", "the field shows the state again");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("what the address asks for and is not taken is named", async () => {
+                const rows = [
+                    ["1000000*Left 3*Up", "", "1000000*Left (too many presses", "3*Up", ""],
+                    ["Foo 3*Up", "", "Foo (not an arrow key", "3*Up", ""],
+                    ["-5*Left 3*Up", "", "-5*Left (not a press count", "3*Up", ""],
+                    ["1e3*Left 3*Up", "", "1e3*Left (not a press count", "3*Up", ""],
+                    ["3*Up", "--colour red", "--colour red (not an option)", "3*Up", ""],
+                    ["3*Up", "--shading=flat", "", "3*Up", "--shading flat"],
+                    ["3*Up", "--shininess", "--shininess (needs a value)", "3*Up", ""],
+                ];
+                for (const [keys, options, note, taken, takenOptions] of rows) {
+                    const { page, errors } = await open(browser, dir, `#${new URLSearchParams({ size: "200x150", keys, options })}`);
+                    const error = await text(page, "#error");
+                    if (note) assert.ok(error.includes(note), `keys "${keys}" options "${options}": expected "${note}", got "${error}"`);
+                    else assert.equal(error, "", `keys "${keys}" options "${options}": nothing to say, said "${error}"`);
+                    const got = worst(await canvasOf(page, "model"), nativePicture("200x150", takenOptions, taken), 200);
+                    assert.ok(got.most <= 1, `keys "${keys}" options "${options}": not the picture of what was taken`);
+                    assert.deepEqual(errors, []);
+                    await page.close();
+                }
+            });
+
+            await t.test("the arrow keys turn the scene with the focus on a select", async () => {
+                const { page, errors } = await open(browser, dir, "#size=200x150");
+                await page.select("#option-shading", "flat");
+                await page.focus("#option-shading");
+                await page.keyboard.press("ArrowDown");
+                await page.keyboard.press("ArrowRight");
+                assert.equal(await page.$eval("#option-shading", e => e.value), "flat", "the arrow keys changed the select");
+                assert.equal(await text(page, "#explain-command"), "script/explain --size 200x150 --shading flat Down Right");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("a drag that ends outside the picture ends there", async () => {
+                const { page, errors } = await open(browser, dir, "#size=200x150");
+                const box = await (await page.$("#model")).boundingBox();
+                const x = box.x + box.width / 2, y = box.y + box.height / 2;
+                await page.mouse.move(x, y);
+                await page.mouse.down();
+                await page.mouse.move(x, box.y + box.height + 40, { steps: 10 });
+                await page.mouse.up();
+                const after = await text(page, "#explain-command");
+                await page.mouse.move(x, y, { steps: 10 });
+                await page.mouse.move(x + 60, y, { steps: 10 });
+                assert.equal(await text(page, "#explain-command"), after, "the pointer came back without a button and turned the scene");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("the layout stays put however many presses", async () => {
+                const { page, errors } = await open(browser, dir, "#size=200x150");
+                const places = () => page.evaluate(() => ["webgl", "reset", "explain-command"].map(id => {
+                    const r = document.getElementById(id).getBoundingClientRect();
+                    return [Math.round(r.x), Math.round(r.y)];
+                }));
+                const before = await places();
+                for (let i = 0; i < 20; ++i) { await page.click("#right"); await page.click("#up"); }
+                assert.deepEqual(await places(), before, "after 40 presses the pictures and the buttons moved");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("the size is capped and can be set", async () => {
+                const { page, errors } = await open(browser, dir, "#size=9999x9999");
+                assert.ok((await text(page, "#error")).includes("size 9999x9999 (too large: at most 4000x4000)"));
+                assert.equal(await page.$eval("#model", c => c.width), 400);
+                for (const [typed, message, width] of [["5000x10", "too large: at most 4000x4000", 400], ["200 by 150", "not a window size", 400], ["200x150", "", 200]]) {
+                    await page.click("#size", { clickCount: 3 });
+                    await page.keyboard.type(typed);
+                    await page.keyboard.press("Enter");
+                    await page.$eval("#size", e => e.dispatchEvent(new Event("change")));
+                    const error = await text(page, "#error");
+                    if (message) assert.ok(error.includes(message), `size ${typed}: expected "${message}", got "${error}"`);
+                    else assert.equal(error, "", `size ${typed}: said "${error}"`);
+                    assert.equal(await page.$eval("#model", c => c.width), width, `size ${typed}`);
+                }
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("the fields check what is typed, and take numbers as they are typed", async () => {
+                const page = await browser.newPage();
+                const messages = [];
+                page.on("console", m => messages.push(m.text()));
+                await page.goto(pathToFileURL(join(dir, "index.html")).href + "#size=200x150", { waitUntil: "load" });
+                await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
+                assert.deepEqual(messages.filter(m => /pattern/i.test(m)), [], "the browser could not read a field's pattern");
+                for (const [value, mismatch] of [["1,2", true], ["1,0.5,0", false], ["-1,0,x", true], ["0,-1,0.4", false]]) {
+                    const got = await page.$eval("#option-attenuation", (e, v) => { e.value = v; return e.validity.patternMismatch; }, value);
+                    assert.equal(got, mismatch, `attenuation "${value}": pattern mismatch ${got}`);
+                }
+                await page.$eval("#option-attenuation", e => { e.value = "1,0,0"; });
+                await page.click("#option-shininess", { clickCount: 3 });
+                await page.keyboard.type("80");
+                assert.equal(await text(page, "#explain-command"), "script/explain --size 200x150 --shininess 80",
+                    "a number typed, without Enter, is not taken");
+                await page.close();
+            });
+
+            await t.test("the light's place and, with two sides, the back's terms are shown as the tool prints them", async () => {
+                for (const [options, keys] of [["--two-sided on", "15*Right"], ["--light-w 0 --step-back modelview", "10*Down"]]) {
+                    const { page, errors } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys, options })}`);
+                    const markdown = execFileSync(explainTool, ["--markdown", "--size", "400x300", ...options.split(" "), ...keys.split(" ")]).toString();
+                    const light = markdown.split("\n").find(l => l.startsWith("**The light**")).replace("**The light**", "The light");
+                    assert.equal(await text(page, "#light"), light, `${options} ${keys}: where the light is`);
+                    const rows = await page.$$eval("#back tbody tr", trs => trs.map(tr => [...tr.cells].map(c => c.textContent)));
+                    const blocks = markdown.split("\n\n").filter(b => b.startsWith("| vertex | n·L |"));
+                    const expected = blocks.length ? blocks[0].split("\n").slice(2).filter(Boolean).map(l => l.slice(2, -2).split(" | ")) : [];
+                    assert.deepEqual(rows, expected, `${options} ${keys}: the back's terms`);
+                    assert.equal(await page.$eval("#back", e => e.hidden), expected.length === 0);
+                    assert.deepEqual(errors, []);
+                    await page.close();
+                }
+            });
+
+            await t.test("pointing, tapping and leaving the pictures", async () => {
+                const { page, errors } = await open(browser, dir, "#size=200x150&keys=15*Right");
+                await page.setViewport({ width: 1000, height: 1200, hasTouch: true });
+                const model = await (await page.$("#model")).boundingBox(), gl = await (await page.$("#webgl")).boundingBox();
+                await page.mouse.move(model.x + 120, model.y + 70);
+                assert.match(await text(page, "#pixel"), /^pixel 120, 70: \(\d+, \d+, \d+\) = emission and ambient/);
+                await page.mouse.move(model.x + 120, model.y + model.height + 200);
+                assert.match(await text(page, "#pixel"), /^Point at a picture/, "the pixel's text stays after the pointer left");
+                await page.mouse.move(gl.x + 120, gl.y + 70);
+                assert.match(await text(page, "#pixel"), /^WebGL, pixel 120, 70: \(\d+, \d+, \d+\)/);
+                await page.mouse.move(gl.x + 120, gl.y + gl.height + 200);
+                await page.touchscreen.tap(model.x + 100, model.y + 60);
+                assert.match(await text(page, "#pixel"), /^pixel 100, 60: /, "a tap shows no pixel's terms");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("a phone, the shader listing, light and dark, and the two resets", async () => {
+                const { page, errors } = await open(browser, dir, "#size=400x300&keys=3*Right&options=--shading+flat");
+                await page.setViewport({ width: 375, height: 800, isMobile: true, hasTouch: true });
+                assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 375),
+                    `a 375-pixel-wide page scrolls sideways: ${await page.evaluate(() => document.documentElement.scrollWidth)} wide`);
+                const shader = await text(page, "#shader");
+                assert.equal(shader.split("vec3 lighting(").length - 1, 1, "lighting() is listed more than once");
+                for (const [scheme, dark] of [["dark", true], ["light", false]]) {
+                    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+                    const [body, field] = await page.evaluate(() => [getComputedStyle(document.body).backgroundColor,
+                        getComputedStyle(document.getElementById("option-shininess")).backgroundColor]);
+                    const lum = c => c.match(/\d+/g).slice(0, 3).map(Number).reduce((a, b) => a + b, 0);
+                    assert.equal(lum(body) < 300, dark, `${scheme}: the page's ground is ${body}`);
+                    assert.equal(lum(field) < 300, dark, `${scheme}: a field's ground is ${field}`);
+                }
+                await page.click("#reset");
+                assert.equal(await text(page, "#explain-command"), "script/explain --size 400x300 --shading flat");
+                await page.click("#right");
+                await page.click("#reset-all");
+                assert.equal(await text(page, "#explain-command"), "script/explain --size 400x300");
+                assert.equal(await page.$eval("#option-shading", e => e.value), "gouraud");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
             await t.test("each control shows the model's variant and its command line", async () => {
                 for (const c of controls) {
                     const { page, errors } = await open(browser, dir, `#size=200x150&keys=${encodeURIComponent(c.keys)}`
