@@ -68,17 +68,22 @@ try {
     }
 
     // Each keydown's own time stamp (when the browser made the event), and
-    // the time of the first frame after the page has handled it.
+    // the start of the first frame after the page has handled it: the frame
+    // that paints the press.
     const latency = async (size, options, held) => {
         await page.evaluate((options, size) => {
             window.litcone.set("", options, size);
             window.keyToPaint = [];
             if (!window.keyListener) {
                 window.keyListener = true;
-                document.addEventListener("keydown", e => {
-                    const made = e.timeStamp;
-                    requestAnimationFrame(() => requestAnimationFrame(now => window.keyToPaint.push(now - made)));
-                });
+                // Before the page's own handler: the event's time stamp (when
+                // the browser made it, so that a held key's backlog counts),
+                // then, once the page has drawn the press, the time when the
+                // frame that shows it is begun.
+                window.addEventListener("keydown", e => {
+                    const made = Math.min(e.timeStamp, performance.now());
+                    requestAnimationFrame(() => window.keyToPaint.push(performance.now() - made));
+                }, { capture: true });
             }
         }, options, size);
         await page.focus("body");
