@@ -3,21 +3,45 @@
 # Builds the lesson's web page into OUT_DIR: the model compiled to
 # WebAssembly with Debian's emscripten, in one file (model.js, the module
 # inlined) so that the page opens from file:// too, beside the page's own
-# HTML, CSS and JavaScript.
+# HTML, CSS and JavaScript. Everything is made in a directory of its own
+# beside OUT_DIR and each file renamed into place once all are complete, so
+# that a page being built (or two builds at once) never leaves a part of a
+# file; interrupted, the build stops at once, quietly, and leaves nothing.
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 out=$(mkdir -p "$2" && cd "$2" && pwd)
+work=$(mktemp -d "$out.build.XXXXXX")
+compiler=
+stop() {
+    trap - INT TERM
+    [ -z "$compiler" ] || kill -TERM -- "-$compiler" 2>/dev/null || true
+    [ -z "$compiler" ] || wait "$compiler" 2>/dev/null || true
+    rm -rf "$work"
+    exit 130
+}
+trap stop INT TERM
+trap 'rm -rf "$work"' EXIT
 
 # Debian's emscripten runs its own tools on node, which finds their modules
-# only here.
+# only here. With exceptions on, the model's own message for a refused value
+# reaches the page. The compiler runs in a session of its own (a terminal's
+# Ctrl-C reaches only this script), ended with the build.
 export NODE_PATH=/usr/share/nodejs
-# With exceptions on, the model's own message for a refused value reaches
-# the page.
-em++ -std=c++17 -O2 -fexceptions -Wall -Wextra -Werror \
+setsid em++ -std=c++17 -O2 -fexceptions -Wall -Wextra -Werror \
     -I"$source_dir/model" -I"$source_dir/harness" -I"$source_dir/tools" \
     "$source_dir/web/model_api.cpp" "$source_dir/model/cone_model.cpp" "$source_dir/harness/image.cpp" \
     "$source_dir/tools/variant_options.cpp" \
     --bind -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=createLitconeModel -sALLOW_MEMORY_GROWTH \
-    -sENVIRONMENT=web,node -o "$out/model.js"
+    -sENVIRONMENT=web,node -o "$work/model.js" 2>"$work/compiler.log" &
+compiler=$!
+# What the compiler says is shown when it fails, not when it is stopped.
+if ! wait "$compiler"; then
+    cat "$work/compiler.log" >&2
+    exit 1
+fi
+compiler=
 cp "$source_dir/web/index.html" "$source_dir/web/page.js" "$source_dir/web/fixed_function.js" \
-    "$source_dir/web/style.css" "$out/"
+    "$source_dir/web/style.css" "$work/"
+for file in model.js index.html page.js fixed_function.js style.css; do
+    mv -f "$work/$file" "$out/$file"
+done
