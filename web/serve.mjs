@@ -43,4 +43,7 @@ const server = createServer(async (request, response) => {
         response.writeHead(404).end();
     }
 });
-server.listen(0, "127.0.0.1", () => console.log(`The lesson, live: http://127.0.0.1:${server.address().port}/`));
+// The page's own address: the directory's, or its web/ where the page sits
+// there beside the lesson.
+const page = await realpath(join(root, "web", "index.html")).then(() => "web/", () => "");
+server.listen(0, "127.0.0.1", () => console.log(`The lesson, live: http://127.0.0.1:${server.address().port}/${page}`));

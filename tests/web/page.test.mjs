@@ -9,11 +9,12 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { request as httpRequest } from "node:http";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
+import { inflateSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 const pages = (process.env.LITCONE_WEB_PAGES ?? "").split(":").filter(Boolean);
@@ -21,6 +22,34 @@ const modelPicture = process.env.LITCONE_MODEL_PICTURE;
 const explainTool = process.env.LITCONE_EXPLAIN;
 const chromium = process.env.LITCONE_CHROMIUM ?? "chromium";
 const server = process.env.LITCONE_SERVER;
+const lesson = process.env.LITCONE_LESSON;  // docs/lesson.html, beside its pictures and the committed page
+
+// A PNG file's pixels as RGB bytes: the lesson's pictures are 8-bit RGB,
+// not interlaced, as the tools write them.
+function readPng(path) {
+    const bytes = readFileSync(path);
+    const width = bytes.readUInt32BE(16), height = bytes.readUInt32BE(20);
+    assert.equal(bytes[24], 8, `${path}: 8 bits a channel`);
+    assert.equal(bytes[25], 2, `${path}: RGB`);
+    const chunks = [];
+    for (let at = 8; at < bytes.length;) {
+        const length = bytes.readUInt32BE(at), type = bytes.toString("latin1", at + 4, at + 8);
+        if (type === "IDAT") chunks.push(bytes.subarray(at + 8, at + 8 + length));
+        at += 12 + length;
+    }
+    const raw = inflateSync(Buffer.concat(chunks)), stride = width * 3, out = Buffer.alloc(stride * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        for (let x = 0; x < stride; ++x) {
+            const a = x >= 3 ? out[y * stride + x - 3] : 0, b = y > 0 ? out[(y - 1) * stride + x] : 0;
+            const c = x >= 3 && y > 0 ? out[(y - 1) * stride + x - 3] : 0;
+            const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+            const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+            out[y * stride + x] = (line[x] + predicted) & 255;
+        }
+    }
+    return { width, height, rgb: out };
+}
 
 async function browserOf() {
     const profile = mkdtempSync(join(tmpdir(), "litcone-chromium-"));
@@ -188,6 +217,42 @@ for (const dir of pages) {
                     await page.close();
                 } finally {
                     child.kill();
+                }
+            });
+
+            await t.test("the lesson reads in the browser, and each of its live links opens its picture", { skip: (!lesson || !dir.endsWith("docs/web")) && "the lesson's links open the committed page" }, async () => {
+                const page = await browser.newPage();
+                const errors = [];
+                page.on("console", m => { if (m.type() === "error") errors.push(m.text()); });
+                page.on("pageerror", e => errors.push(e.message));
+                await page.goto(pathToFileURL(lesson).href, { waitUntil: "load" });
+                const images = await page.$$eval("img", imgs => imgs.map(i => [i.getAttribute("src"), i.naturalWidth]));
+                assert.ok(images.length > 20, `only ${images.length} pictures in the lesson`);
+                for (const [src, width] of images) assert.ok(width > 0, `the lesson's picture ${src} does not show`);
+                const links = await page.$$eval("a.live", as => as.map(a => [a.href, a.previousElementSibling.textContent]));
+                assert.ok(links.length > 20, `only ${links.length} live links`);
+                assert.deepEqual(errors, [], "console errors in the lesson");
+                await page.close();
+                const seen = new Set();
+                for (const [href, command] of links) {
+                    if (seen.has(href)) continue;
+                    seen.add(href);
+                    const picture = readPng(join(dirname(lesson), command.match(/docs\/([A-Za-z0-9_.-]+\.png)/)[1]));
+                    const live = await browser.newPage();
+                    const liveErrors = [];
+                    live.on("console", m => { if (m.type() === "error") liveErrors.push(m.text()); });
+                    await live.goto(href, { waitUntil: "load" });
+                    await live.waitForSelector("body[data-ready=true]", { timeout: 30000 });
+                    const state = new URLSearchParams(new URL(href).hash.slice(1));
+                    const [width, height] = state.get("size").split("x").map(Number);
+                    assert.equal(width, picture.width, `${command}: the live page's width`);
+                    const mask = await live.evaluate((k, o, w, h) => Array.from(window.litcone.edges(k, o, w, h)),
+                        state.get("keys") ?? "", state.get("options") ?? "", width, height);
+                    const got = worst(await canvasOf(live, "model"), picture.rgb, width, mask);
+                    assert.ok(got.most <= 3, `${command}: the live page's picture differs from the committed one by ${got.most}/255 at ${got.where}`);
+                    assert.equal(await text(live, "#error"), "", `${command}: the live page refused something`);
+                    assert.deepEqual(liveErrors, [], `${command}: console errors`);
+                    await live.close();
                 }
             });
 

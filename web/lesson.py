@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""web/lesson.py LESSON.md OUT.html
+
+Makes the lesson readable in a browser: the Markdown, converted by
+Python-Markdown (Debian's python3-markdown), in the web page's style, with its
+pictures where they are beside the lesson, and beside each single picture's
+command a "try it live" link that opens the live page (web/index.html) in
+that picture's state: its pose, its size and its variant. Links to the
+lesson's Markdown pages point at their HTML. The HTML is written whole to a
+temporary file beside OUT.html and renamed into place.
+"""
+import html
+import os
+import re
+import shlex
+import sys
+import tempfile
+from urllib.parse import urlencode
+
+import markdown
+
+TEMPLATE = """<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="color-scheme" content="dark light">
+<link rel="icon" href="data:,">
+<title>{title}</title>
+<link rel="stylesheet" href="web/style.css">
+</head>
+<body class="lesson">
+<main>
+{body}
+</main>
+</body>
+</html>
+"""
+
+# A command that makes one picture of a pose: litcone's (snapshot) or a
+# variant's (explain --picture). Rows, sheets, figures, plots and animations
+# have no single state on the page.
+COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.-]+\.png[^<]*)</code>")
+
+
+def live_state(command):
+    """The page's address for a command, or None if it is not one picture."""
+    words = shlex.split(html.unescape(command))
+    tool, words = words[0], words[1:]
+    if tool == "script/snapshot":
+        words = words[1:]  # the picture's name
+    elif "--picture" in words and not {"--every", "--sheet", "--figure", "--plot"} & set(words):
+        at = words.index("--picture")
+        del words[at:at + 2]
+    else:
+        return None
+    size, options, keys = "800x600", [], []
+    i = 0
+    while i < len(words):
+        word = words[i]
+        if word == "--size":
+            size = words[i + 1]
+            i += 2
+        elif word.startswith("--"):
+            options += [word, words[i + 1]]
+            i += 2
+        else:
+            keys.append(word)
+            i += 1
+    state = {"keys": " ".join(keys), "size": size}
+    if options:
+        state["options"] = " ".join(options)
+    return "web/index.html#" + urlencode(state)
+
+
+def with_live_links(body):
+    def link(match):
+        address = live_state(match.group(1))
+        if address is None:
+            return match.group(0)
+        return f'{match.group(0)} <a class="live" href="{html.escape(address)}">try it live</a>'
+    return COMMAND.sub(link, body)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: web/lesson.py LESSON.md OUT.html")
+    source, out = sys.argv[1], sys.argv[2]
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    title = re.search(r"^# (.+)$", text, re.M).group(1)
+    body = markdown.markdown(text, extensions=["tables", "fenced_code"], output_format="html")
+    # The lesson's own Markdown pages, as HTML where there is HTML.
+    body = body.replace('href="lesson.md"', 'href="lesson.html"')
+    page = TEMPLATE.format(title=html.escape(title), body=with_live_links(body))
+    directory = os.path.dirname(os.path.abspath(out))
+    fd, temporary = tempfile.mkstemp(prefix=".lesson-", suffix=".html", dir=directory)
+    try:
+        with os.fdopen(fd, "w", encoding="utf-8") as f:
+            f.write(page)
+        os.chmod(temporary, 0o644)
+        os.replace(temporary, out)
+    except BaseException:
+        os.unlink(temporary)
+        raise
+
+
+if __name__ == "__main__":
+    main()
