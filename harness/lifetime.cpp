@@ -99,16 +99,19 @@ void removeFiles()
 }
 
 // rm(1) does the recursive removal: the handler cannot walk a directory
-// safely itself, but it may fork and exec.
+// safely itself, but it may start a program. The handlers start programs
+// with vfork, whose child only execs: fork takes the allocator's locks for
+// the child, which the interrupted thread may hold, and would then wait for
+// ever.
 void removeDirectoryFromHandler()
 {
     if (!haveDirectory.exchange(false))
         return;
-    const pid_t pid = ::fork();
+    char* const argv[] = {const_cast<char*>("rm"), const_cast<char*>("-rf"), const_cast<char*>("--"), directory,
+                          nullptr};
+    char* const envp[] = {nullptr};
+    const pid_t pid = ::vfork();
     if (pid == 0) {
-        char* const argv[] = {const_cast<char*>("rm"), const_cast<char*>("-rf"), const_cast<char*>("--"), directory,
-                              nullptr};
-        char* const envp[] = {nullptr};
         ::execve("/bin/rm", argv, envp);
         ::_exit(127);
     }
@@ -120,14 +123,14 @@ void removeDirectoryFromHandler()
 }
 
 // wineserver -k for the prefix (which ends its processes), then -w (which
-// waits until the server itself has gone); fork and exec are safe in a
-// signal handler.
+// waits until the server itself has gone), each started as above, so that
+// a signal's handler may run them.
 void runWineServer(const char* option)
 {
-    const pid_t pid = ::fork();
+    char* const argv[] = {wineServer, const_cast<char*>(option), nullptr};
+    char* const envp[] = {winePrefix, wineTemporary, nullptr};
+    const pid_t pid = ::vfork();
     if (pid == 0) {
-        char* const argv[] = {wineServer, const_cast<char*>(option), nullptr};
-        char* const envp[] = {winePrefix, wineTemporary, nullptr};
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
