@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"two_pictures", {"--picture", "@", "--sheet", "@"}, "give one of --picture, --sheet, --figure and --plot"},
         BadCall{"every_without_picture", {"--every", "5", "10*Right"}, "--every makes a row of pictures"},
         BadCall{"track_with_picture", {"--track", "--plot", "@"}, "--track prints a table"},
-        BadCall{"negative_shininess", {"--shininess", "-1"}, "out of range for --shininess: -1 (a whole number from 0"},
+        BadCall{"negative_shininess", {"--shininess", "-1"}, "out of range for --shininess: -1 (a number from 0 to 128)"},
         BadCall{"fractional_segments", {"--segments", "10.5"}, "not a whole number for --segments: 10.5"},
         BadCall{"negative_segments", {"--segments", "-3"}, "out of range for --segments: -3"},
         BadCall{"a_million_segments", {"--segments", "1000000"}, "out of range for --segments: 1000000"},
@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, ExplainEdge,
     ::testing::Values(
         EdgeCall{"shininess_0", {"--shininess", "0"}}, EdgeCall{"shininess_128", {"--shininess=128"}},
+        EdgeCall{"shininess_not_whole", {"--shininess", "12.5"}},
         EdgeCall{"segments_3", {"--segments", "3"}}, EdgeCall{"segments_360", {"--segments", "360"}},
         EdgeCall{"attenuation_0_0_100", {"--attenuation", "0,0,100"}},
         EdgeCall{"attenuation_100_100_100", {"--attenuation", "100,100,100"}},

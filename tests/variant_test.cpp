@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"flat_from_above", {"--shading", "flat"}, {"30*Down"}},
         Case{"shininess_5_highlight", {"--shininess", "5"}, {"20*Right"}},
         Case{"shininess_80_highlight", {"--shininess", "80"}, {"20*Right"}},
+        // GL takes a shininess that is not a whole number as it is.
+        Case{"shininess_12_5_highlight", {"--shininess", "12.5"}, {"20*Right"}},
         Case{"segments_40_start", {"--segments", "40"}, {}},
         Case{"segments_40_highlight", {"--segments", "40"}, {"20*Right"}},
         Case{"segments_40_from_below", {"--segments", "40"}, {"30*Up"}},

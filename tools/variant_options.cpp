@@ -83,8 +83,8 @@ bool readVariant(int argc, char** argv, int& i, model::Variant& v)
                                                 {"flat", model::Shading::Flat},
                                                 {"per-pixel", model::Shading::PerPixel}});
     } else if (is("shininess")) {
-        // GL takes shininess from 0 to 128.
-        v.shininess = readNumber("--shininess", value, 0, 128);
+        // GL takes any shininess from 0 to 128, whole or not.
+        v.shininess = readDecimal("--shininess", value, 0.0, 128.0);
     } else if (is("segments")) {
         v.segments = readNumber("--segments", value, 3, 360);
     } else if (is("rim-normals")) {

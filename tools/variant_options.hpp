@@ -42,7 +42,7 @@ constexpr const char* kVariantUsage =
     "    --apex-normal shared|per-triangle   one apex with the upward normal, or one for each triangle\n"
     "    --shading gouraud|flat|per-pixel    glShadeModel, or lighting every pixel (the model's alone)\n"
     "    --interpolation perspective|screen-linear   how colours run across a triangle (screen-linear: the model's alone)\n"
-    "    --shininess N                       GL_SHININESS, 0 to 128\n"
+    "    --shininess S                       GL_SHININESS, 0 to 128 (whole or not)\n"
     "    --segments N                        rim segments, 3 to 360\n"
     "    --light-w 1|0                       a positional light, or a directional one along the same vector\n"
     "    --light-fixed-to cone|eye           the light's position given with the turns, or with none\n"
