@@ -25,8 +25,9 @@ trap 'rm -rf "$work"' EXIT
 # Debian's emscripten runs its own tools on node, which finds their modules
 # only here. With exceptions on, the model's own message for a refused value
 # reaches the page. The compiler runs in a session of its own (a terminal's
-# Ctrl-C reaches only this script), ended with the build.
-export NODE_PATH=/usr/share/nodejs
+# Ctrl-C reaches only this script), ended with the build, and keeps its
+# temporary files in the build's directory, which goes with it.
+export NODE_PATH=/usr/share/nodejs TMPDIR="$work"
 setsid em++ -std=c++17 -O2 -fexceptions -Wall -Wextra -Werror \
     -I"$source_dir/model" -I"$source_dir/harness" -I"$source_dir/tools" \
     "$source_dir/web/model_api.cpp" "$source_dir/model/cone_model.cpp" "$source_dir/harness/image.cpp" \

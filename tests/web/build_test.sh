@@ -3,10 +3,12 @@
 # The page's build under a user's hands: two builds into one directory at
 # once both give a whole page; a build interrupted (SIGINT to its process
 # group, as Ctrl-C sends it, and SIGTERM) stops at once, quietly, with
-# status 130, and leaves no compiler running and nothing beside the page.
+# status 130, and leaves no compiler running and nothing beside the page
+# or in the temporary directory.
 set -euo pipefail
 source_dir=$1 scratch=$2
-rm -rf "$scratch" && mkdir -p "$scratch"
+rm -rf "$scratch" && mkdir -p "$scratch/tmp"
+export TMPDIR=$scratch/tmp
 trap 'rm -rf "$scratch"' EXIT
 set -m  # each build in a process group of its own, its signals as a terminal's job has them
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -30,7 +32,7 @@ for signal in INT TERM; do
     [ ! -s "$scratch/said" ] || fail "SIG$signal: the build said: $(cat "$scratch/said")"
     sleep 0.5
     if pgrep -f -- "-o $scratch/stopped.build" >/dev/null; then fail "SIG$signal: the compiler is still running"; fi
-    left=$(find "$scratch" -maxdepth 1 -name 'stopped.build.*')
+    left=$(find "$scratch" -maxdepth 1 -name 'stopped.build.*'; find "$TMPDIR" -mindepth 1)
     [ -z "$left" ] || fail "SIG$signal: left behind: $left"
 done
 echo "two builds at once and interrupted builds: as expected"
