@@ -104,6 +104,16 @@ function worst(rgba, rgb, width, mask) {
     return { most, where: at < 0 ? "nowhere" : `(${at % width}, ${Math.floor(at / width)})` };
 }
 
+// The page's server on a directory, and the port it took.
+async function serve(directory) {
+    const child = spawn(process.execPath, [server, directory], { stdio: ["ignore", "pipe", "inherit"] });
+    const port = await new Promise((resolve, reject) => {
+        child.stdout.on("data", d => { const m = /127\.0\.0\.1:(\d+)/.exec(String(d)); if (m) resolve(Number(m[1])); });
+        child.on("exit", code => reject(new Error(`the server ended with ${code}`)));
+    });
+    return { child, port };
+}
+
 async function canvasOf(page, id) { return page.evaluate(id => window.litcone.pixels(id), id); }
 async function text(page, selector) { return page.$eval(selector, e => e.textContent); }
 
@@ -200,12 +210,8 @@ for (const dir of pages) {
             });
 
             await t.test("served, the page asks for nothing that is not there", { skip: !server && "LITCONE_SERVER is not set" }, async () => {
-                const child = spawn(process.execPath, [server, dir], { stdio: ["ignore", "pipe", "inherit"] });
+                const { child, port } = await serve(dir);
                 try {
-                    const port = await new Promise((resolve, reject) => {
-                        child.stdout.on("data", d => { const m = /127\.0\.0\.1:(\d+)/.exec(String(d)); if (m) resolve(Number(m[1])); });
-                        child.on("exit", code => reject(new Error(`the server ended with ${code}`)));
-                    });
                     const page = await browser.newPage();
                     const failed = [], errors = [];
                     page.on("response", r => { if (r.status() >= 400) failed.push(`${r.status()} ${r.url()}`); });
@@ -560,12 +566,8 @@ test("the server", { skip: !server && "LITCONE_SERVER is not set", timeout: 6000
     writeFileSync(join(top, "secret.txt"), "outside the directory");
     symlinkSync("../secret.txt", join(site, "out.txt"));
     symlinkSync("index.html", join(site, "in.html"));
-    const child = spawn(process.execPath, [server, site], { stdio: ["ignore", "pipe", "inherit"] });
+    const { child, port } = await serve(site);
     try {
-        const port = await new Promise((resolve, reject) => {
-            child.stdout.on("data", d => { const m = /127\.0\.0\.1:(\d+)/.exec(String(d)); if (m) resolve(Number(m[1])); });
-            child.on("exit", code => reject(new Error(`the server ended with ${code}`)));
-        });
         const rows = [
             // method, path, status, what the body must hold (or "" for none)
             ["GET", "/", 200, "the page"],
