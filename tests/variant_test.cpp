@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 
 #include "cone_model.hpp"
 #include "keys.hpp"
+#include "litcone.hpp"
 #include "picture_check.hpp"
 #include "pose.hpp"
+#include "virtual_display.hpp"
 
 namespace {
 
@@ -121,6 +124,50 @@ INSTANTIATE_TEST_SUITE_P(
              {"--normals", "slant", "--apex-normal", "per-triangle", "--segments", "40", "--viewer", "local",
               "--step-back", "modelview", "--two-sided", "on", "--attenuation", "1,0.2,0"},
              {"20*Right", "5*Down"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// litcone-variant draws only what it can read: a setting it does not
+// know, or a value it cannot read, ends it before the first frame with the
+// word named, so that a tool never compares GL's picture of another scene.
+struct BadSetting {
+    const char* name;
+    const char* setting;
+    const char* message;
+};
+
+void PrintTo(const BadSetting& b, std::ostream* out)
+{
+    *out << b.name;
+}
+
+class VariantSetting : public ::testing::TestWithParam<BadSetting> {};
+
+TEST_P(VariantSetting, IsRefusedBeforeAnyFrame)
+{
+    const BadSetting& b = GetParam();
+    harness::VirtualDisplay display;
+    harness::Launch launch;
+    launch.executable = LITCONE_VARIANT_EXECUTABLE;
+    launch.environment["LITCONE_VARIANT"] = b.setting;
+    try {
+        harness::Litcone program(display, launch);
+        ADD_FAILURE() << "LITCONE_VARIANT=\"" << b.setting << "\" was drawn; expected the refusal \"" << b.message << "\"";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(b.message), std::string::npos)
+            << "LITCONE_VARIANT=\"" << b.setting << "\": expected \"" << b.message << "\", saw: " << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSettings, VariantSetting,
+    ::testing::Values(
+        BadSetting{"unknown_name", "shininess=20 glow=1", "not a setting of litcone-variant in LITCONE_VARIANT: \"glow=1\""},
+        BadSetting{"no_value", "two-sided", "not NAME=VALUE in LITCONE_VARIANT: \"two-sided\""},
+        BadSetting{"choice_it_cannot_draw", "shading=per-pixel", "not a value of its setting in LITCONE_VARIANT: \"shading=per-pixel\""},
+        BadSetting{"unknown_cull", "cull=both", "not a value of its setting in LITCONE_VARIANT: \"cull=both\""},
+        BadSetting{"not_a_number", "shininess=2x", "not a number in LITCONE_VARIANT: \"shininess=2x\""},
+        BadSetting{"fractional_segments", "segments=10.5", "not a whole number in LITCONE_VARIANT: \"segments=10.5\""},
+        BadSetting{"two_numbers", "attenuation=1,0", "not three numbers in LITCONE_VARIANT: \"attenuation=1,0\""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -114,7 +114,7 @@ Request parse(int argc, char** argv)
         std::string value;
         if (word == "--help" || word == "-h") {
             std::fputs(kUsage, stdout);
-            std::fputs(tools::kVariantUsage, stdout);
+            std::fputs(tools::variantUsage().c_str(), stdout);
             std::exit(std::fflush(stdout) == 0 ? 0 : 1);
         }
         if (tools::readSize(argc, argv, i, request.pose))

@@ -28,20 +28,37 @@ bool readOption(int argc, char** argv, int& i, const std::string& name, std::str
 
 namespace {
 
-// A decimal number such as 0.5 or -2, from low to high.
-double readDecimal(const std::string& option, const std::string& text, double low, double high)
+std::string number(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string numbers(const model::Triple& t)
+{
+    return number(t[0]) + "," + number(t[1]) + "," + number(t[2]);
+}
+
+// A decimal number such as 0.5 or -2, from low to high, or one of the
+// values also allowed beyond that range.
+double readDecimal(const std::string& option, const std::string& text, double low, double high,
+                   const std::vector<double>& also = {})
 {
     std::ostringstream range;
-    range << " (a number from " << low << " to " << high << ")";
+    range << " (a number from " << low << " to " << high;
+    for (const double value : also)
+        range << ", or " << value;
+    range << ")";
     std::smatch parts;
     if (!std::regex_match(text, parts, std::regex("-?([0-9]+)(\\.([0-9]+))?")))
         throw std::invalid_argument("not a number for " + option + ": \"" + text + "\"" + range.str());
     if (parts[3].length() > 6)
         throw std::invalid_argument("too many decimals for " + option + ": " + text + " (at most 6)");
-    const double number = parts[1].length() > 15 ? (text.front() == '-' ? -HUGE_VAL : HUGE_VAL) : std::stod(text);
-    if (number < low || number > high)
+    const double value = parts[1].length() > 15 ? (text.front() == '-' ? -HUGE_VAL : HUGE_VAL) : std::stod(text);
+    if ((value < low || value > high) && std::find(also.begin(), also.end(), value) == also.end())
         throw std::invalid_argument("out of range for " + option + ": " + text + range.str());
-    return number;
+    return value;
 }
 
 // Three numbers separated by commas, such as 1,0.5,0.
@@ -54,98 +71,247 @@ model::Triple readTriple(const std::string& option, const std::string& text, dou
             readDecimal(option, parts[3], low, high)};
 }
 
-// One of the named choices, as the value of the option.
-template <typename T>
-T readChoice(const std::string& option, const std::string& text, const std::vector<std::pair<const char*, T>>& choices)
+// What every kind of option shares: its name, notion and words.
+VariantOption described(const char* name, const char* notion, const char* label, const char* call, const char* help,
+                        OptionKind kind)
 {
-    std::string names;
-    for (const auto& [name, value] : choices) {
-        if (text == name)
-            return value;
-        names += (names.empty() ? "" : ", ") + std::string(name);
-    }
-    throw std::invalid_argument("not a value for " + option + ": \"" + text + "\" (use " + names + ")");
+    VariantOption o;
+    o.name = name;
+    o.notion = notion;
+    o.label = label;
+    o.call = call;
+    o.help = help;
+    o.kind = kind;
+    return o;
 }
 
-const std::vector<std::pair<const char*, bool>> kOnOff{{"off", false}, {"on", true}};
+// An option that takes one of named values, each a value of the field.
+template <typename T>
+VariantOption choice(const char* name, const char* notion, const char* label, const char* call, const char* help,
+                     T model::Variant::*field, std::vector<std::pair<std::string, T>> values)
+{
+    VariantOption o = described(name, notion, label, call, help, OptionKind::Choice);
+    for (const auto& value : values)
+        o.choices.push_back(value.first);
+    const std::string option = std::string("--") + name;
+    o.read = [option, field, values](model::Variant& v, const std::string& text) {
+        for (const auto& [word, value] : values) {
+            if (text == word) {
+                v.*field = value;
+                return;
+            }
+        }
+        std::string names;
+        for (const auto& value : values)
+            names += (names.empty() ? "" : ", ") + value.first;
+        throw std::invalid_argument("not a value for " + option + ": \"" + text + "\" (use " + names + ")");
+    };
+    o.print = [field, values](const model::Variant& v) {
+        for (const auto& [word, value] : values)
+            if (v.*field == value)
+                return word;
+        return std::string();
+    };
+    return o;
+}
+
+const std::vector<std::pair<std::string, bool>> kOnOff{{"off", false}, {"on", true}};
+
+VariantOption whole(const char* name, const char* notion, const char* label, const char* call, const char* help,
+                    int model::Variant::*field, int low, int high)
+{
+    VariantOption o = described(name, notion, label, call, help, OptionKind::Whole);
+    o.low = low;
+    o.high = high;
+    const std::string option = std::string("--") + name;
+    o.read = [option, field, low, high](model::Variant& v, const std::string& text) {
+        v.*field = readNumber(option, text, low, high);
+    };
+    o.print = [field](const model::Variant& v) { return std::to_string(v.*field); };
+    return o;
+}
+
+VariantOption decimal(const char* name, const char* notion, const char* label, const char* call, const char* help,
+                      double model::Variant::*field, double low, double high, std::vector<double> also = {})
+{
+    VariantOption o = described(name, notion, label, call, help, OptionKind::Decimal);
+    o.low = low;
+    o.high = high;
+    o.alsoAllowed = also;
+    const std::string option = std::string("--") + name;
+    o.read = [option, field, low, high, also](model::Variant& v, const std::string& text) {
+        v.*field = readDecimal(option, text, low, high, also);
+    };
+    o.print = [field](const model::Variant& v) { return number(v.*field); };
+    return o;
+}
+
+VariantOption triple(const char* name, const char* notion, const char* label, const char* call, const char* help,
+                     model::Triple model::Variant::*field, double low, double high,
+                     OptionKind kind = OptionKind::Triple)
+{
+    VariantOption o = described(name, notion, label, call, help, kind);
+    o.low = low;
+    o.high = high;
+    const std::string option = std::string("--") + name;
+    o.read = [option, field, low, high](model::Variant& v, const std::string& text) {
+        v.*field = readTriple(option, text, low, high);
+    };
+    o.print = [field](const model::Variant& v) { return numbers(v.*field); };
+    return o;
+}
+
+VariantOption colour(const char* name, const char* label, const char* call, const char* help,
+                     model::Triple model::Variant::*field)
+{
+    return triple(name, "colour", label, call, help, field, 0.0, 1.0, OptionKind::Colour);
+}
+
+// The option with a further condition on the value it read.
+VariantOption checked(VariantOption o, std::function<void(const model::Variant&, const std::string&)> check)
+{
+    o.read = [read = o.read, check](model::Variant& v, const std::string& text) {
+        read(v, text);
+        check(v, text);
+    };
+    return o;
+}
 
 } // namespace
 
+const std::vector<Notion>& notions()
+{
+    static const std::vector<Notion> kNotions{
+        {"normals", "Normals",
+         "The normal at each vertex sets n·L and n·H: lean it along the slant, leave it longer than 1, or give "
+         "the apex one normal per triangle, and the colours change.",
+         "normals"},
+        {"gloss", "Phong gloss",
+         "The specular factor is n·H raised to the shininess: the higher the shininess, the narrower the highlight.",
+         "phong-gloss"},
+        {"light", "Where the light lives",
+         "A w of 0 makes the light directional; fixed to the eye, the light no longer turns with the cone.",
+         "where-the-light-lives"},
+        {"viewer", "The viewer",
+         "The halfway vector H depends on where the eye is: straight along the view axis for the infinite viewer, "
+         "from the camera's place for the local one.",
+         "the-viewer"},
+        {"sides", "Two sides",
+         "Two-sided lighting lights the faces turned away with their normals reversed; culling leaves out the "
+         "faces turned one way.",
+         "two-sides"},
+        {"distance", "Distance and a spot",
+         "Attenuation dims the light with its distance; a spot cutoff below 180 degrees lights only what lies "
+         "inside its cone.",
+         "distance-and-a-spot"},
+        {"colour", "Colour",
+         "Each term is a material colour times a light colour, channel by channel: change one and see which "
+         "term it scales.",
+         "colour"},
+        {"interpolation", "Gouraud interpolation",
+         "GL lights the vertices and blends their colours across each triangle; flat shading takes one vertex's "
+         "colour, lighting per pixel (not GL 1.x) lights every pixel, more segments give more vertices.",
+         "gouraud-interpolation"},
+    };
+    return kNotions;
+}
+
+const std::vector<VariantOption>& variantOptionTable()
+{
+    using model::Variant;
+    static const std::vector<VariantOption> kTable{
+        choice<model::Normals>("normals", "normals", "Rim normals", "glNormal3f(cos a, 1, sin a) or (cos a / 2, 1, sin a / 2)",
+                               "rim normals at 45 degrees, or along the slant", &Variant::normals,
+                               {{"45", model::Normals::FortyFive}, {"slant", model::Normals::Slant}}),
+        choice<bool>("rim-normals", "normals", "Normal length", "glNormal3f without dividing by the length",
+                     "rim normals divided by their length, or left as (cos a, 1, sin a)", &Variant::unitRimNormals,
+                     {{"unit", true}, {"raw", false}}),
+        choice<bool>("normalize", "normals", "GL_NORMALIZE", "glEnable(GL_NORMALIZE)", "GL_NORMALIZE",
+                     &Variant::normalize, kOnOff),
+        choice<model::ApexNormal>("apex-normal", "normals", "Apex normal", "GL_TRIANGLES, one apex normal for each",
+                                  "one apex with the upward normal, or one for each triangle", &Variant::apexNormal,
+                                  {{"shared", model::ApexNormal::Shared}, {"per-triangle", model::ApexNormal::PerTriangle}}),
+        // GL takes any shininess from 0 to 128, whole or not.
+        decimal("shininess", "gloss", "Shininess", "glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, s)",
+                "GL_SHININESS, 0 to 128 (whole or not)", &Variant::shininess, 0.0, 128.0),
+        choice<double>("light-w", "light", "Light's w", "glLightfv(GL_LIGHT0, GL_POSITION, {-0.8, 0.4, 0.3, w})",
+                       "a positional light, or a directional one along the same vector", &Variant::lightW,
+                       {{"1", 1.0}, {"0", 0.0}}),
+        choice<model::LightFixedTo>("light-fixed-to", "light", "Light fixed to",
+                                    "glLoadIdentity() before glLightfv(GL_POSITION)",
+                                    "the light's position given with the turns, or with none", &Variant::lightFixedTo,
+                                    {{"cone", model::LightFixedTo::Cone}, {"eye", model::LightFixedTo::Eye}}),
+        choice<bool>("viewer", "viewer", "Viewer", "glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, ...)",
+                     "GL_LIGHT_MODEL_LOCAL_VIEWER", &Variant::localViewer, {{"infinite", false}, {"local", true}}),
+        choice<model::StepBack>("step-back", "viewer", "Step back in",
+                                "glTranslatef(0, 0, -2) on GL_PROJECTION or GL_MODELVIEW",
+                                "where the viewing distance lives", &Variant::stepBack,
+                                {{"projection", model::StepBack::Projection}, {"modelview", model::StepBack::Modelview}}),
+        choice<bool>("two-sided", "sides", "Two-sided", "glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, ...)",
+                     "GL_LIGHT_MODEL_TWO_SIDE", &Variant::twoSided, kOnOff),
+        choice<model::Cull>("cull", "sides", "Culling", "glEnable(GL_CULL_FACE); glCullFace(...)", "GL_CULL_FACE",
+                            &Variant::cull,
+                            {{"none", model::Cull::Off}, {"back", model::Cull::Back}, {"front", model::Cull::Front}}),
+        checked(triple("attenuation", "distance", "Attenuation k0,k1,k2", "glLightf(GL_LIGHT0, GL_*_ATTENUATION, k)",
+                       "constant, linear and quadratic attenuation (none for a directional light)", &Variant::attenuation, 0.0, 100.0),
+                [](const Variant& v, const std::string&) {
+                    if (v.attenuation[0] + v.attenuation[1] + v.attenuation[2] == 0.0)
+                        throw std::invalid_argument("--attenuation needs a factor above 0 (1,0,0 is none)");
+                }),
+        checked(triple("spot-direction", "distance", "Spot direction", "glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, ...)",
+                       "the spot light's axis (with a cutoff below 180)", &Variant::spotDirection, -100.0, 100.0),
+                [](const Variant& v, const std::string&) {
+                    if (v.spotDirection == model::Triple{0.0, 0.0, 0.0})
+                        throw std::invalid_argument("--spot-direction needs a direction, not 0,0,0");
+                }),
+        // GL takes a cutoff from 0 to 90 degrees, or 180 for no spot cone.
+        decimal("spot-cutoff", "distance", "Spot cutoff", "glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, degrees)",
+                "the spot cone's half angle, 0 to 90 degrees, or 180 for none", &Variant::spotCutoff, 0.0, 90.0,
+                {180.0}),
+        decimal("spot-exponent", "distance", "Spot exponent", "glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, e)",
+                "how fast the spot dims off its axis, 0 to 128 (with a cutoff below 180)", &Variant::spotExponent, 0.0, 128.0),
+        colour("material-ambient", "Material ambient", "glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ...)",
+               "the material's ambient colour", &Variant::materialAmbient),
+        colour("material-diffuse", "Material diffuse", "glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, ...)",
+               "the material's diffuse colour", &Variant::materialDiffuse),
+        colour("material-specular", "Material specular", "glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, ...)",
+               "the material's specular colour", &Variant::materialSpecular),
+        colour("light-ambient", "Light ambient", "glLightfv(GL_LIGHT0, GL_AMBIENT, ...)", "the light's ambient colour",
+               &Variant::lightAmbient),
+        colour("light-diffuse", "Light diffuse", "glLightfv(GL_LIGHT0, GL_DIFFUSE, ...)", "the light's diffuse colour",
+               &Variant::lightDiffuse),
+        colour("light-specular", "Light specular", "glLightfv(GL_LIGHT0, GL_SPECULAR, ...)",
+               "the light's specular colour", &Variant::lightSpecular),
+        choice<bool>("color-material", "colour", "GL_COLOR_MATERIAL", "glEnable(GL_COLOR_MATERIAL): the marker's red",
+                     "GL_COLOR_MATERIAL (the current colour is the marker's red)", &Variant::colorMaterial, kOnOff),
+        choice<model::Shading>("shading", "interpolation", "Shading",
+                               "glShadeModel(GL_SMOOTH | GL_FLAT); per-pixel: not GL 1.x",
+                               "glShadeModel, or lighting every pixel (the model's alone)", &Variant::shading,
+                               {{"gouraud", model::Shading::Gouraud},
+                                {"flat", model::Shading::Flat},
+                                {"per-pixel", model::Shading::PerPixel}}),
+        choice<model::Interpolation>("interpolation", "interpolation", "Interpolation",
+                                     "glHint(GL_PERSPECTIVE_CORRECTION_HINT, ...)",
+                                     "how colours run across a triangle (screen-linear: the model's alone)",
+                                     &Variant::interpolation,
+                                     {{"perspective", model::Interpolation::Perspective},
+                                      {"screen-linear", model::Interpolation::ScreenLinear}}),
+        whole("segments", "interpolation", "Segments", "the fan's rim vertices", "rim segments, 3 to 360",
+              &Variant::segments, 3, 360),
+    };
+    return kTable;
+}
+
 bool readVariant(int argc, char** argv, int& i, model::Variant& v)
 {
-    std::string value;
-    const auto is = [&](const char* name) { return readOption(argc, argv, i, name, value); };
-    if (is("normals")) {
-        v.normals = readChoice<model::Normals>("--normals", value, {{"45", model::Normals::FortyFive}, {"slant", model::Normals::Slant}});
-    } else if (is("shading")) {
-        v.shading = readChoice<model::Shading>("--shading", value,
-                                               {{"gouraud", model::Shading::Gouraud},
-                                                {"flat", model::Shading::Flat},
-                                                {"per-pixel", model::Shading::PerPixel}});
-    } else if (is("shininess")) {
-        // GL takes any shininess from 0 to 128, whole or not.
-        v.shininess = readDecimal("--shininess", value, 0.0, 128.0);
-    } else if (is("segments")) {
-        v.segments = readNumber("--segments", value, 3, 360);
-    } else if (is("rim-normals")) {
-        v.unitRimNormals = readChoice<bool>("--rim-normals", value, {{"unit", true}, {"raw", false}});
-    } else if (is("normalize")) {
-        v.normalize = readChoice<bool>("--normalize", value, kOnOff);
-    } else if (is("apex-normal")) {
-        v.apexNormal = readChoice<model::ApexNormal>(
-            "--apex-normal", value, {{"shared", model::ApexNormal::Shared}, {"per-triangle", model::ApexNormal::PerTriangle}});
-    } else if (is("interpolation")) {
-        v.interpolation = readChoice<model::Interpolation>(
-            "--interpolation", value,
-            {{"perspective", model::Interpolation::Perspective}, {"screen-linear", model::Interpolation::ScreenLinear}});
-    } else if (is("light-w")) {
-        v.lightW = readChoice<double>("--light-w", value, {{"1", 1.0}, {"0", 0.0}});
-    } else if (is("light-fixed-to")) {
-        v.lightFixedTo = readChoice<model::LightFixedTo>(
-            "--light-fixed-to", value, {{"cone", model::LightFixedTo::Cone}, {"eye", model::LightFixedTo::Eye}});
-    } else if (is("viewer")) {
-        v.localViewer = readChoice<bool>("--viewer", value, {{"infinite", false}, {"local", true}});
-    } else if (is("step-back")) {
-        v.stepBack = readChoice<model::StepBack>(
-            "--step-back", value, {{"projection", model::StepBack::Projection}, {"modelview", model::StepBack::Modelview}});
-    } else if (is("two-sided")) {
-        v.twoSided = readChoice<bool>("--two-sided", value, kOnOff);
-    } else if (is("cull")) {
-        v.cull = readChoice<model::Cull>("--cull", value,
-                                         {{"none", model::Cull::Off}, {"back", model::Cull::Back}, {"front", model::Cull::Front}});
-    } else if (is("attenuation")) {
-        v.attenuation = readTriple("--attenuation", value, 0.0, 100.0);
-        if (v.attenuation[0] + v.attenuation[1] + v.attenuation[2] == 0.0)
-            throw std::invalid_argument("--attenuation needs a factor above 0 (1,0,0 is none)");
-    } else if (is("spot-direction")) {
-        v.spotDirection = readTriple("--spot-direction", value, -100.0, 100.0);
-        if (v.spotDirection == model::Triple{0.0, 0.0, 0.0})
-            throw std::invalid_argument("--spot-direction needs a direction, not 0,0,0");
-    } else if (is("spot-cutoff")) {
-        // GL takes a cutoff from 0 to 90 degrees, or 180 for no spot cone.
-        v.spotCutoff = readDecimal("--spot-cutoff", value, 0.0, 180.0);
-        if (v.spotCutoff > 90.0 && v.spotCutoff != 180.0)
-            throw std::invalid_argument("out of range for --spot-cutoff: " + value + " (0 to 90 degrees, or 180 for none)");
-    } else if (is("spot-exponent")) {
-        v.spotExponent = readDecimal("--spot-exponent", value, 0.0, 128.0);
-    } else if (is("material-ambient")) {
-        v.materialAmbient = readTriple("--material-ambient", value, 0.0, 1.0);
-    } else if (is("material-diffuse")) {
-        v.materialDiffuse = readTriple("--material-diffuse", value, 0.0, 1.0);
-    } else if (is("material-specular")) {
-        v.materialSpecular = readTriple("--material-specular", value, 0.0, 1.0);
-    } else if (is("light-ambient")) {
-        v.lightAmbient = readTriple("--light-ambient", value, 0.0, 1.0);
-    } else if (is("light-diffuse")) {
-        v.lightDiffuse = readTriple("--light-diffuse", value, 0.0, 1.0);
-    } else if (is("light-specular")) {
-        v.lightSpecular = readTriple("--light-specular", value, 0.0, 1.0);
-    } else if (is("color-material")) {
-        v.colorMaterial = readChoice<bool>("--color-material", value, kOnOff);
-    } else {
-        return false;
+    for (const VariantOption& option : variantOptionTable()) {
+        std::string value;
+        if (readOption(argc, argv, i, option.name, value)) {
+            option.read(v, value);
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 model::Variant variantOf(const std::vector<std::string>& options)
@@ -168,57 +334,13 @@ bool isProgramScene(const model::Variant& variant)
     return variant == model::Variant{};
 }
 
-namespace {
-
-std::string number(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
-std::string numbers(const model::Triple& t)
-{
-    return number(t[0]) + "," + number(t[1]) + "," + number(t[2]);
-}
-
-} // namespace
-
 std::vector<std::pair<std::string, std::string>> variantOptions(const model::Variant& v)
 {
-    const model::Variant d;
+    const model::Variant litcone;
     std::vector<std::pair<std::string, std::string>> out;
-    const auto add = [&](bool differs, const char* name, const std::string& value) {
-        if (differs)
-            out.emplace_back(name, value);
-    };
-    add(v.normals != d.normals, "normals", v.normals == model::Normals::Slant ? "slant" : "45");
-    add(v.shading != d.shading, "shading",
-        v.shading == model::Shading::Flat ? "flat" : v.shading == model::Shading::PerPixel ? "per-pixel" : "gouraud");
-    add(v.shininess != d.shininess, "shininess", number(v.shininess));
-    add(v.segments != d.segments, "segments", std::to_string(v.segments));
-    add(v.unitRimNormals != d.unitRimNormals, "rim-normals", v.unitRimNormals ? "unit" : "raw");
-    add(v.normalize != d.normalize, "normalize", v.normalize ? "on" : "off");
-    add(v.apexNormal != d.apexNormal, "apex-normal", v.apexNormal == model::ApexNormal::PerTriangle ? "per-triangle" : "shared");
-    add(v.interpolation != d.interpolation, "interpolation",
-        v.interpolation == model::Interpolation::ScreenLinear ? "screen-linear" : "perspective");
-    add(v.lightW != d.lightW, "light-w", number(v.lightW));
-    add(v.lightFixedTo != d.lightFixedTo, "light-fixed-to", v.lightFixedTo == model::LightFixedTo::Eye ? "eye" : "cone");
-    add(v.localViewer != d.localViewer, "viewer", v.localViewer ? "local" : "infinite");
-    add(v.stepBack != d.stepBack, "step-back", v.stepBack == model::StepBack::Modelview ? "modelview" : "projection");
-    add(v.twoSided != d.twoSided, "two-sided", v.twoSided ? "on" : "off");
-    add(v.cull != d.cull, "cull", v.cull == model::Cull::Back ? "back" : v.cull == model::Cull::Front ? "front" : "none");
-    add(v.attenuation != d.attenuation, "attenuation", numbers(v.attenuation));
-    add(v.spotDirection != d.spotDirection, "spot-direction", numbers(v.spotDirection));
-    add(v.spotCutoff != d.spotCutoff, "spot-cutoff", number(v.spotCutoff));
-    add(v.spotExponent != d.spotExponent, "spot-exponent", number(v.spotExponent));
-    add(v.materialAmbient != d.materialAmbient, "material-ambient", numbers(v.materialAmbient));
-    add(v.materialDiffuse != d.materialDiffuse, "material-diffuse", numbers(v.materialDiffuse));
-    add(v.materialSpecular != d.materialSpecular, "material-specular", numbers(v.materialSpecular));
-    add(v.lightAmbient != d.lightAmbient, "light-ambient", numbers(v.lightAmbient));
-    add(v.lightDiffuse != d.lightDiffuse, "light-diffuse", numbers(v.lightDiffuse));
-    add(v.lightSpecular != d.lightSpecular, "light-specular", numbers(v.lightSpecular));
-    add(v.colorMaterial != d.colorMaterial, "color-material", v.colorMaterial ? "on" : "off");
+    for (const VariantOption& option : variantOptionTable())
+        if (option.print(v) != option.print(litcone))
+            out.emplace_back(option.name, option.print(v));
     return out;
 }
 
@@ -228,6 +350,88 @@ std::string variantSetting(const model::Variant& variant)
     for (const auto& [name, value] : variantOptions(variant))
         setting += (setting.empty() ? "" : " ") + name + "=" + value;
     return setting;
+}
+
+namespace {
+
+// What the usage shows for an option's value.
+std::string placeholder(const VariantOption& o)
+{
+    switch (o.kind) {
+    case OptionKind::Choice: {
+        std::string names;
+        for (const std::string& c : o.choices)
+            names += (names.empty() ? "" : "|") + c;
+        return names;
+    }
+    case OptionKind::Whole:
+        return "N";
+    case OptionKind::Decimal:
+        return "NUMBER";
+    case OptionKind::Triple:
+        return "X,Y,Z";
+    case OptionKind::Colour:
+        return "R,G,B";
+    }
+    return "";
+}
+
+std::string jsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::string variantUsage()
+{
+    const model::Variant litcone;
+    std::string usage = "  the variant options change one thing of litcone's scene each, and combine\n"
+                        "  (litcone's own value in brackets):\n";
+    for (const Notion& notion : notions()) {
+        usage += "   " + std::string(notion.title) + ":\n";
+        for (const VariantOption& o : variantOptionTable()) {
+            if (std::string(o.notion) != notion.id)
+                continue;
+            std::string words = "    --" + o.name + " " + placeholder(o);
+            words.resize(std::max<std::size_t>(words.size() + 1, 42), ' ');
+            usage += words + o.help + " [" + o.print(litcone) + "]\n";
+        }
+    }
+    return usage;
+}
+
+std::string variantSchema()
+{
+    const model::Variant litcone;
+    std::string json = "{\"notions\":[";
+    for (const Notion& n : notions()) {
+        json += (json.back() == '[' ? "{" : ",{") + std::string("\"id\":") + jsonString(n.id) + ",\"title\":"
+                + jsonString(n.title) + ",\"sentence\":" + jsonString(n.sentence) + ",\"section\":"
+                + jsonString(n.section) + "}";
+    }
+    json += "],\"options\":[";
+    static const char* const kKinds[] = {"choice", "whole", "decimal", "triple", "colour"};
+    for (const VariantOption& o : variantOptionTable()) {
+        json += (json.back() == '[' ? "{" : ",{") + std::string("\"name\":") + jsonString(o.name)
+                + ",\"notion\":" + jsonString(o.notion) + ",\"label\":" + jsonString(o.label) + ",\"call\":"
+                + jsonString(o.call) + ",\"help\":" + jsonString(o.help) + ",\"kind\":"
+                + jsonString(kKinds[static_cast<int>(o.kind)]) + ",\"default\":" + jsonString(o.print(litcone))
+                + ",\"low\":" + number(o.low) + ",\"high\":" + number(o.high) + ",\"choices\":[";
+        for (std::size_t c = 0; c < o.choices.size(); ++c)
+            json += (c ? "," : "") + jsonString(o.choices[c]);
+        json += "],\"also\":[";
+        for (std::size_t a = 0; a < o.alsoAllowed.size(); ++a)
+            json += (a ? "," : "") + number(o.alsoAllowed[a]);
+        json += "]}";
+    }
+    return json + "]}";
 }
 
 int readNumber(const std::string& option, const std::string& text, int low, int high)
@@ -241,10 +445,10 @@ int readNumber(const std::string& option, const std::string& text, int low, int 
     const bool negative = text.front() == '-';
     const std::string digits = text.substr(negative ? 1 : 0);
     const std::size_t significant = digits.size() - std::min(digits.size(), digits.find_first_not_of('0'));
-    const int number = significant > 9 ? (negative ? INT_MIN : INT_MAX) : std::stoi(text);
-    if (number < low || number > high)
+    const int value = significant > 9 ? (negative ? INT_MIN : INT_MAX) : std::stoi(text);
+    if (value < low || value > high)
         throw std::invalid_argument("out of range for " + option + ": " + text + range);
-    return number;
+    return value;
 }
 
 } // namespace tools

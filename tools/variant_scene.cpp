@@ -21,10 +21,12 @@
 //   color-material=on         GL_COLOR_MATERIAL, which takes the current colour (the marker's red)
 //
 // Lighting at every pixel and screen-linear interpolation are not among
-// them: GL 1.x cannot draw them.
+// them: GL 1.x cannot draw them. Any other word, or a value it cannot read,
+// is refused with a message and exit status 2 before anything is drawn.
 #include "scene.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -64,73 +66,119 @@ struct Variant {
     bool colorMaterial = false;
 };
 
-// Three numbers separated by commas into the first three of the array.
-void readThree(const std::string& text, GLfloat* out)
+// A setting that litcone-variant cannot draw: the tool that set it asked
+// for something else, so nothing is drawn at all.
+[[noreturn]] void refuse(const std::string& word, const char* why)
 {
-    std::istringstream in(text);
-    char comma = 0;
-    in >> out[0] >> comma >> out[1] >> comma >> out[2];
+    std::fprintf(stderr, "litcone-variant: %s in LITCONE_VARIANT: \"%s\"\n", why, word.c_str());
+    std::exit(2);
 }
 
-Variant variant()
+// A number, the whole of the text.
+GLfloat numberOf(const std::string& word, const std::string& text)
+{
+    std::istringstream in(text);
+    GLfloat value = 0;
+    if (!(in >> value) || in.peek() != std::char_traits<char>::eof())
+        refuse(word, "not a number");
+    return value;
+}
+
+// Three numbers separated by commas into the first three of the array.
+void readThree(const std::string& word, const std::string& text, GLfloat* out)
+{
+    std::istringstream in(text);
+    char first = 0, second = 0;
+    if (!(in >> out[0] >> first >> out[1] >> second >> out[2]) || first != ',' || second != ','
+        || in.peek() != std::char_traits<char>::eof())
+        refuse(word, "not three numbers");
+}
+
+// Which of two values the text names.
+bool isSecond(const std::string& word, const std::string& text, const char* first, const char* second)
+{
+    if (text != first && text != second)
+        refuse(word, "not a value of its setting");
+    return text == second;
+}
+
+Variant readVariant()
 {
     Variant v;
     const char* setting = std::getenv("LITCONE_VARIANT");
     std::istringstream words(setting ? setting : "");
     for (std::string word; words >> word;) {
         const std::size_t equals = word.find('=');
+        if (equals == std::string::npos)
+            refuse(word, "not NAME=VALUE");
         const std::string name = word.substr(0, equals);
-        const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
-        const auto number = [&] { return std::stof(value); };
+        const std::string value = word.substr(equals + 1);
+        const auto number = [&] { return numberOf(word, value); };
+        const auto whole = [&] {
+            const GLfloat n = number();
+            if (n != std::floor(n))
+                refuse(word, "not a whole number");
+            return static_cast<int>(n);
+        };
+        const auto either = [&](const char* first, const char* second) { return isSecond(word, value, first, second); };
         if (name == "normals")
-            v.slant = value == "slant";
+            v.slant = either("45", "slant");
         else if (name == "rim-normals")
-            v.rawRimNormals = value == "raw";
+            v.rawRimNormals = either("unit", "raw");
         else if (name == "normalize")
-            v.normalize = value == "on";
+            v.normalize = either("off", "on");
         else if (name == "apex-normal")
-            v.apexPerTriangle = value == "per-triangle";
+            v.apexPerTriangle = either("shared", "per-triangle");
         else if (name == "shading")
-            v.flat = value == "flat";
+            v.flat = either("gouraud", "flat");
         else if (name == "shininess")
             v.shininess = number();
         else if (name == "segments")
-            v.segments = std::stoi(value);
+            v.segments = whole();
         else if (name == "light-w")
             v.lightW = number();
         else if (name == "light-fixed-to")
-            v.lightFixedToEye = value == "eye";
+            v.lightFixedToEye = either("cone", "eye");
         else if (name == "viewer")
-            v.localViewer = value == "local";
+            v.localViewer = either("infinite", "local");
         else if (name == "step-back")
-            v.stepBackInModelview = value == "modelview";
+            v.stepBackInModelview = either("projection", "modelview");
         else if (name == "two-sided")
-            v.twoSided = value == "on";
+            v.twoSided = either("off", "on");
         else if (name == "cull")
-            v.cull = value == "back" ? GL_BACK : value == "front" ? GL_FRONT : GL_NONE;
+            v.cull = value == "none" ? GL_NONE : either("back", "front") ? GL_FRONT : GL_BACK;
         else if (name == "attenuation")
-            readThree(value, v.attenuation);
+            readThree(word, value, v.attenuation);
         else if (name == "spot-direction")
-            readThree(value, v.spotDirection);
+            readThree(word, value, v.spotDirection);
         else if (name == "spot-cutoff")
             v.spotCutoff = number();
         else if (name == "spot-exponent")
             v.spotExponent = number();
         else if (name == "material-ambient")
-            readThree(value, v.materialAmbient.rgba);
+            readThree(word, value, v.materialAmbient.rgba);
         else if (name == "material-diffuse")
-            readThree(value, v.materialDiffuse.rgba);
+            readThree(word, value, v.materialDiffuse.rgba);
         else if (name == "material-specular")
-            readThree(value, v.materialSpecular.rgba);
+            readThree(word, value, v.materialSpecular.rgba);
         else if (name == "light-ambient")
-            readThree(value, v.lightAmbient.rgba);
+            readThree(word, value, v.lightAmbient.rgba);
         else if (name == "light-diffuse")
-            readThree(value, v.lightDiffuse.rgba);
+            readThree(word, value, v.lightDiffuse.rgba);
         else if (name == "light-specular")
-            readThree(value, v.lightSpecular.rgba);
+            readThree(word, value, v.lightSpecular.rgba);
         else if (name == "color-material")
-            v.colorMaterial = value == "on";
+            v.colorMaterial = either("off", "on");
+        else
+            refuse(word, "not a setting of litcone-variant");
     }
+    return v;
+}
+
+// The setting is read once, at the first frame.
+const Variant& variant()
+{
+    static const Variant v = readVariant();
     return v;
 }
 
@@ -166,7 +214,7 @@ void rimVertex(const Variant& v, int i)
 
 void drawScene()
 {
-    const Variant v = variant();
+    const Variant& v = variant();
     glShadeModel(v.flat ? GL_FLAT : GL_SMOOTH);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, v.localViewer ? GL_TRUE : GL_FALSE);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, v.twoSided ? GL_TRUE : GL_FALSE);

@@ -89,7 +89,7 @@ def main():
     with open(source, encoding="utf-8") as f:
         text = f.read()
     title = re.search(r"^# (.+)$", text, re.M).group(1)
-    body = markdown.markdown(text, extensions=["tables", "fenced_code"], output_format="html")
+    body = markdown.markdown(text, extensions=["tables", "fenced_code", "toc"], output_format="html")
     # The lesson's own Markdown pages, as HTML where there is HTML.
     body = body.replace('href="lesson.md"', 'href="lesson.html"')
     page = TEMPLATE.format(title=html.escape(title), body=with_live_links(body))

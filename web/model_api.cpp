@@ -158,6 +158,15 @@ std::string explanationJson(const model::Explanation& e, const model::Variant& v
         const auto& v = e.vertices[i];
         json.raw(i ? ",{" : "{").raw("\"name\":").string(v.name).raw(",\"screen\":").point(v.screen);
         json.raw(",\"position\":").triple(v.position).raw(",\"normal\":").triple(v.normal);
+        // The tips of n, L and H drawn from the vertex, half a unit long, as
+        // script/explain --figure draws them.
+        const double length = std::sqrt(v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] + v.normal[2] * v.normal[2]);
+        const model::Triple normal{v.normal[0] / length, v.normal[1] / length, v.normal[2] / length};
+        const auto tip = [&](const model::Triple& d) {
+            return model::toScreen(e, {v.position[0] + 0.5 * d[0], v.position[1] + 0.5 * d[1], v.position[2] + 0.5 * d[2]});
+        };
+        json.raw(",\"tips\":{\"normal\":").point(tip(normal)).raw(",\"toLight\":").point(tip(v.terms.toLight));
+        json.raw(",\"halfway\":").point(tip(v.terms.halfway)).raw("}");
         json.raw(",\"terms\":").terms(v.terms).raw(",\"back\":");
         if (v.back)
             json.terms(*v.back);
@@ -208,6 +217,12 @@ std::string explain(const std::string& keys, int width, int height, const std::s
     return result["json"].as<std::string>();
 }
 
+// The variant options and the lesson's notions, for the page's controls.
+std::string schema()
+{
+    return tools::variantSchema();
+}
+
 int mostPresses()
 {
     return static_cast<int>(harness::kMostPresses);
@@ -226,6 +241,7 @@ EMSCRIPTEN_BINDINGS(litcone)
     emscripten::function("explain", &explain);
     emscripten::function("frame", &frame);
     emscripten::function("edges", &edges);
+    emscripten::function("schema", &schema);
     emscripten::function("mostPresses", &mostPresses);
     emscripten::function("largestSide", &largestSide);
 }

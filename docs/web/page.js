@@ -4,38 +4,12 @@
 // The state lives in the page's address, so that a link shows one picture.
 "use strict";
 
-// The variant options of script/explain, the GL call each changes, and
-// their values: a list of choices, or numbers.
-const OPTIONS = [
-    { name: "normals", label: "Rim normals", call: "glNormal3f(cos a, 1, sin a) or (cos a / 2, 1, sin a / 2)", choices: ["45", "slant"] },
-    { name: "rim-normals", label: "Normal length", call: "glNormal3f without dividing by the length", choices: ["unit", "raw"] },
-    { name: "normalize", label: "GL_NORMALIZE", call: "glEnable(GL_NORMALIZE)", choices: ["off", "on"] },
-    { name: "apex-normal", label: "Apex normal", call: "GL_TRIANGLES, one apex normal for each", choices: ["shared", "per-triangle"] },
-    { name: "shading", label: "Shading", call: "glShadeModel(GL_SMOOTH | GL_FLAT); per-pixel: not GL 1.x", choices: ["gouraud", "flat", "per-pixel"] },
-    { name: "interpolation", label: "Interpolation", call: "glHint(GL_PERSPECTIVE_CORRECTION_HINT, ...)", choices: ["perspective", "screen-linear"] },
-    { name: "shininess", label: "Shininess", call: "glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, N)", number: [0, 128, 1] },
-    { name: "segments", label: "Segments", call: "the fan's rim vertices", number: [3, 360, 1] },
-    { name: "light-w", label: "Light's w", call: "glLightfv(GL_LIGHT0, GL_POSITION, {-0.8, 0.4, 0.3, w})", choices: ["1", "0"] },
-    { name: "light-fixed-to", label: "Light fixed to", call: "glLoadIdentity() before glLightfv(GL_POSITION)", choices: ["cone", "eye"] },
-    { name: "viewer", label: "Viewer", call: "glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, ...)", choices: ["infinite", "local"] },
-    { name: "step-back", label: "Step back in", call: "glTranslatef(0, 0, -2) on GL_PROJECTION or GL_MODELVIEW", choices: ["projection", "modelview"] },
-    { name: "two-sided", label: "Two-sided", call: "glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, ...)", choices: ["off", "on"] },
-    { name: "cull", label: "Culling", call: "glEnable(GL_CULL_FACE); glCullFace(...)", choices: ["none", "back", "front"] },
-    { name: "attenuation", label: "Attenuation k0,k1,k2", call: "glLightf(GL_LIGHT0, GL_*_ATTENUATION, k)", triple: "1,0,0" },
-    { name: "spot-direction", label: "Spot direction", call: "glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, ...)", triple: "0,0,-1" },
-    { name: "spot-cutoff", label: "Spot cutoff", call: "glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, degrees)", number: [0, 180, 1], initial: 180 },
-    { name: "spot-exponent", label: "Spot exponent", call: "glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, e)", number: [0, 128, 1] },
-    { name: "material-ambient", label: "Material ambient", call: "glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ...)", triple: "1,1,1" },
-    { name: "material-diffuse", label: "Material diffuse", call: "glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, ...)", triple: "1,1,1" },
-    { name: "material-specular", label: "Material specular", call: "glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, ...)", triple: "1,1,1" },
-    { name: "light-ambient", label: "Light ambient", call: "glLightfv(GL_LIGHT0, GL_AMBIENT, ...)", triple: "0.2,0.2,0.2" },
-    { name: "light-diffuse", label: "Light diffuse", call: "glLightfv(GL_LIGHT0, GL_DIFFUSE, ...)", triple: "1,1,0.4" },
-    { name: "light-specular", label: "Light specular", call: "glLightfv(GL_LIGHT0, GL_SPECULAR, ...)", triple: "1,1,1" },
-    { name: "color-material", label: "GL_COLOR_MATERIAL", call: "glEnable(GL_COLOR_MATERIAL): the marker's red", choices: ["off", "on"] },
-];
-const DEFAULTS = Object.fromEntries(OPTIONS.map(o => [o.name, String(o.choices ? o.choices[0] : o.triple ?? o.initial ?? (o.name === "shininess" ? 20 : o.name === "segments" ? 10 : 0))]));
+// The variant options of script/explain, grouped by the lesson's notions,
+// each with the GL call it changes and the values it takes: the model's own
+// table, read from it once it has loaded.
+let OPTIONS = [], NOTIONS = [], DEFAULTS = {};
 
-const state = { presses: [], options: { ...DEFAULTS }, width: 400, height: 300 };
+const state = { presses: [], options: {}, width: 400, height: 300 };
 let model = null, webgl = null, terms = null, lastGood = null;
 const HINT = "Point at a picture (or tap it) to see a pixel's colour and its terms.";
 
@@ -125,6 +99,57 @@ function lightSentence(explanation) {
           + `its marker lies at infinity, ${place(explanation.marker)}.`;
 }
 
+// n (white), L (yellow) and H (blue) half a unit long at the vertices
+// that face the light and at the one with the largest n·H, the colours
+// of script/explain --figure; a ring round the light's marker.
+const VECTORS = [["normal", "#ffffff"], ["toLight", "#ffd91a"], ["halfway", "#33d9ff"]];
+let drawn = null;
+
+function arrow(context, from, to, colour) {
+    const dx = to.x - from.x, dy = to.y - from.y, length = Math.hypot(dx, dy);
+    if (length < 2) return;
+    const ux = dx / length, uy = dy / length, head = Math.min(8, length / 2);
+    for (const outline of [true, false]) {
+        context.strokeStyle = context.fillStyle = outline ? "#000000" : colour;
+        context.lineWidth = outline ? 4 : 2;
+        context.beginPath();
+        context.moveTo(from.x, from.y);
+        context.lineTo(to.x - ux * head * 0.8, to.y - uy * head * 0.8);
+        context.stroke();
+        context.beginPath();
+        context.moveTo(to.x, to.y);
+        context.lineTo(to.x - ux * head - uy * head / 2, to.y - uy * head + ux * head / 2);
+        context.lineTo(to.x - ux * head + uy * head / 2, to.y - uy * head - ux * head / 2);
+        context.closePath();
+        if (outline) { context.lineWidth = 2; context.stroke(); }
+        context.fill();
+    }
+}
+
+function drawVectors(explanation = drawn) {
+    drawn = explanation;
+    const canvas = document.getElementById("vectors");
+    canvas.width = state.width; canvas.height = state.height;
+    const context = canvas.getContext("2d");
+    if (!explanation || !document.getElementById("draw-vectors").checked) return;
+    context.lineCap = "round";
+    const vertices = explanation.vertices;
+    const nearest = vertices.reduce((best, v, i) => v.terms.nDotH > vertices[best].terms.nDotH ? i : best, 0);
+    vertices.forEach((v, i) => {
+        if (v.screen.placement !== "shown" || !(v.terms.nDotL > 0 || i === nearest)) return;
+        for (const [name, colour] of VECTORS)
+            if (v.tips[name].placement === "shown") arrow(context, v.screen, v.tips[name], colour);
+    });
+    const m = explanation.marker;
+    if (m.placement === "shown") {
+        context.strokeStyle = "#ff4040";
+        context.lineWidth = 2;
+        context.beginPath();
+        context.arc(m.x, m.y, 9, 0, 2 * Math.PI);
+        context.stroke();
+    }
+}
+
 function copyState(from) {
     return { presses: [...from.presses], options: { ...from.options }, width: from.width, height: from.height };
 }
@@ -135,6 +160,9 @@ function syncControls() {
         const input = document.getElementById(`option-${o.name}`);
         input.value = state.options[o.name];
         input.removeAttribute("aria-invalid");
+        const slider = document.getElementById(`slider-${o.name}`), picker = document.getElementById(`colour-${o.name}`);
+        if (slider) slider.value = state.options[o.name];
+        if (picker) picker.value = hexOf(state.options[o.name]);
         input.closest(".option").classList.toggle("changed", state.options[o.name] !== DEFAULTS[o.name]);
     }
     const size = document.getElementById("size");
@@ -171,6 +199,7 @@ function show(notes = []) {
         : state.options.shading === "per-pixel" ? "Lit per pixel in the fragment shader: what GL 1.x cannot do." : "";
     if (webgl && !screenLinear) webgl.draw(state.presses, variantForGl());
 
+    drawVectors(explanation);
     document.getElementById("light").textContent = lightSentence(explanation);
     table(document.getElementById("vertices"), ["vertex", "screen", "normal (eye)", "n·L", "n·H", "specular factor", "RGB"],
         explanation.vertices.map(v => [v.name, place(v.screen), triple(v.normal), fixed(v.terms.nDotL, 3),
@@ -280,32 +309,75 @@ function apply(o, input, finished) {
         input.setAttribute("aria-invalid", "true");
 }
 
-function buildControls() {
-    const form = document.getElementById("options");
-    for (const o of OPTIONS) {
-        const row = document.createElement("div");
-        row.className = "option";
-        const label = document.createElement("label");
-        label.htmlFor = `option-${o.name}`;
-        label.textContent = o.label;
-        let input;
-        if (o.choices) {
-            input = document.createElement("select");
-            for (const c of o.choices) input.add(new Option(c, c));
+// A colour triple such as 1,1,0.4 as a colour input's #rrggbb, and back.
+const hexOf = t => "#" + t.split(",").map(x => Math.round(Math.min(1, Math.max(0, Number(x))) * 255)
+    .toString(16).padStart(2, "0")).join("");
+const tripleOf = hex => [1, 3, 5].map(i => String(Number((parseInt(hex.slice(i, i + 2), 16) / 255).toFixed(3)))).join(",");
+
+// One control for an option: a select for choices, a number field with a
+// slider beside it, a field for three numbers with a colour input beside it
+// where they are a colour.
+function controlOf(o) {
+    const row = document.createElement("div");
+    row.className = "option";
+    const label = document.createElement("label");
+    label.htmlFor = `option-${o.name}`;
+    label.textContent = o.label;
+    label.title = o.help;
+    const holder = document.createElement("span");
+    holder.className = "value";
+    let input;
+    if (o.kind === "choice") {
+        input = document.createElement("select");
+        for (const c of o.choices) input.add(new Option(c, c));
+        holder.append(input);
+    } else {
+        input = document.createElement("input");
+        input.inputMode = "decimal";
+        input.addEventListener("input", () => apply(o, input, false));
+        holder.append(input);
+        if (o.kind === "whole" || o.kind === "decimal") {
+            Object.assign(input, { type: "number", min: o.low, max: Math.max(o.high, ...o.also), step: "any" });
+            const slider = Object.assign(document.createElement("input"),
+                { type: "range", min: o.low, max: o.high, step: 1, id: `slider-${o.name}` });
+            slider.setAttribute("aria-label", `${o.label}, slider`);
+            slider.addEventListener("input", () => { input.value = slider.value; apply(o, input, false); });
+            holder.append(slider);
         } else {
-            input = document.createElement("input");
-            if (o.number) Object.assign(input, { type: "number", min: o.number[0], max: o.number[1], step: "any" });
-            else input.pattern = "-?[0-9]+(\\.[0-9]+)?,-?[0-9]+(\\.[0-9]+)?,-?[0-9]+(\\.[0-9]+)?";
-            input.inputMode = "decimal";
-            input.addEventListener("input", () => apply(o, input, false));
+            const number = "-?[0-9]+(\\.[0-9]+)?";
+            input.pattern = `${number},${number},${number}`;
+            if (o.kind === "colour") {
+                const picker = Object.assign(document.createElement("input"), { type: "color", id: `colour-${o.name}` });
+                picker.setAttribute("aria-label", `${o.label}, colour`);
+                picker.addEventListener("input", () => { input.value = tripleOf(picker.value); apply(o, input, false); });
+                holder.append(picker);
+            }
         }
-        input.id = `option-${o.name}`;
-        input.value = DEFAULTS[o.name];
-        input.addEventListener("change", () => apply(o, input, true));
-        const call = document.createElement("code");
-        call.textContent = o.call;
-        row.append(label, input, call);
-        form.appendChild(row);
+    }
+    input.id = `option-${o.name}`;
+    input.value = DEFAULTS[o.name];
+    input.addEventListener("change", () => apply(o, input, true));
+    const call = document.createElement("code");
+    call.textContent = o.call;
+    row.append(label, holder, call);
+    return row;
+}
+
+function buildControls() {
+    // One group for each of the lesson's notions: what to look for, a link
+    // to its section of the lesson, and the options that change it.
+    const form = document.getElementById("options");
+    for (const n of NOTIONS) {
+        const group = document.createElement("fieldset");
+        group.id = `notion-${n.id}`;
+        const legend = document.createElement("legend");
+        legend.textContent = n.title;
+        const sentence = document.createElement("p");
+        sentence.textContent = `${n.sentence} `;
+        const link = Object.assign(document.createElement("a"), { href: `../lesson.html#${n.section}`, textContent: "In the lesson" });
+        sentence.append(link);
+        group.append(legend, sentence, ...OPTIONS.filter(o => o.notion === n.id).map(controlOf));
+        form.appendChild(group);
     }
     const size = document.getElementById("size");
     size.addEventListener("change", () => {
@@ -318,6 +390,7 @@ function buildControls() {
         state.width = read.width; state.height = read.height;
         show();
     });
+    document.getElementById("draw-vectors").addEventListener("change", () => drawVectors());
     for (const [id, key] of [["left", "Left"], ["right", "Right"], ["up", "Up"], ["down", "Down"]])
         document.getElementById(id).addEventListener("click", () => press(key));
     document.getElementById("reset").addEventListener("click", () => { state.presses = []; show(); });
@@ -394,13 +467,15 @@ async function start() {
         FIXED_FUNCTION_SHADER.replace(LIGHTING, `// ${shared}\n`), FIXED_FUNCTION_FRAGMENT.replace(LIGHTING, `// ${shared}\n`),
     ].join("\n");
     document.getElementById("pixel").textContent = HINT;
-    buildControls();
     try {
         webgl = new FixedFunction(document.getElementById("webgl"));
     } catch (error) {
         document.getElementById("webgl-note").textContent = `WebGL is not available here: ${error.message}`;
     }
     model = await createLitconeModel();
+    ({ options: OPTIONS, notions: NOTIONS } = JSON.parse(model.schema()));
+    DEFAULTS = Object.fromEntries(OPTIONS.map(o => [o.name, o.default]));
+    buildControls();
     const fromAddress = () => {
         const notes = readAddress();
         if (!show(notes) && notes.length)

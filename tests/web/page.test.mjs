@@ -479,6 +479,112 @@ for (const dir of pages) {
                 }
             });
 
+            await t.test("the controls are the model's options, grouped by the lesson's notions, each linked to its section", async () => {
+                const { page, errors } = await open(browser, dir, "#size=200x150");
+                const schema = await page.evaluate(() => JSON.parse(window.litcone.model.schema()));
+                const groups = await page.$$eval("#options fieldset", fs => fs.map(f => ({
+                    title: f.querySelector("legend").textContent,
+                    link: f.querySelector("p a").getAttribute("href"),
+                    options: [...f.querySelectorAll("[id^=option-]")].map(e => e.id.replace("option-", "")),
+                })));
+                assert.deepEqual(groups.map(g => g.title), schema.notions.map(n => n.title), "the groups, in the lesson's order");
+                for (const n of schema.notions) {
+                    const group = groups.find(g => g.title === n.title);
+                    assert.deepEqual(group.options, schema.options.filter(o => o.notion === n.id).map(o => o.name), `the options under ${n.title}`);
+                    assert.equal(group.link, `../lesson.html#${n.section}`, `${n.title}: the link to the lesson`);
+                }
+                assert.equal(groups.flatMap(g => g.options).length, schema.options.length, "an option with no control");
+                if (lesson) {
+                    // Each link lands on the heading of the section its group is named after.
+                    const headings = new Map([...readFileSync(lesson, "utf8").matchAll(/<h[23] id="([^"]+)">([^<]+)</g)].map(m => [m[1], m[2]]));
+                    for (const g of groups)
+                        assert.equal(headings.get(g.link.split("#")[1]), g.title, `${g.title}: the lesson has no section ${g.link}`);
+                }
+                // The defaults are the model's: litcone's scene draws as litcone.
+                assert.equal(await text(page, "#explain-command"), "script/explain --size 200x150");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("a slider sets its number and a colour input its triple, and each follows what is typed", async () => {
+                const { page, errors } = await open(browser, dir, "#size=200x150&keys=15*Right");
+                const set = (id, value) => page.$eval(id, (e, v) => { e.value = v; e.dispatchEvent(new Event("input")); }, value);
+                const cases = [
+                    { input: "#slider-shininess", value: "80", option: "shininess", expect: "80" },
+                    { input: "#slider-segments", value: "40", option: "segments", expect: "40" },
+                    { input: "#colour-material-diffuse", value: "#336699", option: "material-diffuse", expect: "0.2,0.4,0.6" },
+                    { input: "#colour-light-diffuse", value: "#ff8000", option: "light-diffuse", expect: "1,0.502,0" },
+                ];
+                for (const c of cases) {
+                    await set(c.input, c.value);
+                    assert.equal(await page.$eval(`#option-${c.option}`, e => e.value), c.expect, `${c.input} at ${c.value}: the field`);
+                    const command = await text(page, "#explain-command");
+                    assert.ok(command.includes(`--${c.option} ${c.expect}`), `${c.input} at ${c.value}: the command line is "${command}"`);
+                    const got = worst(await canvasOf(page, "model"), nativePicture("200x150", `--${c.option} ${c.expect}`, "15*Right"), 200);
+                    assert.ok(got.most <= 1, `${c.input} at ${c.value}: the canvas differs from the model's by ${got.most}/255 at ${got.where}`);
+                    await page.evaluate(() => window.litcone.set("15*Right", "", "200x150"));
+                }
+                // Typed, the number moves its slider and the triple its colour.
+                for (const [field, value, follower, expect] of [["#option-shininess", "100", "#slider-shininess", "100"],
+                                                                ["#option-light-diffuse", "1,1,0.4", "#colour-light-diffuse", "#ffff66"],
+                                                                ["#option-material-specular", "0,0.5,1", "#colour-material-specular", "#0080ff"]]) {
+                    await page.$eval(field, (e, v) => { e.value = v; e.dispatchEvent(new Event("change")); }, value);
+                    assert.equal(await page.$eval(follower, e => e.value), expect, `${field} typed as ${value}: ${follower}`);
+                }
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            await t.test("n, L and H are drawn on the live picture where they matter, and the light is ringed", async () => {
+                const { page, errors } = await open(browser, dir, "#size=800x600&keys=10*Down");
+                const overlay = () => page.evaluate(() => {
+                    const c = document.getElementById("vectors");
+                    return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);
+                });
+                const opaque = pixels => pixels.filter((v, i) => i % 4 === 3 && v > 0).length;
+                assert.equal(opaque(await overlay()), 0, "drawn before the toggle is set");
+                await page.click("#draw-vectors");
+                for (const keys of ["10*Down", "10*Down Right"]) {
+                    if (keys !== "10*Down") await page.click("#right");
+                    const e = await page.evaluate(k => JSON.parse(window.litcone.model.explain(k, 800, 600, "")), keys);
+                    const pixels = await overlay();
+                    const colours = { normal: [255, 255, 255], toLight: [255, 217, 26], halfway: [51, 217, 255] };
+                    const largest = e.vertices.reduce((b, v, i) => v.terms.nDotH > e.vertices[b].terms.nDotH ? i : b, 0);
+                    let drawn = 0;
+                    const shown = e.vertices.filter((v, i) => v.screen.placement === "shown" && (v.terms.nDotL > 0 || i === largest));
+                    const tips = shown.flatMap(v => Object.keys(colours).map(n => v.tips[n]));
+                    for (const v of shown) {
+                        for (const [name, colour] of Object.entries(colours)) {
+                            const tip = v.tips[name], length = Math.hypot(tip.x - v.screen.x, tip.y - v.screen.y);
+                            if (tip.placement !== "shown" || length < 12) continue;
+                            // Left out where another arrow's head or the light's ring may cover this one.
+                            if (tips.some(o => o !== tip && Math.hypot(o.x - tip.x, o.y - tip.y) < 10)) continue;
+                            if (Math.hypot(e.marker.x - tip.x, e.marker.y - tip.y) < 14) continue;
+                            // The arrow's head in its colour, within 3 pixels of a point 3 pixels back from its tip.
+                            const x = Math.round(tip.x - 3 * (tip.x - v.screen.x) / length), y = Math.round(tip.y - 3 * (tip.y - v.screen.y) / length);
+                            let found = false;
+                            for (let dy = -3; dy <= 3 && !found; ++dy)
+                                for (let dx = -3; dx <= 3 && !found; ++dx) {
+                                    const at = 4 * ((y + dy) * 800 + x + dx);
+                                    found = pixels[at + 3] > 200 && colour.every((c, k) => Math.abs(pixels[at + k] - c) <= 40);
+                                }
+                            assert.ok(found, `${keys}: no ${name} arrow of ${v.name} near (${x}, ${y}) in ${colour}`);
+                            ++drawn;
+                        }
+                    }
+                    assert.ok(drawn >= 3, `${keys}: only ${drawn} arrows checked`);
+                    // The ring: red 9 pixels to either side of the light's marker, where no arrow goes.
+                    const m = e.marker, isRed = at => pixels[at] > 200 && pixels[at + 1] < 120 && pixels[at + 3] > 200;
+                    const red = [[1, 0], [-1, 0], [0, 1], [0, -1]].filter(([dx, dy]) =>
+                        [8, 9, 10].some(r => isRed(4 * (Math.round(m.y + r * dy) * 800 + Math.round(m.x + r * dx))))).length;
+                    assert.ok(red >= 3, `${keys}: only ${red} of 4 points of a ring round the light at (${m.x}, ${m.y}) are red`);
+                }
+                await page.click("#draw-vectors");
+                assert.equal(opaque(await overlay()), 0, "still drawn after the toggle is cleared");
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
             await t.test("the vertex tables are script/explain's", async () => {
                 for (const [options, keys] of [["", "10*Down 17*Right"], ["--two-sided on --shading flat", "30*Up"], ["--attenuation 1,0.5,0 --viewer local", "15*Right"]]) {
                     const { page } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys, options })}`);
