@@ -55,20 +55,24 @@ void checkSize(int width, int height)
                                     + std::to_string(tools::kLargestSide) + ")");
 }
 
+// The picture as RGBA bytes, copied into a new array for the page: made in
+// one buffer that is kept from frame to frame, since a press at 800x600
+// would otherwise allocate and clear 1.9 MB only to copy it.
 emscripten::val pixelsOf(const model::Picture& picture, int width, int height)
 {
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    std::size_t i = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x, i += 4) {
-            const harness::Rgb c = picture.image.at(x, y);
-            rgba[i] = c.r;
-            rgba[i + 1] = c.g;
-            rgba[i + 2] = c.b;
-            rgba[i + 3] = 255;
-        }
+    static std::vector<unsigned char> rgba;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (rgba.size() < count * 4)
+        rgba.resize(count * 4);
+    const harness::Rgb* from = &picture.image.at(0, 0);
+    unsigned char* to = rgba.data();
+    for (std::size_t i = 0; i < count; ++i, to += 4) {
+        to[0] = from[i].r;
+        to[1] = from[i].g;
+        to[2] = from[i].b;
+        to[3] = 255;
     }
-    return emscripten::val::global("Uint8ClampedArray").new_(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+    return emscripten::val::global("Uint8ClampedArray").new_(emscripten::typed_memory_view(count * 4, rgba.data()));
 }
 
 // One group of the pose's terms as a picture, for the pixel under the pointer.

@@ -77,15 +77,32 @@ const rgb = c => `(${c.join(", ")})`;
 const place = p => p.placement === "shown" ? `${fixed(p.x, 1)}, ${fixed(p.y, 1)}`
     : p.placement === "hidden" ? "hidden by the depth test" : "out of view";
 
+// A table's rows: its cells are kept and only their text changes, so that
+// a press lays out no new rows.
 function table(element, headings, rows) {
-    element.replaceChildren();
-    const head = element.createTHead().insertRow();
-    for (const h of headings) head.appendChild(document.createElement("th")).textContent = h;
-    const body = element.createTBody();
-    for (const row of rows) {
-        const tr = body.insertRow();
-        for (const cell of row) tr.insertCell().textContent = cell;
+    if (!element.tHead) {
+        const head = element.createTHead().insertRow();
+        for (const h of headings) head.appendChild(document.createElement("th")).textContent = h;
+        element.createTBody();
     }
+    const body = element.tBodies[0];
+    while (body.rows.length > rows.length) body.deleteRow(-1);
+    rows.forEach((row, r) => {
+        const tr = body.rows[r] ?? body.insertRow();
+        row.forEach((cell, c) => {
+            const td = tr.cells[c] ?? tr.insertCell();
+            if (td.textContent !== cell) td.textContent = cell;
+        });
+    });
+}
+
+// A canvas at the state's size; resized only when the size changes, as
+// resizing clears it and lays it out anew.
+function sized(id) {
+    const canvas = document.getElementById(id);
+    if (canvas.width !== state.width) canvas.width = state.width;
+    if (canvas.height !== state.height) canvas.height = state.height;
+    return canvas;
 }
 
 // Where the light is, as script/explain says it.
@@ -128,9 +145,8 @@ function arrow(context, from, to, colour) {
 
 function drawVectors(explanation = drawn) {
     drawn = explanation;
-    const canvas = document.getElementById("vectors");
-    canvas.width = state.width; canvas.height = state.height;
-    const context = canvas.getContext("2d");
+    const canvas = sized("vectors"), context = canvas.getContext("2d");
+    context.clearRect(0, 0, canvas.width, canvas.height);
     if (!explanation || !document.getElementById("draw-vectors").checked) return;
     context.lineCap = "round";
     const vertices = explanation.vertices;
@@ -185,19 +201,18 @@ function show(notes = []) {
     document.body.classList.remove("stale");
     document.getElementById("stale-note").textContent = "";
 
-    const canvas = document.getElementById("model");
-    canvas.width = width; canvas.height = height;
+    const canvas = sized("model");
     canvas.getContext("2d").putImageData(new ImageData(result.pixels, width, height), 0, 0);
     // The terms' pictures only when the pointer asks for a pixel.
     terms = null;
 
-    const glCanvas = document.getElementById("webgl");
-    glCanvas.width = width; glCanvas.height = height;
+    sized("webgl");
     const screenLinear = state.options.interpolation === "screen-linear";
     document.getElementById("webgl-note").textContent = screenLinear
         ? "WebGL 2 has no screen-linear interpolation; the model's picture alone shows it."
         : state.options.shading === "per-pixel" ? "Lit per pixel in the fragment shader: what GL 1.x cannot do." : "";
     if (webgl && !screenLinear) webgl.draw(state.presses, variantForGl());
+    else if (webgl) clearWebGl();
 
     drawVectors(explanation);
     document.getElementById("light").textContent = lightSentence(explanation);
@@ -229,6 +244,12 @@ function show(notes = []) {
     return true;
 }
 
+function clearWebGl() {
+    const gl = webgl.gl;
+    gl.clearColor(0, 0, 0, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+}
+
 function refuse(message) {
     document.getElementById("error").textContent = `Not taken: ${message}.`;
     document.body.classList.add("stale");
@@ -238,11 +259,7 @@ function refuse(message) {
     if (!lastGood) {
         const canvas = document.getElementById("model");
         canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
-        if (webgl) {
-            const gl = webgl.gl;
-            gl.clearColor(0, 0, 0, 1);
-            gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-        }
+        if (webgl) clearWebGl();
     }
     const good = lastGood ?? { presses: [], options: { ...DEFAULTS }, width: 400, height: 300 };
     Object.assign(state, copyState(good));
