@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <limits>
 
 namespace model {
@@ -58,7 +59,6 @@ Vec3 transformNormal(const Matrix& m, Vec3 n)
 // The emission and the global ambient light, which no variant changes.
 const Vec3 kSceneAmbient{0.0, 0.0, 0.0};
 const Vec3 kMaterialEmission{0.1, 0.0, 0.0};
-const Vec4 kLightPosition{-0.8, 0.4, 0.3, 1.0};
 // The marker's colour, which is also GL's current colour when the cone is
 // drawn: with GL_COLOR_MATERIAL it becomes the material's ambient and diffuse.
 const Vec3 kMarkerColour{1.0, 0.0, 0.0};
@@ -126,6 +126,10 @@ Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
     if (light.w != 0.0) {
         const Vec3 offset = Vec3{light.x / light.w, light.y / light.w, light.z / light.w} - position;
         const double distance = std::sqrt(dot(offset, offset));
+        // GL divides by this distance too, and has no direction to give.
+        if (distance < 1e-9)
+            throw std::domain_error("the light is at one of the cone's vertices, where the direction to the light "
+                                    "is undefined: move it off the vertex");
         toLight = (1.0 / distance) * offset;
         lit.attenuation = 1.0 / (v.attenuation[0] + v.attenuation[1] * distance + v.attenuation[2] * distance * distance);
     } else {
@@ -357,7 +361,7 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
     const Matrix lightMatrix = variant.lightFixedTo == LightFixedTo::Eye
                                    ? (variant.stepBack == StepBack::Modelview ? stepBackMatrix() : identity())
                                    : modelview;
-    const Vec4 lightModel{kLightPosition.x, kLightPosition.y, kLightPosition.z, variant.lightW};
+    const Vec4 lightModel{variant.lightPosition[0], variant.lightPosition[1], variant.lightPosition[2], variant.lightW};
     scene.lighting.variant = &variant;
     scene.lighting.light = lightMatrix * lightModel;
     // The spot direction goes through the upper 3x3 of the same matrix.
@@ -651,7 +655,7 @@ bool operator==(const Variant& a, const Variant& b)
 {
     return a.normals == b.normals && a.shading == b.shading && a.shininess == b.shininess && a.segments == b.segments
            && a.unitRimNormals == b.unitRimNormals && a.normalize == b.normalize && a.apexNormal == b.apexNormal
-           && a.interpolation == b.interpolation && a.lightW == b.lightW && a.lightFixedTo == b.lightFixedTo
+           && a.interpolation == b.interpolation && a.lightPosition == b.lightPosition && a.lightW == b.lightW && a.lightFixedTo == b.lightFixedTo
            && a.localViewer == b.localViewer && a.stepBack == b.stepBack && a.twoSided == b.twoSided
            && a.cull == b.cull && a.attenuation == b.attenuation && a.spotDirection == b.spotDirection
            && a.spotCutoff == b.spotCutoff && a.spotExponent == b.spotExponent

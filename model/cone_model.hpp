@@ -91,6 +91,7 @@ struct Variant {
     bool normalize = false;      // GL_NORMALIZE
     ApexNormal apexNormal = ApexNormal::Shared;
     Interpolation interpolation = Interpolation::Perspective;
+    Triple lightPosition{-0.8, 0.4, 0.3};  // GL_POSITION's x, y and z
     double lightW = 1.0;         // 1: positional; 0: directional, along the same vector
     LightFixedTo lightFixedTo = LightFixedTo::Cone;
     bool localViewer = false;    // GL_LIGHT_MODEL_LOCAL_VIEWER

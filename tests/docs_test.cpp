@@ -671,6 +671,72 @@ int worstScreenLinear()
     return worstDifference(linear.image, correct);
 }
 
+// How far above the base's plane the viewer looks from, in degrees: the
+// angle between the view axis and the base, whose normal is the apex's.
+double elevation(const model::Explanation& e)
+{
+    return 90.0 - degrees(vertex(e, "apex").normal[2]);
+}
+
+// The light of the lesson's row of a moving light: on a circle 1.5 from the
+// cone's axis and 1 above its base, at the angle round the axis, each
+// number to 3 decimals as the commands beside the pictures give it.
+constexpr double kLightCircle = 1.5, kLightHeight = 1.0;
+
+std::string lightPositionAround(double degreesRound)
+{
+    const double a = degreesRound * 3.14159265358979323846 / 180.0;
+    const auto three = [](double x) { return std::round(x * 1000.0) / 1000.0 + 0.0; };
+    std::ostringstream text;
+    text << three(kLightCircle * std::cos(a)) << "," << three(kLightHeight) << "," << three(kLightCircle * std::sin(a));
+    return text.str();
+}
+
+struct MovedLight {
+    model::Explanation gouraud;
+    harness::Image perPixel;
+};
+
+// The pose of the row, 20 presses of Down, at the pictures' size.
+MovedLight lightAround(double degreesRound)
+{
+    const std::string position = lightPositionAround(degreesRound);
+    expectThat(readFile(kSource / "docs/lesson.md").find("--light-position " + position + " 20*Down") != std::string::npos,
+               "that a picture of the row has the light at " + position + " after 20*Down");
+    tools::Pose pose;
+    tools::readKeys({"20*Down"}, pose);
+    const model::Matrix turns = model::turnsAfter(pose.keys);
+    return {model::explain(turns, 400, 300, tools::variantOf({"--light-position", position})),
+            model::render(turns, 400, 300, tools::variantOf({"--light-position", position, "--shading", "per-pixel"})).image};
+}
+
+// The brightest pixel (the largest sum of its channels; the first of
+// those in reading order).
+struct Pixel {
+    int x = 0, y = 0;
+    harness::Rgb rgb;
+};
+
+Pixel brightest(const harness::Image& image)
+{
+    Pixel best;
+    int most = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const harness::Rgb c = image.at(x, y);
+            if (c.r + c.g + c.b > most) {
+                most = c.r + c.g + c.b;
+                best = {x, y, c};
+            }
+        }
+    return best;
+}
+
+bool isAt(const Pixel& p, const model::ExplainedVertex& v)
+{
+    return std::hypot(p.x - v.screen.x, p.y - v.screen.y) <= 2.0;
+}
+
 const std::vector<std::string> kRight15{"15*Right"};
 
 std::vector<Claim> claims()
@@ -1191,8 +1257,62 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "by up to {}/255 in this pose.",
          [] { return std::vector<double>{double(worstScreenLinear())}; }},
+        // The light moved along the rim.
+        {"docs/lesson.md",
+         "From {} degrees above ({} presses of Down), the light moves on a circle {} from the cone's axis and {} above "
+         "its base, from {} to {} degrees round the axis: from above rim vertex {} to above rim vertex {}, one segment "
+         "({} degrees) on.",
+         [] {
+             const MovedLight first = lightAround(72);
+             for (const double d : {72.0, 90.0, 108.0})
+                 expectThat(lightAround(d).gouraud.marker.placement == model::Placement::OutOfView,
+                            "that the light's marker is out of view in the row's pictures");
+             const model::Variant v = tools::variantOf({"--light-position", lightPositionAround(72)});
+             const double segment = 360.0 / v.segments;
+             return std::vector<double>{elevation(first.gouraud), 20, std::hypot(v.lightPosition[0], v.lightPosition[2]),
+                                        v.lightPosition[1], 72, 108, 72 / segment, 108 / segment, segment};
+         }},
+        {"docs/lesson.md",
+         "with the light at {} degrees rim vertex {}'s specular factor is {}, and the cone's brightest pixel is at rim "
+         "vertex {}.",
+         [] {
+             const model::Explanation& e = lightAround(72).gouraud;
+             const auto& v = vertex(e, rim(2));
+             for (const auto& other : e.vertices)
+                 expectThat(other.terms.specularFactor <= v.terms.specularFactor, "that rim vertex 2 has the highlight");
+             expectThat(isAt(brightest(e.picture.image), v), "that the brightest pixel of the Gouraud picture is at rim vertex 2");
+             return std::vector<double>{72, 2, v.terms.specularFactor, 2};
+         }},
+        {"docs/lesson.md",
+         "Halfway, at {} degrees, rim vertices {} and {} have {} each, and no pixel between them is brighter than they are",
+         [] {
+             const model::Explanation& e = lightAround(90).gouraud;
+             const auto &a = vertex(e, rim(2)), &b = vertex(e, rim(3));
+             expectThat(std::abs(a.terms.specularFactor - b.terms.specularFactor) < 1e-9, "that rim vertices 2 and 3 have the same factor");
+             const Pixel top = brightest(e.picture.image);
+             const int vertexSum = std::max(a.terms.rgb.r + a.terms.rgb.g + a.terms.rgb.b, b.terms.rgb.r + b.terms.rgb.g + b.terms.rgb.b);
+             expectThat(top.rgb.r + top.rgb.g + top.rgb.b <= vertexSum && (isAt(top, a) || isAt(top, b)),
+                        "that no pixel of the Gouraud picture is brighter than rim vertices 2 and 3");
+             return std::vector<double>{90, 2, 3, a.terms.specularFactor};
+         }},
+        {"docs/lesson.md", "At {} degrees it is back, {} pixels to the left, at rim vertex {}:",
+         [] {
+             const model::Explanation& e = lightAround(108).gouraud;
+             const Pixel from = brightest(lightAround(72).gouraud.picture.image), to = brightest(e.picture.image);
+             expectThat(isAt(to, vertex(e, rim(3))), "that the brightest pixel at 108 degrees is at rim vertex 3");
+             return std::vector<double>{108, double(from.x - to.x), 3};
+         }},
+        {"docs/lesson.md",
+         "its brightest pixel moves {}, then {} pixels to the left, and is white ({}, {}, {}) in all three pictures.",
+         [] {
+             const Pixel a = brightest(lightAround(72).perPixel), b = brightest(lightAround(90).perPixel),
+                         c = brightest(lightAround(108).perPixel);
+             for (const Pixel& p : {a, b, c})
+                 expectThat(p.rgb == harness::Rgb{255, 255, 255}, "that the per-pixel highlight is white in every picture");
+             return std::vector<double>{double(a.x - b.x), double(b.x - c.x), 255, 255, 255};
+         }},
         // The tables.
-        {"docs/lesson.md", "Seen from {} degrees above", [] { return std::vector<double>{20}; }},
+        {"docs/lesson.md", "Seen from {} degrees above", [] { return std::vector<double>{elevation(at({"10*Down"}))}; }},
         {"docs/lesson.md", "Where {} and {} come from.", [first] { return std::vector<double>{nDotL(first(), 4), nDotL(first(), 5)}; }},
         {"docs/lesson.md",
          "Only rim vertices {} and {} face the light: their n·L is {} and {}, and the diffuse term is n·L times the "

@@ -96,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"attenuation_too_large", {"--attenuation", "1,0,1000000"}, "out of range for --attenuation: 1000000"},
         BadCall{"too_many_decimals", {"--spot-exponent", "1.0000001"}, "too many decimals for --spot-exponent"},
         BadCall{"size_too_large", {"--size", "100000x100000"}, "window size too large: \"100000x100000\""},
+        BadCall{"light_at_the_origin", {"--light-position", "0,0,0"}, "--light-position needs a point other than 0,0,0"},
+        BadCall{"light_too_far", {"--light-position", "0,1000,0"}, "out of range for --light-position: 1000"},
+        BadCall{"light_at_the_apex", {"--light-position", "0,0.5,0"}, "the light is at one of the cone's vertices"},
+        BadCall{"light_at_a_rim_vertex_in_a_picture", {"--picture", "@", "--light-position", "1,0,0"},
+                "the light is at one of the cone's vertices"},
         BadCall{"markdown_with_track", {"--markdown", "--track"}, "--markdown formats the tables of one pose"},
         BadCall{"markdown_with_picture", {"--markdown", "--picture", "@"}, "--markdown formats the tables of one pose"},
         BadCall{"plot_without_presses", {"--plot", "@"}, "--plot draws the specular factors over key presses"},
@@ -266,6 +271,10 @@ INSTANTIATE_TEST_SUITE_P(
         Tables{"local_viewer_true_eye", {"--viewer", "local", "--step-back", "modelview"},
                {"the camera at the origin", "(-0.800, 0.400, -1.700)"}, {}},
         Tables{"directional", {"--light-w", "0"}, {"The light is directional", "out of view"}, {}},
+        // The light moved in front of the cone, seen from 40 degrees above:
+        // (0, 1, 1.5) turned 40 degrees about x.
+        Tables{"light_moved", {"--light-position", "0,1,1.5", "20*Down"},
+               {"the variant --light-position 0,1,1.5", "(0.000, -0.198, 1.792)", "out of view"}, {}},
         Tables{"track", {"--track", "20*Right"}, {"# press apex rim_0", "15 0.0000 0.0000 0.0000 0.0000 0.0000 0.6866"}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 

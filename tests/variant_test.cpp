@@ -120,6 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"coloured_specular", {"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"}, {"20*Right"}},
         Case{"color_material_start", {"--color-material", "on"}, {}},
         Case{"color_material_highlight", {"--color-material", "on"}, {"20*Right"}},
+        // The light moved: in front of the cone, behind it, inside it, below
+        // the rim's plane, far away, and fixed to the eye somewhere else.
+        Case{"light_in_front_start", {"--light-position", "0.3,0.6,1.2"}, {}},
+        Case{"light_in_front_turned", {"--light-position", "0.3,0.6,1.2"}, {"20*Right"}},
+        Case{"light_behind_start", {"--light-position", "0.2,0.5,-1.5"}, {}},
+        Case{"light_inside_from_above", {"--light-position", "0,0.2,0"}, {"30*Down"}},
+        Case{"light_inside_from_below_two_sided", {"--light-position", "0,0.2,0", "--two-sided", "on"}, {"30*Up"}},
+        Case{"light_below_the_rim_from_below", {"--light-position", "0.5,-0.8,0.5"}, {"30*Up"}},
+        Case{"light_far_away_highlight", {"--light-position", "-8,4,3"}, {"20*Right"}},
+        Case{"light_moved_and_fixed_to_eye", {"--light-position", "0.5,0.5,1", "--light-fixed-to", "eye"}, {"20*Right"}},
+        Case{"light_moved_directional", {"--light-position", "0.5,1,0.5", "--light-w", "0"}, {"10*Down"}},
         Case{"combined",
              {"--normals", "slant", "--apex-normal", "per-triangle", "--segments", "40", "--viewer", "local",
               "--step-back", "modelview", "--two-sided", "on", "--attenuation", "1,0.2,0"},

@@ -654,6 +654,11 @@ int main(int argc, char** argv)
         text.write();
         if (std::fclose(stdout) != 0)
             throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
+    } catch (const std::domain_error& error) {
+        // A scene the lighting equation has no answer for, such as the light
+        // at a vertex: refused like any other value it cannot take.
+        std::fprintf(stderr, "litcone-explain: %s\n", error.what());
+        return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-explain: %s\n", error.what());
         return 1;

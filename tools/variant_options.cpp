@@ -190,7 +190,8 @@ const std::vector<Notion>& notions()
          "The specular factor is n·H raised to the shininess: the higher the shininess, the narrower the highlight.",
          "phong-gloss"},
         {"light", "Where the light lives",
-         "A w of 0 makes the light directional; fixed to the eye, the light no longer turns with the cone.",
+         "Drag the red marker to move the light (with Shift, nearer or farther) and watch the highlight jump from "
+         "vertex to vertex; a w of 0 makes the light directional; fixed to the eye, it no longer turns with the cone.",
          "where-the-light-lives"},
         {"viewer", "The viewer",
          "The halfway vector H depends on where the eye is: straight along the view axis for the infinite viewer, "
@@ -234,7 +235,15 @@ const std::vector<VariantOption>& variantOptionTable()
         // GL takes any shininess from 0 to 128, whole or not.
         decimal("shininess", "gloss", "Shininess", "glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, s)",
                 "GL_SHININESS, 0 to 128 (whole or not)", &Variant::shininess, 0.0, 128.0),
-        choice<double>("light-w", "light", "Light's w", "glLightfv(GL_LIGHT0, GL_POSITION, {-0.8, 0.4, 0.3, w})",
+        checked(triple("light-position", "light", "Light position", "glLightfv(GL_LIGHT0, GL_POSITION, {x, y, z, w})",
+                       "where the light is, in the coordinates it is given in (its w is --light-w's)",
+                       &Variant::lightPosition, -100.0, 100.0),
+                [](const Variant& v, const std::string&) {
+                    if (v.lightPosition == model::Triple{0.0, 0.0, 0.0})
+                        throw std::invalid_argument("--light-position needs a point other than 0,0,0, which a "
+                                                    "directional light could not point from");
+                }),
+        choice<double>("light-w", "light", "Light's w", "glLightfv(GL_LIGHT0, GL_POSITION, {x, y, z, w})",
                        "a positional light, or a directional one along the same vector", &Variant::lightW,
                        {{"1", 1.0}, {"0", 0.0}}),
         choice<model::LightFixedTo>("light-fixed-to", "light", "Light fixed to",

@@ -10,6 +10,7 @@
 //   apex-normal=per-triangle  separate triangles, each apex with the slant's normal halfway round it
 //   shading=flat              GL_FLAT: each triangle in the colour of its last vertex
 //   shininess=N, segments=N
+//   light-position=X,Y,Z      the light's x, y and z
 //   light-w=0                 a directional light along the position's vector
 //   light-fixed-to=eye        the light given (and marked) with the turns left out
 //   viewer=local              GL_LIGHT_MODEL_LOCAL_VIEWER
@@ -49,6 +50,7 @@ struct Variant {
     bool flat = false;
     GLfloat shininess = 20.0f;
     int segments = 10;
+    GLfloat lightPosition[3] = {-0.8f, 0.4f, 0.3f};
     GLfloat lightW = 1.0f;
     bool lightFixedToEye = false;
     bool localViewer = false;
@@ -135,6 +137,8 @@ Variant readVariant()
             v.shininess = number();
         else if (name == "segments")
             v.segments = whole();
+        else if (name == "light-position")
+            readThree(word, value, v.lightPosition);
         else if (name == "light-w")
             v.lightW = number();
         else if (name == "light-fixed-to")
@@ -258,7 +262,7 @@ void drawScene()
         if (v.stepBackInModelview)
             glTranslatef(0.0f, 0.0f, -2.0f);
     }
-    const GLfloat lightPosition[] = {-0.8f, 0.4f, 0.3f, v.lightW};
+    const GLfloat lightPosition[] = {v.lightPosition[0], v.lightPosition[1], v.lightPosition[2], v.lightW};
     glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
     glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, v.spotDirection);
     glDisable(GL_LIGHTING);

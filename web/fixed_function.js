@@ -217,7 +217,7 @@ class FixedFunction {
         const projection = inModelview ? perspective : Mat4.multiply(perspective, back);
         const modelview = inModelview ? Mat4.multiply(back, turns) : turns;
         const lightMatrix = v.lightFixedTo === "eye" ? (inModelview ? back : Mat4.identity()) : modelview;
-        const lightEye = Mat4.transform(lightMatrix, [-0.8, 0.4, 0.3, v.lightW]);
+        const lightEye = Mat4.transform(lightMatrix, [...v.lightPosition, v.lightW]);
         const spot = Mat4.transform(lightMatrix, [...v.spotDirection, 0]).slice(0, 3);
         const spotLength = Math.hypot(...spot);
 

@@ -58,7 +58,8 @@ function variantForGl() {
     const o = state.options, three = t => t.split(",").map(Number);
     return {
         normals: o.normals, rimNormals: o["rim-normals"], normalize: o.normalize, apexNormal: o["apex-normal"],
-        shading: o.shading, shininess: Number(o.shininess), segments: Number(o.segments), lightW: Number(o["light-w"]),
+        shading: o.shading, shininess: Number(o.shininess), segments: Number(o.segments),
+        lightPosition: three(o["light-position"]), lightW: Number(o["light-w"]),
         lightFixedTo: o["light-fixed-to"], viewer: o.viewer, stepBack: o["step-back"], twoSided: o["two-sided"],
         cull: o.cull, attenuation: three(o.attenuation), spotDirection: three(o["spot-direction"]),
         spotCutoff: Number(o["spot-cutoff"]), spotExponent: Number(o["spot-exponent"]),
@@ -424,14 +425,21 @@ function buildControls() {
         event.preventDefault();
         press(key);
     });
-    // A drag turns the scene too, 2 degrees for every 8 pixels; the picture
+    // A drag turns the scene too, 2 degrees for every 8 pixels; one that
+    // starts on the light's marker moves the light instead. The picture
     // holds on to the pointer until it is let go, wherever that is. A tap
     // shows the pixel's terms.
-    let last = null;
+    let last = null, lightDrag = null;
     const canvas = document.getElementById("model");
-    const end = () => { last = null; };
+    const end = () => { last = null; lightDrag = null; };
     canvas.addEventListener("pointerdown", e => {
-        last = [e.clientX, e.clientY];
+        const at = canvasPoint(canvas, e), m = drawn?.marker;
+        if (m && m.placement === "shown" && drawn.lightW !== 0 && Math.hypot(at.x - m.x, at.y - m.y) <= 12
+            && !document.body.classList.contains("stale"))
+            lightDrag = { from: at, light: drawn.light, turns: turnsAfter(state.presses),
+                          position: state.options["light-position"].split(",").map(Number) };
+        else
+            last = [e.clientX, e.clientY];
         canvas.setPointerCapture(e.pointerId);
         hover(e);
     });
@@ -439,7 +447,8 @@ function buildControls() {
     canvas.addEventListener("pointercancel", end);
     canvas.addEventListener("lostpointercapture", end);
     canvas.addEventListener("pointermove", e => {
-        if (!last || e.buttons === 0) { last = null; hover(e); return; }
+        if (lightDrag && e.buttons !== 0) { moveLight(lightDrag, canvasPoint(canvas, e), e.shiftKey); return; }
+        if (!last || e.buttons === 0) { end(); hover(e); return; }
         const dx = e.clientX - last[0], dy = e.clientY - last[1];
         if (Math.abs(dx) >= 8) { state.presses.push(dx > 0 ? "Right" : "Left"); last[0] = e.clientX; show(); }
         if (Math.abs(dy) >= 8) { state.presses.push(dy > 0 ? "Down" : "Up"); last[1] = e.clientY; show(); }
@@ -449,6 +458,32 @@ function buildControls() {
     webglCanvas.addEventListener("pointerdown", hover);
     for (const c of [canvas, webglCanvas])
         c.addEventListener("pointerleave", e => { if (e.pointerType === "mouse") document.getElementById("pixel").textContent = HINT; });
+}
+
+// A pointer's place in a canvas's own pixels, however large it is shown.
+function canvasPoint(canvas, event) {
+    const box = canvas.getBoundingClientRect();
+    return { x: (event.clientX - box.left) * canvas.width / box.width, y: (event.clientY - box.top) * canvas.height / box.height };
+}
+
+// The light dragged from where the drag began: across the screen in the
+// plane through the light that faces the viewer, or with Shift towards the
+// viewer (down) and away (up). A pixel at the light's distance d from the
+// camera spans 2 d tan 30 degrees / height (the field of view is 60
+// degrees); the step in eye coordinates goes back through the matrix the
+// light is given with (the turns, or none when it is fixed to the eye),
+// whose transpose undoes a rotation.
+function moveLight(drag, at, depth) {
+    const camera = state.options["step-back"] === "modelview" ? 0 : 2;
+    const distance = camera - drag.light[2], scale = 2 * distance * Math.tan(Math.PI / 6) / state.height;
+    const dx = (at.x - drag.from.x) * scale, dy = (at.y - drag.from.y) * scale;
+    const step = depth ? [0, 0, dy] : [dx, -dy, 0];
+    const m = state.options["light-fixed-to"] === "eye" ? Mat4.identity() : drag.turns;
+    const moved = drag.position.map((p, c) => p + m[c * 4] * step[0] + m[c * 4 + 1] * step[1] + m[c * 4 + 2] * step[2]);
+    const text = moved.map(p => String(Number(p.toFixed(3)))).join(",");
+    if (text === state.options["light-position"]) return;
+    state.options["light-position"] = text;
+    show();
 }
 
 // The pixel under the pointer: its colour, and on the model's picture what

@@ -116,6 +116,8 @@ async function serve(directory) {
 
 async function canvasOf(page, id) { return page.evaluate(id => window.litcone.pixels(id), id); }
 async function text(page, selector) { return page.$eval(selector, e => e.textContent); }
+// The key words at the end of a command line: "15*Right 10*Down".
+const keyWordsOf = command => command.split(" ").filter(w => /^([0-9]+\*)?(Left|Right|Up|Down)$/.test(w)).join(" ");
 
 // Variants, as the page's controls set them, each with a pose.
 const controls = [
@@ -583,6 +585,58 @@ for (const dir of pages) {
                 assert.equal(opaque(await overlay()), 0, "still drawn after the toggle is cleared");
                 assert.deepEqual(errors, []);
                 await page.close();
+            });
+
+            await t.test("a drag that starts on the light's marker moves the light, with the mouse and by touch", async () => {
+                const cases = [
+                    { how: "mouse", keys: "10*Right", by: [40, 20] },
+                    { how: "touch", keys: "", by: [-30, 12] },
+                    { how: "mouse", keys: "10*Right", by: [0, 30], shift: true },
+                    { how: "mouse", keys: "20*Right", also: "--light-fixed-to eye", by: [25, -15] },
+                    { how: "mouse", keys: "10*Down", also: "--step-back modelview", by: [-20, 30] },
+                ];
+                for (const c of cases) {
+                    const label = `${c.how}${c.shift ? " with Shift" : ""}, ${c.keys || "no key"} ${c.also ?? ""}, by ${c.by}`;
+                    const { page, errors } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys: c.keys, options: c.also ?? "" })}`);
+                    await page.setViewport({ width: 1000, height: 1200, hasTouch: c.how === "touch" });
+                    const explain = options => page.evaluate((k, o) => JSON.parse(window.litcone.model.explain(k, 400, 300, o)), c.keys, options);
+                    const before = await explain(c.also ?? "");
+                    const box = await (await page.$("#model")).boundingBox();
+                    const x = box.x + before.marker.x, y = box.y + before.marker.y;
+                    if (c.how === "touch") {
+                        await page.touchscreen.touchStart(x, y);
+                        for (let i = 1; i <= 8; ++i) await page.touchscreen.touchMove(x + c.by[0] * i / 8, y + c.by[1] * i / 8);
+                        await page.touchscreen.touchEnd();
+                    } else {
+                        if (c.shift) await page.keyboard.down("Shift");
+                        await page.mouse.move(x, y);
+                        await page.mouse.down();
+                        for (let i = 1; i <= 8; ++i) await page.mouse.move(x + c.by[0] * i / 8, y + c.by[1] * i / 8);
+                        await page.mouse.up();
+                        if (c.shift) await page.keyboard.up("Shift");
+                    }
+                    const position = await page.$eval("#option-light-position", e => e.value);
+                    const options = [c.also, `--light-position ${position}`].filter(Boolean).join(" ");
+                    const after = await explain(options);
+                    assert.equal(keyWordsOf(await text(page, "#explain-command")), c.keys, `${label}: the drag turned the cone`);
+                    if (c.shift) {
+                        assert.ok(Math.abs(after.light[0] - before.light[0]) < 0.002 && Math.abs(after.light[1] - before.light[1]) < 0.002,
+                            `${label}: the light left its line of sight: ${before.light} to ${after.light}`);
+                        assert.ok(after.light[2] > before.light[2] + 0.05, `${label}: dragged down, the light did not come nearer: ${before.light} to ${after.light}`);
+                    } else {
+                        const moved = [after.marker.x - before.marker.x, after.marker.y - before.marker.y];
+                        assert.ok(Math.abs(moved[0] - c.by[0]) <= 1 && Math.abs(moved[1] - c.by[1]) <= 1,
+                            `${label}: the marker moved by ${moved.map(m => m.toFixed(1))}, not with the pointer`);
+                        assert.ok(Math.abs(after.light[2] - before.light[2]) < 0.002, `${label}: the light's depth changed: ${before.light} to ${after.light}`);
+                    }
+                    const command = await text(page, "#explain-command");
+                    assert.ok(command.includes(`--light-position ${position}`), `${label}: the command line is "${command}"`);
+                    assert.ok(new URLSearchParams(new URL(page.url()).hash.slice(1)).get("options").includes(`--light-position ${position}`), `${label}: the address`);
+                    const got = worst(await canvasOf(page, "model"), nativePicture("400x300", options, c.keys), 400);
+                    assert.ok(got.most <= 1, `${label}: the canvas differs from the model's at ${position} by ${got.most}/255 at ${got.where}`);
+                    assert.deepEqual(errors, [], label);
+                    await page.close();
+                }
             });
 
             await t.test("the vertex tables are script/explain's", async () => {
