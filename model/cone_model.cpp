@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <limits>
 
 namespace model {
@@ -287,8 +288,28 @@ public:
         const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
         const bool perspective = fill.interpolation == Interpolation::Perspective;
         for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                const double px = x + 0.5, py = y + 0.5;
+            // Only the stretch of the row that can lie inside is visited: each
+            // edge's function is linear along the row, and a pixel of margin
+            // on either side leaves the test below to decide every pixel.
+            int from = x0, to = x1;
+            const double py = y + 0.5;
+            for (const auto& [p, q] : {std::pair{&a, &b}, std::pair{&b, &c}, std::pair{&c, &a}}) {
+                const double slope = -(q->y - p->y) * (area > 0 ? 1.0 : -1.0);  // along x, with the inside positive
+                const double at0 = edge(*p, *q, 0.5, py) * (area > 0 ? 1.0 : -1.0);
+                if (slope == 0.0) {
+                    if (at0 < 0.0)
+                        from = x1 + 1;
+                    continue;
+                }
+                // Where the function is 0, in pixels from x = 0, kept within the row.
+                const double crossing = std::clamp(-at0 / slope, -1.0, static_cast<double>(width_));
+                if (slope > 0.0)
+                    from = std::max(from, static_cast<int>(std::floor(crossing)) - 1);
+                else
+                    to = std::min(to, static_cast<int>(std::ceil(crossing)) + 1);
+            }
+            for (int x = from; x <= to; ++x) {
+                const double px = x + 0.5;
                 const double wa = edge(b, c, px, py) / area;
                 const double wb = edge(c, a, px, py) / area;
                 const double wc = edge(a, b, px, py) / area;

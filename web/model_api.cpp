@@ -55,14 +55,14 @@ void checkSize(int width, int height)
                                     + std::to_string(tools::kLargestSide) + ")");
 }
 
-// The picture as RGBA bytes, copied into a new array for the page: made in
-// one buffer that is kept from frame to frame, since a press at 800x600
-// would otherwise allocate and clear 1.9 MB only to copy it.
-emscripten::val pixelsOf(const model::Picture& picture, int width, int height)
+// The picture as RGBA bytes, in one buffer that is kept from frame to frame
+// (a press at 800x600 would otherwise allocate and clear 1.9 MB only to copy
+// it). The view into it holds until the next call into the model.
+std::vector<unsigned char>& rgbaOf(const model::Picture& picture, int width, int height)
 {
     static std::vector<unsigned char> rgba;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (rgba.size() < count * 4)
+    if (rgba.size() != count * 4)
         rgba.resize(count * 4);
     const harness::Rgb* from = &picture.image.at(0, 0);
     unsigned char* to = rgba.data();
@@ -72,7 +72,18 @@ emscripten::val pixelsOf(const model::Picture& picture, int width, int height)
         to[2] = from[i].b;
         to[3] = 255;
     }
-    return emscripten::val::global("Uint8ClampedArray").new_(emscripten::typed_memory_view(count * 4, rgba.data()));
+    return rgba;
+}
+
+emscripten::val viewOf(const std::vector<unsigned char>& bytes)
+{
+    return emscripten::val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+// A copy of the picture's RGBA bytes that the caller keeps.
+emscripten::val pixelsOf(const model::Picture& picture, int width, int height)
+{
+    return emscripten::val::global("Uint8ClampedArray").new_(viewOf(rgbaOf(picture, width, height)));
 }
 
 // One group of the pose's terms as a picture, for the pixel under the pointer.
@@ -194,7 +205,8 @@ std::string explanationJson(const model::Explanation& e, const model::Variant& v
 }
 
 // The pose taken apart and its picture, from one pass of the model: an
-// object with the explanation as JSON and the picture's RGBA pixels, or
+// object with the explanation as JSON and the picture's RGBA pixels (a view
+// into the model's memory, to be copied before the next call), or
 // with the model's message where it refuses the keys, the size or the
 // options.
 emscripten::val frame(const std::string& keys, int width, int height, const std::string& options)
@@ -205,7 +217,7 @@ emscripten::val frame(const std::string& keys, int width, int height, const std:
         const model::Variant variant = tools::variantOf(words(options));
         const model::Explanation e = model::explain(model::turnsAfter(presses(keys)), width, height, variant);
         out.set("json", explanationJson(e, variant));
-        out.set("pixels", pixelsOf(e.picture, width, height));
+        out.set("pixels", viewOf(rgbaOf(e.picture, width, height)));
     } catch (const std::exception& error) {
         out.set("error", std::string(error.what()));
     }

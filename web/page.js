@@ -10,7 +10,7 @@
 let OPTIONS = [], NOTIONS = [], DEFAULTS = {};
 
 const state = { presses: [], options: {}, width: 400, height: 300 };
-let model = null, webgl = null, terms = null, lastGood = null;
+let model = null, webgl = null, terms = null, lastGood = null, picture = null;
 const HINT = "Point at a picture (or tap it) to see a pixel's colour and its terms.";
 
 // "15*Right 10*Down": the presses, runs of one key folded.
@@ -203,7 +203,11 @@ function show(notes = []) {
     document.getElementById("stale-note").textContent = "";
 
     const canvas = sized("model");
-    canvas.getContext("2d").putImageData(new ImageData(result.pixels, width, height), 0, 0);
+    // The pixels are the model's own, until its next call: copied at once
+    // into the page's picture, kept from press to press.
+    if (picture?.width !== width || picture?.height !== height) picture = new ImageData(width, height);
+    picture.data.set(result.pixels);
+    canvas.getContext("2d").putImageData(picture, 0, 0);
     // The terms' pictures only when the pointer asks for a pixel.
     terms = null;
 
