@@ -180,7 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCall{"tallest_window", {"--size", "1x4000"}},
         EdgeCall{"every_9999", {"--shading", "per-pixel", "--size", "40x30", "--every", "9999", "--picture", "@", "3*Left"}},
         EdgeCall{"widest_row", {"--shading", "per-pixel", "--every", "1", "--picture", "@", "39*Left"}},
-        EdgeCall{"plot_after_one_press", {"--size", "320x160", "--plot", "@", "Right"}}),
+        EdgeCall{"plot_after_one_press", {"--size", "320x160", "--plot", "@", "Right"}},
+        EdgeCall{"light_at_the_limits", {"--light-position", "-100,100,-100"}},
+        EdgeCall{"light_next_to_a_vertex", {"--light-position", "0,0.501,0"}},
+        EdgeCall{"light_moved_in_a_figure", {"--light-position", "0.3,0.6,1.2", "--figure", "@", "10*Down"}},
+        EdgeCall{"light_moved_in_a_sheet", {"--light-position", "0.3,0.6,1.2", "--sheet", "@", "10*Down"}},
+        EdgeCall{"light_moved_in_a_plot", {"--light-position", "0.3,0.6,1.2", "--plot", "@", "--size", "320x160", "20*Right"}},
+        EdgeCall{"light_moved_directional", {"--light-position", "0,1,0", "--light-w", "0", "5*Right"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Explain, PrintsEveryVertexTermByTermAsTextAndMarkdown)

@@ -147,6 +147,7 @@ const controls = [
     { option: "material-diffuse", value: "0.2,0.6,1", keys: "15*Right" },
     { option: "light-ambient", value: "0.5,0,0.5", keys: "15*Right" },
     { option: "light-specular", value: "0.5,1,1", keys: "15*Right" },
+    { option: "light-position", value: "0.3,0.6,1.2", keys: "15*Right" },
 ];
 
 for (const dir of pages) {
