@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "cone_model.hpp"
+#include "figure.hpp"
 #include "gif.hpp"
 #include "lifetime.hpp"
 #include "picture_check.hpp"
@@ -737,6 +738,17 @@ bool isAt(const Pixel& p, const model::ExplainedVertex& v)
     return std::hypot(p.x - v.screen.x, p.y - v.screen.y) <= 2.0;
 }
 
+// The number in a command of the lesson, the first group of the pattern:
+// what a sentence says of the command beside it.
+double commandNumber(const std::string& pattern)
+{
+    const std::string lesson = readFile(kSource / "docs/lesson.md");
+    std::smatch found;
+    if (!std::regex_search(lesson, found, std::regex(pattern)))
+        throw std::invalid_argument("the lesson has no command " + pattern);
+    return std::stod(found[1].str());
+}
+
 const std::vector<std::string> kRight15{"15*Right"};
 
 std::vector<Claim> claims()
@@ -791,9 +803,39 @@ std::vector<Claim> claims()
                                         v.lightAmbient[1], v.lightAmbient[2], v.lightDiffuse[0], v.lightDiffuse[1],
                                         v.lightDiffuse[2], v.shininess, t.attenuation * t.spot, 0, 0, 1};
          }},
+        // The equation's definitions, which the sentence states rather than
+        // measures: its numbers are GL's, checked here to be what the model
+        // applies over a turn (the specular factor is (n·H)^shininess where
+        // n·L > 0 and 0 elsewhere; each channel's 8 bits are the sum clamped
+        // to [0, 1], which a turn shows at the top; no term is negative, so
+        // the bottom never clamps here).
         {"docs/lesson.md", "f = {} where n·L > {}, {} elsewhere; each channel is then clamped to [{}, {}].",
-         [] { return std::vector<double>{1, 0, 0, 0, 1}; }},
-        {"docs/lesson.md", "and by {} outside.", [] { return std::vector<double>{0}; }},
+         [] {
+             const double shininess = model::Variant{}.shininess;
+             bool facing = false, away = false, clampedAbove = false;
+             for (const auto& pose : termsOverATurn("Right"))
+                 for (const model::Terms& t : pose) {
+                     (t.nDotL > 0 ? facing : away) = true;
+                     const double f = t.nDotL > 0 ? 1 : 0;
+                     expectThat(std::abs(t.specularFactor - f * std::pow(std::max(t.nDotH, 0.0), shininess)) < 1e-12,
+                                "that the specular factor is (n·H)^shininess where n·L > 0 and 0 elsewhere");
+                     const std::uint8_t channels[] = {t.rgb.r, t.rgb.g, t.rgb.b};
+                     for (std::size_t c = 0; c < 3; ++c) {
+                         expectThat(std::abs(channels[c] - std::clamp(t.sum[c], 0.0, 1.0) * 255) <= 0.5 + 1e-9,
+                                    "that each channel is the sum clamped to [0, 1]");
+                         clampedAbove = clampedAbove || t.sum[c] > 1;
+                     }
+                 }
+             expectThat(facing && away && clampedAbove, "that a turn has vertices facing the light, away from it, and a sum above 1");
+             return std::vector<double>{1, 0, 0, 0, 1};
+         }},
+        {"docs/lesson.md", "and by {} outside.",
+         [] {
+             // The spot of the lesson's example: every vertex but rim vertex 4 lies outside its cone.
+             const model::Explanation e = at(kRight15, tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
+                                                                  "--spot-exponent", "5"}));
+             return std::vector<double>{vertex(e, rim(0)).terms.spot};
+         }},
         {"docs/lesson.md", "the light is at ({}, {}, {}) in that space but at ({}, {}, {}) from the camera",
          [] {
              const model::Triple a = at({}).light, b = at({}, tools::variantOf({"--step-back", "modelview"})).light;
@@ -801,7 +843,14 @@ std::vector<Claim> claims()
          }},
         // The figures.
         {"docs/lesson.md", "The numbers label the rim vertices, {} to {} with increasing angle",
-         [] { return std::vector<double>{0, 10}; }},
+         [] {
+             const model::Explanation e = at({});
+             const int last = model::Variant{}.segments;
+             expectThat(distance(vertex(e, rim(last)).position, vertex(e, rim(0)).position) < 1e-9,
+                        "that the last rim vertex repeats the first");
+             expectThat(e.vertices.size() == static_cast<std::size_t>(last) + 2, "that the rim vertices are 0 to the last");
+             return std::vector<double>{0, double(last)};
+         }},
         // Normals.
         {"docs/lesson.md",
          "litcone's rim normals stand {} degrees above the horizontal; the slant of a cone {} high over a radius of {} "
@@ -959,7 +1008,12 @@ std::vector<Claim> claims()
                      again = static_cast<double>(i);
              return std::vector<double>{0.01, again, 4, four.back()};
          }},
-        {"docs/lesson.md", "first at rim vertex {}, then at rim vertex {}.", [] { return std::vector<double>{4, 5}; }},
+        {"docs/lesson.md", "first at rim vertex {}, then at rim vertex {}.",
+         [] {
+             const auto right = termsOverATurn("Right");
+             const double four = argmax(factorsOf(right, 4)), five = argmax(factorsOf(right, 5));
+             return four < five ? std::vector<double>{4, 5} : std::vector<double>{5, 4};
+         }},
         {"docs/lesson.md",
          "Rim vertex {}'s normal points most nearly at the viewer (n·V at its highest, {}) after {} presses, when its "
          "specular factor is only {}; the factor is highest where n·H is, after {}.",
@@ -1025,7 +1079,21 @@ std::vector<Claim> claims()
          }},
         // The viewer.
         {"docs/lesson.md", "With the infinite viewer (GL's default) V is ({}, {}, {}) at every vertex.",
-         [] { return std::vector<double>{0, 0, 1}; }},
+         [] {
+             // H halves the angle between the unit vectors L and V, so V is L
+             // mirrored about H: 2 (L·H) H - L.
+             std::vector<model::Triple> seen;
+             for (const auto& keys : {std::vector<std::string>{}, kRight15, std::vector<std::string>{"10*Down", "33*Left"}})
+                 for (const auto& v : at(keys).vertices) {
+                     const model::Triple& l = v.terms.toLight;
+                     const model::Triple& h = v.terms.halfway;
+                     const double lh = dot(l, h);
+                     seen.push_back({2 * lh * h[0] - l[0], 2 * lh * h[1] - l[1], 2 * lh * h[2] - l[2]});
+                 }
+             for (const auto& v : seen)
+                 expectThat(distance(v, seen[0]) < 1e-9, "that V is the same at every vertex and in every pose");
+             return std::vector<double>{seen[0][0], seen[0][1], seen[0][2]};
+         }},
         {"docs/lesson.md", "rim vertex {}'s n·H is {} in every pose, and the highlight never shows.",
          [] {
              // The turns are about the viewer's place: a turn to the right
@@ -1105,7 +1173,8 @@ std::vector<Claim> claims()
                                     vertex(e, rim(9)).back->nDotL});
              return out;
          }},
-        {"docs/lesson.md", "Seen from below ({} presses of Up)", [] { return std::vector<double>{30}; }},
+        {"docs/lesson.md", "Seen from below ({} presses of Up)",
+         [] { return std::vector<double>{commandNumber("script/snapshot docs/from-below.png --size 400x300 ([0-9]+)\\*Up")}; }},
         // Distance and spot.
         {"docs/lesson.md",
          "With k0 = {} and k1 = {}, rim vertex {}, {} from the light, keeps {} of it, and the far rim vertex {} only {};",
@@ -1154,7 +1223,16 @@ std::vector<Claim> claims()
              }
              return std::vector<double>{0, 0, -1, 80, 5, std::pow(factors[0], 1.0 / 5), 5, factors[0], 30, factors[1]};
          }},
-        {"docs/lesson.md", "smeared across the two triangles of rim vertex {}", [] { return std::vector<double>{4}; }},
+        {"docs/lesson.md", "smeared across the two triangles of rim vertex {}",
+         [] {
+             const model::Explanation e = at(kRight15, tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
+                                                                  "--spot-exponent", "5"}));
+             std::vector<double> lit;
+             for (int i = 0; i < 10; ++i)
+                 if (vertex(e, rim(i)).terms.spot > 0)
+                     lit.push_back(i);
+             return lit;
+         }},
         // Colour.
         {"docs/lesson.md",
          "A blue material ({}, {}, {}) under an orange light ({}, {}, {}) reflects only ({}, {}, {}) of it diffusely",
@@ -1199,7 +1277,14 @@ std::vector<Claim> claims()
              const auto& t4 = e.triangles[4];
              return std::vector<double>{3, double(t3[1]) - 1, double(t3[2]) - 1, double(t3[2]) - 1, 4, double(t4[2]) - 1};
          }},
-        {"docs/lesson.md", "the highlight, which lives at rim vertex {}, spreads", [] { return std::vector<double>{4}; }},
+        {"docs/lesson.md", "the highlight, which lives at rim vertex {}, spreads",
+         [] {
+             const model::Explanation e = at(kRight15);
+             std::vector<double> factors;
+             for (int i = 0; i < 10; ++i)
+                 factors.push_back(vertex(e, rim(i)).terms.specularFactor);
+             return std::vector<double>{argmax(factors)};
+         }},
         {"docs/lesson.md",
          "Along the rim it climbs from rim vertex {}'s ({}, {}, {}) to rim vertex {}'s ({}, {}, {}) across triangle {} and "
          "drops to rim vertex {}'s ({}, {}, {}) across triangle {}: at the edge from the apex to rim vertex {} the slope",
@@ -1352,13 +1437,15 @@ std::vector<Claim> claims()
              const model::Terms b = vertex(at({"10*Down", "17*Right"}), rim(4)).terms;
              return std::vector<double>{4, a.nDotH, b.nDotH, 20, a.specularFactor, b.specularFactor};
          }},
-        {"docs/lesson.md", "the difference between the two, {} times amplified", [] { return std::vector<double>{16}; }},
+        {"docs/lesson.md", "the difference between the two, {} times amplified",
+         [] { return std::vector<double>{double(tools::kSheetDifferenceGain)}; }},
         {"docs/lesson.md", "exactly one half past a whole number ({} × {} = {})",
          [] {
              const double red = vertex(at({}), rim(0)).terms.sum[0];  // emission and ambient, unlit
              return std::vector<double>{red, 255, red * 255};
          }},
-        {"docs/lesson.md", "a frame every {} presses", [] { return std::vector<double>{6}; }},
+        {"docs/lesson.md", "a frame every {} presses",
+         [] { return std::vector<double>{commandNumber("script/snapshot docs/full-turn.gif --size 400x300 --every ([0-9]+) 180\\*Right")}; }},
     };
 }
 

@@ -557,7 +557,9 @@ harness::Image sheet(const Request& request, const model::Matrix& turns)
     harness::Image difference(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const auto amplify = [](int a, int b) { return static_cast<std::uint8_t>(std::min(255, 16 * std::abs(a - b))); };
+            const auto amplify = [](int a, int b) {
+                return static_cast<std::uint8_t>(std::min(255, tools::kSheetDifferenceGain * std::abs(a - b)));
+            };
             const harness::Rgb c = first.at(x, y), m = other.at(x, y);
             difference.at(x, y) = {amplify(c.r, m.r), amplify(c.g, m.g), amplify(c.b, m.b)};
         }

@@ -26,4 +26,8 @@ harness::Image annotatedFigure(const harness::Image& picture, const model::Expla
 // below it. All pictures have one size.
 harness::Image captionedRow(const std::vector<harness::Image>& pictures, const std::vector<std::string>& captions);
 
+// How much the term sheet amplifies the difference between GL's picture and
+// the model's, so that a difference of 1/255 shows.
+constexpr int kSheetDifferenceGain = 16;
+
 } // namespace tools
