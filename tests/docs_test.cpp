@@ -620,13 +620,16 @@ double argmax(const std::vector<double>& values)
 }
 
 // The first press from `from` on at which the value is above (or, with
-// below, under) the threshold.
+// below, under) the threshold; a failure that says so if there is none.
 double firstPress(const std::vector<double>& values, std::size_t from, double threshold, bool below)
 {
     for (std::size_t i = from; i < values.size(); ++i)
         if (below ? values[i] < threshold : values[i] > threshold)
             return static_cast<double>(i);
-    return -1;
+    std::ostringstream what;
+    what << "that a press from " << from << " on brings the value " << (below ? "below " : "above ") << threshold;
+    expectThat(false, what.str());
+    return std::nan("");
 }
 
 int whitePixels(const harness::Image& image)
@@ -1002,11 +1005,12 @@ std::vector<Claim> claims()
          [] {
              const auto four = specularOverATurn(4), five = specularOverATurn(5);
              const std::size_t faded = static_cast<std::size_t>(firstPress(five, static_cast<std::size_t>(argmax(five)), 0.01, true));
-             double again = -1;
-             for (std::size_t i = faded; i < four.size() && again < 0; ++i)
-                 if (four[i] >= 0.01 || five[i] >= 0.01)
-                     again = static_cast<double>(i);
-             return std::vector<double>{0.01, again, 4, four.back()};
+             const auto reached = [&](std::size_t i) { return four[i] >= 0.01 || five[i] >= 0.01; };
+             std::size_t again = faded;
+             while (again < four.size() && !reached(again))
+                 ++again;
+             expectThat(again < four.size(), "that rim vertex 4 or 5 reaches 0.01 again within the turn");
+             return std::vector<double>{0.01, double(again), 4, four.back()};
          }},
         {"docs/lesson.md", "first at rim vertex {}, then at rim vertex {}.",
          [] {
@@ -1066,15 +1070,12 @@ std::vector<Claim> claims()
              std::vector<double> out{45};
              const auto lit = litRim(e);
              out.insert(out.end(), lit.begin(), lit.end());
-             double best = 0;
-             int where = -1;
+             std::vector<double> factors;
              for (int i = 0; i < 10; ++i)
-                 if (vertex(e, rim(i)).terms.specularFactor > best) {
-                     best = vertex(e, rim(i)).terms.specularFactor;
-                     where = i;
-                 }
-             out.push_back(where);
-             out.push_back(best);
+                 factors.push_back(vertex(e, rim(i)).terms.specularFactor);
+             expectThat(*std::max_element(factors.begin(), factors.end()) > 0, "that a rim vertex has a highlight");
+             out.push_back(argmax(factors));
+             out.push_back(*std::max_element(factors.begin(), factors.end()));
              return out;
          }},
         // The viewer.
