@@ -247,7 +247,8 @@ SizeRun measureSize(const harness::VirtualDisplay& display, const Program& progr
 long conePixels(Size size)
 {
     const model::Picture picture = model::render(model::identity(), size.width, size.height);
-    return static_cast<long>(std::count_if(picture.surface.begin(), picture.surface.end(), [](int s) { return s >= 0; }));
+    return static_cast<long>(
+        std::count_if(picture.surface.begin(), picture.surface.end(), [](int s) { return s >= 0; }));
 }
 
 // ---- held ----
@@ -356,7 +357,8 @@ std::vector<double> modelFrameMs(const model::Variant& variant, int repetitions)
         for (int frame = 0; frame < 10; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             const model::Picture picture = model::render(turns, 800, 600, variant);
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             if (picture.image.empty())
                 throw std::runtime_error("the model drew nothing");
         }
@@ -415,7 +417,8 @@ Options parse(int argc, char** argv)
             continue;
         }
         if (i + 1 == argc)
-            throw Refusal(word.rfind("--", 0) == 0 ? word + " needs a value\n" + usage : "unknown word \"" + word + "\"\n" + usage);
+            throw Refusal(word.rfind("--", 0) == 0 ? word + " needs a value\n" + usage
+                                                   : "unknown word \"" + word + "\"\n" + usage);
         const std::string value = argv[++i];
         if (word == "--repetitions") {
             options.repetitions = wholeNumber(word, value, 1, 1000);
@@ -434,9 +437,13 @@ Options parse(int argc, char** argv)
                 return item == "default" || std::regex_match(item, std::regex("[1-9][0-9]{0,2}"));
             }, "default or a thread count");
         } else if (word == "--parts") {
-            options.parts = list(word, value, [](const std::string& item) {
-                return item == "model" || item == "starts" || item == "sizes" || item == "held" || item == "instructions";
-            }, "a part (model, starts, sizes, held, instructions)");
+            options.parts = list(
+                word, value,
+                [](const std::string& item) {
+                    return item == "model" || item == "starts" || item == "sizes" || item == "held"
+                           || item == "instructions";
+                },
+                "a part (model, starts, sizes, held, instructions)");
         } else if (word == "--sizes") {
             options.sizes.clear();
             for (const std::string& item : list(word, value, [](const std::string& item) {

@@ -124,8 +124,9 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     XWindowAttributes attributes{};
     XGetWindowAttributes(display_, window_, &attributes);
     XEvent mapped;
-    if (attributes.map_state != IsViewable
-        && !nextEvent(patience_, mapped, [&](const XEvent& e) { return e.type == MapNotify && e.xmap.window == window_; }))
+    if (attributes.map_state != IsViewable && !nextEvent(patience_, mapped, [&](const XEvent& e) {
+            return e.type == MapNotify && e.xmap.window == window_;
+        }))
         fail("the window was never mapped");
     if (!drawn && !waitForDamage(patience_))
         fail("the window showed no first frame");

@@ -84,7 +84,9 @@ void writeAll(int fd, const char* bytes, std::size_t size)
 
 OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
 {
-    const auto refuse = [&](const std::string& why) { throw std::invalid_argument("cannot write " + path_ + ": " + why); };
+    const auto refuse = [&](const std::string& why) {
+        throw std::invalid_argument("cannot write " + path_ + ": " + why);
+    };
     if (path.empty())
         refuse("the path is empty");
     if (path == "-") {

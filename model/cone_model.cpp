@@ -132,7 +132,8 @@ Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
             throw std::domain_error("the light is at one of the cone's vertices, where the direction to the light "
                                     "is undefined: move it off the vertex");
         toLight = (1.0 / distance) * offset;
-        lit.attenuation = 1.0 / (v.attenuation[0] + v.attenuation[1] * distance + v.attenuation[2] * distance * distance);
+        lit.attenuation =
+            1.0 / (v.attenuation[0] + v.attenuation[1] * distance + v.attenuation[2] * distance * distance);
     } else {
         toLight = normalized({light.x, light.y, light.z});
     }
@@ -229,9 +230,10 @@ harness::Rgb toRgb(Vec3 c)
 class Framebuffer {
 public:
     Framebuffer(int width, int height)
-        : width_(width), height_(height),
-          picture_{harness::Image(width, height), std::vector<int>(static_cast<std::size_t>(width * height), kBackground),
-                   std::vector<double>(static_cast<std::size_t>(width * height), 1.0)}
+        : width_(width),
+          height_(height), picture_{harness::Image(width, height),
+                                    std::vector<int>(static_cast<std::size_t>(width * height), kBackground),
+                                    std::vector<double>(static_cast<std::size_t>(width * height), 1.0)}
     {
     }
 
@@ -386,7 +388,8 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
     scene.lighting.variant = &variant;
     scene.lighting.light = lightMatrix * lightModel;
     // The spot direction goes through the upper 3x3 of the same matrix.
-    const Vec4 spot = lightMatrix * Vec4{variant.spotDirection[0], variant.spotDirection[1], variant.spotDirection[2], 0.0};
+    const Vec4 spot =
+        lightMatrix * Vec4{variant.spotDirection[0], variant.spotDirection[1], variant.spotDirection[2], 0.0};
     scene.lighting.spotDirection = normalized({spot.x, spot.y, spot.z});
     scene.marker = toWindow(project, scene.lighting.light, width, height);
 
@@ -413,7 +416,8 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
     if (perTriangle) {
         for (int i = 0; i < n; ++i) {
             const double a = angle(i + 0.5);
-            vertex("apex " + std::to_string(i), {0.0, 0.5, 0.0}, normalized({0.5 * std::cos(a), 1.0, 0.5 * std::sin(a)}));
+            vertex("apex " + std::to_string(i), {0.0, 0.5, 0.0},
+                   normalized({0.5 * std::cos(a), 1.0, 0.5 * std::sin(a)}));
         }
     } else {
         vertex("apex", {0.0, 0.5, 0.0}, {0.0, 1.0, 0.0});
@@ -423,7 +427,8 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
     for (int i = 0; i <= n; ++i) {
         const double a = angle(i);
         const Vec3 raw{lean * std::cos(a), 1.0, lean * std::sin(a)};
-        vertex("rim " + std::to_string(i), {std::cos(a), 0.0, std::sin(a)}, variant.unitRimNormals ? normalized(raw) : raw);
+        vertex("rim " + std::to_string(i), {std::cos(a), 0.0, std::sin(a)},
+               variant.unitRimNormals ? normalized(raw) : raw);
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
         scene.triangles.push_back({perTriangle ? i : 0, firstRim + i, firstRim + i + 1});
@@ -592,18 +597,21 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
     explanation.triangles = scene.triangles;
     explanation.projection = scene.project;
     for (const auto& corners : scene.triangles) {
-        const WindowVertex &a = scene.vertices[corners[0]], &b = scene.vertices[corners[1]], &c = scene.vertices[corners[2]];
+        const WindowVertex &a = scene.vertices[corners[0]], &b = scene.vertices[corners[1]],
+                           &c = scene.vertices[corners[2]];
         const Vec3 eye = (1.0 / 3.0) * (a.eye + b.eye + c.eye);
         // With two-sided lighting a triangle that shows its back (its corners
         // clockwise on the screen) is lit with the normal reversed.
         const bool back = variant.twoSided && (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0;
         const Vec3 normal = (back ? -1.0 : 1.0) * normalized(a.normal + b.normal + c.normal);
         TriangleCentre centre;
-        centre.screen = place(toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height), explanation.picture, 1e-2);
+        centre.screen =
+            place(toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height), explanation.picture, 1e-2);
         centre.position = triple(eye);
         centre.normal = triple(normal);
         centre.terms = terms(lightVertex(eye, normal, scene.lighting));
-        centre.gouraud = toRgb((1.0 / 3.0) * (back ? a.backColour + b.backColour + c.backColour : a.colour + b.colour + c.colour));
+        centre.gouraud =
+            toRgb((1.0 / 3.0) * (back ? a.backColour + b.backColour + c.backColour : a.colour + b.colour + c.colour));
         explanation.centres.push_back(centre);
     }
     for (std::size_t i = 0; i < scene.vertices.size(); ++i) {
@@ -664,7 +672,8 @@ std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_
 ScreenPoint toScreen(const Explanation& explanation, const Triple& eye)
 {
     const harness::Image& image = explanation.picture.image;
-    const WindowVertex v = toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, image.width(), image.height());
+    const WindowVertex v =
+        toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, image.width(), image.height());
     ScreenPoint point;
     point.x = v.x;
     point.y = image.height() - v.y;
@@ -676,10 +685,10 @@ bool operator==(const Variant& a, const Variant& b)
 {
     return a.normals == b.normals && a.shading == b.shading && a.shininess == b.shininess && a.segments == b.segments
            && a.unitRimNormals == b.unitRimNormals && a.normalize == b.normalize && a.apexNormal == b.apexNormal
-           && a.interpolation == b.interpolation && a.lightPosition == b.lightPosition && a.lightW == b.lightW && a.lightFixedTo == b.lightFixedTo
-           && a.localViewer == b.localViewer && a.stepBack == b.stepBack && a.twoSided == b.twoSided
-           && a.cull == b.cull && a.attenuation == b.attenuation && a.spotDirection == b.spotDirection
-           && a.spotCutoff == b.spotCutoff && a.spotExponent == b.spotExponent
+           && a.interpolation == b.interpolation && a.lightPosition == b.lightPosition && a.lightW == b.lightW
+           && a.lightFixedTo == b.lightFixedTo && a.localViewer == b.localViewer && a.stepBack == b.stepBack
+           && a.twoSided == b.twoSided && a.cull == b.cull && a.attenuation == b.attenuation
+           && a.spotDirection == b.spotDirection && a.spotCutoff == b.spotCutoff && a.spotExponent == b.spotExponent
            && a.materialAmbient == b.materialAmbient && a.materialDiffuse == b.materialDiffuse
            && a.materialSpecular == b.materialSpecular && a.lightAmbient == b.lightAmbient
            && a.lightDiffuse == b.lightDiffuse && a.lightSpecular == b.lightSpecular

@@ -381,7 +381,8 @@ TEST(Docs, EveryTableIsWhatTheCommandBesideItPrints)
                 if (!same && shows != std::string::npos && nowCells.size() == thenCells.size()) {
                     same = true;
                     for (std::size_t k = 0; k < nowCells.size(); ++k)
-                        same = same && (k == shows ? closeEnough(nowCells[k], thenCells[k]) : nowCells[k] == thenCells[k]);
+                        same =
+                            same && (k == shows ? closeEnough(nowCells[k], thenCells[k]) : nowCells[k] == thenCells[k]);
                 }
                 EXPECT_TRUE(same) << "line " << i + 1 << " of the output: the command prints\n  " << now
                                   << "\nwhere " << document << " has\n  " << then
@@ -424,7 +425,8 @@ std::string prose(const std::string& text)
         } else if (line.rfind("<!-- end of output -->", 0) == 0) {
             output = false;
             line.clear();
-        } else if (fenced || output || line.rfind("|", 0) == 0 || line.rfind("    ", 0) == 0 || line.rfind("![", 0) == 0) {
+        } else if (fenced || output || line.rfind("|", 0) == 0 || line.rfind("    ", 0) == 0
+                   || line.rfind("![", 0) == 0) {
             line.clear();
         }
         kept += (line.empty() || blank ? std::string("\n\n") : line + "\n");
@@ -657,7 +659,8 @@ double meanFromPerPixel(int segments)
     int count = 0;
     for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 400; ++x) {
-            if (p.surfaceAt(x, y) < 0 || g.surfaceAt(x, y) < 0 || model::isEdge(g, x, y) || specular.image.at(x, y).r > 5)
+            if (p.surfaceAt(x, y) < 0 || g.surfaceAt(x, y) < 0 || model::isEdge(g, x, y)
+                || specular.image.at(x, y).r > 5)
                 continue;
             const harness::Rgb a = p.image.at(x, y), b = g.image.at(x, y);
             sum += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -705,13 +708,15 @@ struct MovedLight {
 MovedLight lightAround(double degreesRound)
 {
     const std::string position = lightPositionAround(degreesRound);
-    expectThat(readFile(kSource / "docs/lesson.md").find("--light-position " + position + " 20*Down") != std::string::npos,
+    expectThat(readFile(kSource / "docs/lesson.md").find("--light-position " + position + " 20*Down")
+                   != std::string::npos,
                "that a picture of the row has the light at " + position + " after 20*Down");
     tools::Pose pose;
     tools::readKeys({"20*Down"}, pose);
     const model::Matrix turns = model::turnsAfter(pose.keys);
     return {model::explain(turns, 400, 300, tools::variantOf({"--light-position", position})),
-            model::render(turns, 400, 300, tools::variantOf({"--light-position", position, "--shading", "per-pixel"})).image};
+            model::render(turns, 400, 300, tools::variantOf({"--light-position", position, "--shading", "per-pixel"}))
+                .image};
 }
 
 // The brightest pixel (the largest sum of its channels; the first of
@@ -772,14 +777,16 @@ std::vector<Claim> claims()
          [] {
              // A normal stands 90 degrees off the slant: the slant rises by
              // what its normal lacks of the vertical.
-             const double slant = 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
+             const double slant =
+                 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
              return std::vector<double>{90 - degrees(vertex(at({}), rim(0)).normal[1]), 90 - slant, slant};
          }},
-        {"README.md", "A white highlight of shininess {},", [] { return std::vector<double>{model::Variant{}.shininess}; }},
+        {"README.md", "A white highlight of shininess {},",
+         [] { return std::vector<double>{model::Variant{}.shininess}; }},
         {"README.md",
-         "Only rim vertices {} and {} ever face the light, so the highlight lives at those two: turning to the right it "
-         "flares up at rim vertex {}, fades, and later flares up at rim vertex {}; turning to the left, rim vertex {} "
-         "comes first.",
+         "Only rim vertices {} and {} ever face the light, so the highlight lives at those two: turning to the right "
+         "it flares up at rim vertex {}, fades, and later flares up at rim vertex {}; turning to the left, rim vertex "
+         "{} comes first.",
          [] {
              std::vector<double> out = litRim(at({}));
              const auto right = termsOverATurn("Right"), left = termsOverATurn("Left");
@@ -797,8 +804,8 @@ std::vector<Claim> claims()
         // The lesson: the equation.
         {"docs/lesson.md",
          "litcone's numbers: emission ({}, {}, {}), every material colour white, global ambient black, the light's "
-         "ambient ({}, {}, {}), diffuse ({}, {}, {}) and specular white, shininess {}, no attenuation and no spot (both "
-         "factors {}), and the infinite viewer: V is ({}, {}, {}) everywhere.",
+         "ambient ({}, {}, {}), diffuse ({}, {}, {}) and specular white, shininess {}, no attenuation and no spot "
+         "(both factors {}), and the infinite viewer: V is ({}, {}, {}) everywhere.",
          [] {
              const model::Variant v;
              const model::Terms t = at({}).vertices[0].terms;
@@ -829,14 +836,16 @@ std::vector<Claim> claims()
                          clampedAbove = clampedAbove || t.sum[c] > 1;
                      }
                  }
-             expectThat(facing && away && clampedAbove, "that a turn has vertices facing the light, away from it, and a sum above 1");
+             expectThat(facing && away && clampedAbove,
+                        "that a turn has vertices facing the light, away from it, and a sum above 1");
              return std::vector<double>{1, 0, 0, 0, 1};
          }},
         {"docs/lesson.md", "and by {} outside.",
          [] {
              // The spot of the lesson's example: every vertex but rim vertex 4 lies outside its cone.
-             const model::Explanation e = at(kRight15, tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
-                                                                  "--spot-exponent", "5"}));
+             const model::Explanation e =
+                 at(kRight15,
+                    tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
              return std::vector<double>{vertex(e, rim(0)).terms.spot};
          }},
         {"docs/lesson.md", "the light is at ({}, {}, {}) in that space but at ({}, {}, {}) from the camera",
@@ -851,7 +860,8 @@ std::vector<Claim> claims()
              const int last = model::Variant{}.segments;
              expectThat(distance(vertex(e, rim(last)).position, vertex(e, rim(0)).position) < 1e-9,
                         "that the last rim vertex repeats the first");
-             expectThat(e.vertices.size() == static_cast<std::size_t>(last) + 2, "that the rim vertices are 0 to the last");
+             expectThat(e.vertices.size() == static_cast<std::size_t>(last) + 2,
+                        "that the rim vertices are 0 to the last");
              return std::vector<double>{0, double(last)};
          }},
         // Normals.
@@ -860,7 +870,8 @@ std::vector<Claim> claims()
          "rises {} degrees, and its own normals, (cos a / {}, {}, sin a / {}) normalised, stand about {} degrees above "
          "the horizontal.",
          [first] {
-             const double slant = 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
+             const double slant =
+                 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
              const double rise = std::atan2(0.5, 1.0) * 180.0 / 3.14159265358979323846;
              expectThat(std::abs(rise + slant - 90) < 1e-6, "that the slant's normals stand square to the slant");
              return std::vector<double>{90 - degrees(vertex(first(), rim(0)).normal[1]), 0.5, 1, rise, 2, 1, 2, slant};
@@ -878,15 +889,19 @@ std::vector<Claim> claims()
                  out.push_back(i);
                  out.push_back(degrees(v.terms.toLight[1]));
                  // In the first frame the cone's axis is eye space's y axis.
-                 const double across = std::hypot(v.terms.toLight[0], v.terms.toLight[2]) * std::hypot(v.position[0], v.position[2]);
-                 inwards.push_back(degrees(-(v.terms.toLight[0] * v.position[0] + v.terms.toLight[2] * v.position[2]) / across));
+                 const double across =
+                     std::hypot(v.terms.toLight[0], v.terms.toLight[2]) * std::hypot(v.position[0], v.position[2]);
+                 inwards.push_back(
+                     degrees(-(v.terms.toLight[0] * v.position[0] + v.terms.toLight[2] * v.position[2]) / across));
              }
              expectThat(inwards[0] > 45 && inwards[1] > 45, "that the light stands more sideways than inwards");
              // Between the two: on the far side of each from the other.
              const auto& a = vertex(e, rim(4));
              const auto& b = vertex(e, rim(5));
-             const double sideA = a.terms.toLight[0] * (b.position[0] - a.position[0]) + a.terms.toLight[2] * (b.position[2] - a.position[2]);
-             const double sideB = b.terms.toLight[0] * (a.position[0] - b.position[0]) + b.terms.toLight[2] * (a.position[2] - b.position[2]);
+             const double sideA = a.terms.toLight[0] * (b.position[0] - a.position[0])
+                                  + a.terms.toLight[2] * (b.position[2] - a.position[2]);
+             const double sideB = b.terms.toLight[0] * (a.position[0] - b.position[0])
+                                  + b.terms.toLight[2] * (a.position[2] - b.position[2]);
              expectThat(sideA > 0 && sideB > 0, "that the light stands over the surface between rim vertices 4 and 5");
              out.insert(out.end(), inwards.begin(), inwards.end());
              return out;
@@ -904,10 +919,13 @@ std::vector<Claim> claims()
                                         3, 6, nDotL(s, 3), nDotL(s, 6)};
          }},
         {"docs/lesson.md", "the light stands below the apex (at height {} against {}), so n·L is {}.",
-         [first] { return std::vector<double>{0.4, 0.5, first().vertices[0].terms.nDotL}; }},
-        {"docs/lesson.md", "Left as (cos a, {}, sin a), {} long, the rim normals make every dot product {} times too "
-                           "large: n·L at rim vertex {} is {} instead of {}, and after {} presses n·H is {}, which "
-                           "raised to the {}th power is about {}:",
+         [first] {
+             return std::vector<double>{0.4, 0.5, first().vertices[0].terms.nDotL};
+         }},
+        {"docs/lesson.md",
+         "Left as (cos a, {}, sin a), {} long, the rim normals make every dot product {} times too "
+         "large: n·L at rim vertex {} is {} instead of {}, and after {} presses n·H is {}, which "
+         "raised to the {}th power is about {}:",
          [first] {
              const model::Variant raw = tools::variantOf({"--rim-normals", "raw"});
              const double length = std::sqrt(2.0);
@@ -916,8 +934,9 @@ std::vector<Claim> claims()
                                         turned.nDotH, 20, turned.specularFactor};
          }},
         {"docs/lesson.md",
-         "In that pose rim vertex {} is white in litcone's own picture too, so what changes on the screen is rim vertex "
-         "{}'s colour, ({}, {}, {}) instead of ({}, {}, {}): {} pixels of the {}x{} picture differ, by at most {}/255.",
+         "In that pose rim vertex {} is white in litcone's own picture too, so what changes on the screen is rim "
+         "vertex {}'s colour, ({}, {}, {}) instead of ({}, {}, {}): {} pixels of the {}x{} picture differ, by at most "
+         "{}/255.",
          [] {
              const model::Variant raw = tools::variantOf({"--rim-normals", "raw"});
              const model::Explanation a = at(kRight15, raw), b = at(kRight15);
@@ -942,10 +961,11 @@ std::vector<Claim> claims()
                                         double(d.b), double(differing), 400, 300, double(most)};
          }},
         {"docs/lesson.md",
-         "rim vertex {} is white in {} of the {} poses of a full turn to the right instead of {}, the first frame among "
-         "them.",
+         "rim vertex {} is white in {} of the {} poses of a full turn to the right instead of {}, the first frame "
+         "among them.",
          [] {
-             const auto raw = termsOverATurn("Right", tools::variantOf({"--rim-normals", "raw"})), plain = termsOverATurn("Right");
+             const auto raw = termsOverATurn("Right", tools::variantOf({"--rim-normals", "raw"})),
+                        plain = termsOverATurn("Right");
              int whiteRaw = 0, whitePlain = 0;
              for (std::size_t press = 0; press < 180; ++press) {
                  whiteRaw += white(raw[press][5].rgb);
@@ -955,12 +975,15 @@ std::vector<Claim> claims()
              return std::vector<double>{4, double(whiteRaw), 180, double(whitePlain)};
          }},
         {"docs/lesson.md", "(n·L {} at the apex of triangle {})",
-         [] { return std::vector<double>{vertex(at({}, tools::variantOf({"--apex-normal", "per-triangle"})), "apex 4").terms.nDotL, 4}; }},
+         [] {
+             return std::vector<double>{
+                 vertex(at({}, tools::variantOf({"--apex-normal", "per-triangle"})), "apex 4").terms.nDotL, 4};
+         }},
         // Phong gloss.
         {"docs/lesson.md",
-         "Turned {} degrees to the right, rim vertex {}'s normal is as near to the halfway vector as a turn to the right "
-         "brings it: its n·H is {}. The specular factor is n·H raised to the shininess: {}^{} = {}, {}^{} = {}, {}^{} = "
-         "{}.",
+         "Turned {} degrees to the right, rim vertex {}'s normal is as near to the halfway vector as a turn to the "
+         "right brings it: its n·H is {}. The specular factor is n·H raised to the shininess: {}^{} = {}, {}^{} = {}, "
+         "{}^{} = {}.",
          [] {
              std::vector<double> nh;
              for (const auto& pose : termsOverATurn("Right"))
@@ -980,8 +1003,7 @@ std::vector<Claim> claims()
                                                     tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}));
              return std::vector<double>{80, static_cast<double>(whitePixels(p.image))};
          }},
-        {"docs/lesson.md",
-         "GL's specular term needs n·L > {}: only rim vertices {} and {} can ever have a highlight.",
+        {"docs/lesson.md", "GL's specular term needs n·L > {}: only rim vertices {} and {} can ever have a highlight.",
          [first] {
              std::vector<double> out{0};
              const auto lit = litRim(first());
@@ -989,8 +1011,9 @@ std::vector<Claim> claims()
              return out;
          }},
         {"docs/lesson.md",
-         "rim vertex {}'s specular factor rises from {} to its most, {}, after {} presses, and is below {} again after "
-         "{}; rim vertex {}'s passes {} after {} presses, is at its most, {}, after {}, and is below {} again after {};",
+         "rim vertex {}'s specular factor rises from {} to its most, {}, after {} presses, and is below {} again "
+         "after {}; rim vertex {}'s passes {} after {} presses, is at its most, {}, after {}, and is below {} again "
+         "after {};",
          [] {
              const auto four = specularOverATurn(4), five = specularOverATurn(5);
              const double peak4 = argmax(four), peak5 = argmax(five);
@@ -1000,11 +1023,12 @@ std::vector<Claim> claims()
                                         0.01, firstPress(five, static_cast<std::size_t>(peak5), 0.01, true)};
          }},
         {"docs/lesson.md",
-         "from then on neither reaches {} until the turn is complete, after {} presses, and rim vertex {} is back at the "
-         "first frame's {}.",
+         "from then on neither reaches {} until the turn is complete, after {} presses, and rim vertex {} is back at "
+         "the first frame's {}.",
          [] {
              const auto four = specularOverATurn(4), five = specularOverATurn(5);
-             const std::size_t faded = static_cast<std::size_t>(firstPress(five, static_cast<std::size_t>(argmax(five)), 0.01, true));
+             const std::size_t faded =
+                 static_cast<std::size_t>(firstPress(five, static_cast<std::size_t>(argmax(five)), 0.01, true));
              const auto reached = [&](std::size_t i) { return four[i] >= 0.01 || five[i] >= 0.01; };
              std::size_t again = faded;
              while (again < four.size() && !reached(again))
@@ -1049,22 +1073,24 @@ std::vector<Claim> claims()
          }},
         // The light.
         {"docs/lesson.md",
-         "The fourth number of the light's position is w. With w = {} the light is a point at ({}, {}, {}), and L points "
-         "from each vertex to it. With w = {} the same four numbers are a direction: the light is infinitely far away "
-         "along ({}, {}, {}),",
+         "The fourth number of the light's position is w. With w = {} the light is a point at ({}, {}, {}), and L "
+         "points from each vertex to it. With w = {} the same four numbers are a direction: the light is infinitely "
+         "far away along ({}, {}, {}),",
          [] {
              const model::Triple l = at({}).light;
              return std::vector<double>{1, l[0], l[1], l[2], 0, l[0], l[1], l[2]};
          }},
         {"docs/lesson.md",
-         "far more of the cone: {} of the {} rim vertices (n·L {} at rim vertex {} instead of {}), and the apex too ({}).",
+         "far more of the cone: {} of the {} rim vertices (n·L {} at rim vertex {} instead of {}), and the apex too "
+         "({}).",
          [first] {
              const model::Explanation d = at({}, tools::variantOf({"--light-w", "0"}));
              return std::vector<double>{static_cast<double>(litRim(d).size()), 10, nDotL(d, 4), 4, nDotL(first(), 4),
                                         d.vertices[0].terms.nDotL};
          }},
         {"docs/lesson.md",
-         "after {} presses it lights rim vertices {}, {} and {}, and the highlight is at rim vertex {} (specular factor {}).",
+         "after {} presses it lights rim vertices {}, {} and {}, and the highlight is at rim vertex {} (specular "
+         "factor {}).",
          [] {
              const model::Explanation e = at({"45*Right"}, tools::variantOf({"--light-fixed-to", "eye"}));
              std::vector<double> out{45};
@@ -1084,7 +1110,8 @@ std::vector<Claim> claims()
              // H halves the angle between the unit vectors L and V, so V is L
              // mirrored about H: 2 (L·H) H - L.
              std::vector<model::Triple> seen;
-             for (const auto& keys : {std::vector<std::string>{}, kRight15, std::vector<std::string>{"10*Down", "33*Left"}})
+             for (const auto& keys :
+                  {std::vector<std::string>{}, kRight15, std::vector<std::string>{"10*Down", "33*Left"}})
                  for (const auto& v : at(keys).vertices) {
                      const model::Triple& l = v.terms.toLight;
                      const model::Triple& h = v.terms.halfway;
@@ -1120,13 +1147,14 @@ std::vector<Claim> claims()
         {"docs/lesson.md",
          "V points from each vertex to the camera, from rim vertex {} after {} presses {} degrees off ({}, {}, {}).",
          [] {
-             const auto& v = vertex(at(kRight15, tools::variantOf({"--viewer", "local", "--step-back", "modelview"})), rim(4));
+             const auto& v =
+                 vertex(at(kRight15, tools::variantOf({"--viewer", "local", "--step-back", "modelview"})), rim(4));
              const double length = std::sqrt(dot(v.position, v.position));
              return std::vector<double>{4, 15, degrees(-v.position[2] / length), 0, 0, 1};
          }},
         {"docs/lesson.md",
-         "rim vertex {}'s specular factor is at its most, {}, after {} presses instead of {} after {} (after {} it is only "
-         "{}, with n·H {}), and rim vertex {}'s, {}, after {} instead of {} after {}.",
+         "rim vertex {}'s specular factor is at its most, {}, after {} presses instead of {} after {} (after {} it is "
+         "only {}, with n·H {}), and rim vertex {}'s, {}, after {} instead of {} after {}.",
          [] {
              const model::Variant local = tools::variantOf({"--viewer", "local", "--step-back", "modelview"});
              const auto near = termsOverATurn("Right", local), far = termsOverATurn("Right");
@@ -1175,15 +1203,20 @@ std::vector<Claim> claims()
              return out;
          }},
         {"docs/lesson.md", "Seen from below ({} presses of Up)",
-         [] { return std::vector<double>{commandNumber("script/snapshot docs/from-below.png --size 400x300 ([0-9]+)\\*Up")}; }},
+         [] {
+             return std::vector<double>{
+                 commandNumber("script/snapshot docs/from-below.png --size 400x300 ([0-9]+)\\*Up")};
+         }},
         // Distance and spot.
         {"docs/lesson.md",
-         "With k0 = {} and k1 = {}, rim vertex {}, {} from the light, keeps {} of it, and the far rim vertex {} only {};",
+         "With k0 = {} and k1 = {}, rim vertex {}, {} from the light, keeps {} of it, and the far rim vertex {} only "
+         "{};",
          [] {
              const model::Explanation e = at(kRight15, tools::variantOf({"--attenuation", "1,0.5,0"}));
              const auto& v = vertex(e, rim(4));
-             const double d = std::sqrt(std::pow(e.light[0] - v.position[0], 2) + std::pow(e.light[1] - v.position[1], 2)
-                                        + std::pow(e.light[2] - v.position[2], 2));
+             const double d =
+                 std::sqrt(std::pow(e.light[0] - v.position[0], 2) + std::pow(e.light[1] - v.position[1], 2)
+                           + std::pow(e.light[2] - v.position[2], 2));
              return std::vector<double>{1, 0.5, 4, d, v.terms.attenuation, 9, vertex(e, rim(9)).terms.attenuation};
          }},
         {"docs/lesson.md",
@@ -1191,8 +1224,9 @@ std::vector<Claim> claims()
          "exponent of {}, it gives that vertex {} of the light ({}^{}, {} the cosine of {} degrees) and every other "
          "vertex none:",
          [] {
-             const model::Explanation e = at(kRight15, tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
-                                                                  "--spot-exponent", "5"}));
+             const model::Explanation e =
+                 at(kRight15,
+                    tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
              for (const auto& v : e.vertices)
                  if (v.name != rim(4))
                      expectThat(v.terms.spot == 0, "that the spot gives every vertex but rim vertex 4 none");
@@ -1203,20 +1237,24 @@ std::vector<Claim> claims()
          "Outside the cone the light's ambient term goes too: an unlit vertex turns from ({}, {}, {}) to the "
          "emission's ({}, {}, {}).",
          [] {
-             const model::Variant spot = tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"});
+             const model::Variant spot =
+                 tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"});
              const model::Terms a = vertex(at(kRight15), rim(0)).terms, b = vertex(at(kRight15, spot), rim(0)).terms;
-             expectThat(a.nDotL < 0 && b.ambientLight == model::Triple{0, 0, 0}, "that the spot removes the ambient term of an unlit vertex");
+             expectThat(a.nDotL < 0 && b.ambientLight == model::Triple{0, 0, 0},
+                        "that the spot removes the ambient term of an unlit vertex");
              return std::vector<double>{double(a.rgb.r), double(a.rgb.g), double(a.rgb.b), double(b.rgb.r),
                                         double(b.rgb.g), double(b.rgb.b)};
          }},
         {"docs/lesson.md",
-         "With the direction ({}, {}, {}), a cutoff of {} degrees and an exponent of {} it is {}^{} = {}, with a cutoff "
-         "of {} degrees it is {}: a spot can dim a directional light or put it out, but never make a cone of light.",
+         "With the direction ({}, {}, {}), a cutoff of {} degrees and an exponent of {} it is {}^{} = {}, with a "
+         "cutoff of {} degrees it is {}: a spot can dim a directional light or put it out, but never make a cone of "
+         "light.",
          [] {
              std::vector<double> factors;
              for (const char* cutoff : {"80", "30"}) {
-                 const model::Explanation e = at({}, tools::variantOf({"--light-w", "0", "--spot-direction", "0,0,-1",
-                                                                        "--spot-cutoff", cutoff, "--spot-exponent", "5"}));
+                 const model::Explanation e =
+                     at({}, tools::variantOf({"--light-w", "0", "--spot-direction", "0,0,-1", "--spot-cutoff", cutoff,
+                                              "--spot-exponent", "5"}));
                  for (const auto& v : e.vertices)
                      expectThat(v.terms.spot == e.vertices[0].terms.spot,
                                 "that a directional light's spot factor is the same at every vertex");
@@ -1226,8 +1264,9 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "smeared across the two triangles of rim vertex {}",
          [] {
-             const model::Explanation e = at(kRight15, tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
-                                                                  "--spot-exponent", "5"}));
+             const model::Explanation e =
+                 at(kRight15,
+                    tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
              std::vector<double> lit;
              for (int i = 0; i < 10; ++i)
                  if (vertex(e, rim(i)).terms.spot > 0)
@@ -1239,19 +1278,23 @@ std::vector<Claim> claims()
          "A blue material ({}, {}, {}) under an orange light ({}, {}, {}) reflects only ({}, {}, {}) of it diffusely",
          [] {
              const model::Triple m{0.2, 0.6, 1}, l{1, 0.5, 0.2};
-             const model::Terms t = vertex(at(kRight15, tools::variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse",
-                                                             "1,0.5,0.2"})),
-                                    rim(4)).terms;
+             const model::Terms t =
+                 vertex(at(kRight15,
+                           tools::variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse", "1,0.5,0.2"})),
+                        rim(4))
+                     .terms;
              return std::vector<double>{m[0], m[1], m[2], l[0], l[1], l[2], t.diffuse[0] / t.nDotL,
                                         t.diffuse[1] / t.nDotL, t.diffuse[2] / t.nDotL};
          }},
         {"docs/lesson.md",
-         "A coloured specular material ({}, {}, {}) under a cyan specular light ({}, {}, {}) makes a highlight of their "
-         "product, ({}, {}, {}):",
+         "A coloured specular material ({}, {}, {}) under a cyan specular light ({}, {}, {}) makes a highlight of "
+         "their product, ({}, {}, {}):",
          [] {
-             const model::Terms t = vertex(at(kRight15, tools::variantOf({"--material-specular", "1,0.8,0.2", "--light-specular",
-                                                             "0.5,1,1"})),
-                                    rim(4)).terms;
+             const model::Terms t =
+                 vertex(at(kRight15,
+                           tools::variantOf({"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"})),
+                        rim(4))
+                     .terms;
              return std::vector<double>{1, 0.8, 0.2, 0.5, 1, 1, t.specular[0] / t.specularFactor,
                                         t.specular[1] / t.specularFactor, t.specular[2] / t.specularFactor};
          }},
@@ -1266,17 +1309,20 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "enabled, it turns the cone red, ({}, {}, {}) where no light falls,",
          [] {
-             const harness::Rgb c = vertex(at(kRight15, tools::variantOf({"--color-material", "on"})), rim(0)).terms.rgb;
+             const harness::Rgb c =
+                 vertex(at(kRight15, tools::variantOf({"--color-material", "on"})), rim(0)).terms.rgb;
              return std::vector<double>{double(c.r), double(c.g), double(c.b)};
          }},
         // Gouraud interpolation.
         {"docs/lesson.md",
-         "triangle {} (the apex, rim vertices {} and {}) shows rim vertex {}'s colour, and triangle {} rim vertex {}'s.",
+         "triangle {} (the apex, rim vertices {} and {}) shows rim vertex {}'s colour, and triangle {} rim vertex "
+         "{}'s.",
          [] {
              const model::Explanation e = at(kRight15, tools::variantOf({"--shading", "flat"}));
              const auto& t3 = e.triangles[3];
              const auto& t4 = e.triangles[4];
-             return std::vector<double>{3, double(t3[1]) - 1, double(t3[2]) - 1, double(t3[2]) - 1, 4, double(t4[2]) - 1};
+             return std::vector<double>{3, double(t3[1]) - 1, double(t3[2]) - 1, double(t3[2]) - 1,
+                                        4, double(t4[2]) - 1};
          }},
         {"docs/lesson.md", "the highlight, which lives at rim vertex {}, spreads",
          [] {
@@ -1287,8 +1333,9 @@ std::vector<Claim> claims()
              return std::vector<double>{argmax(factors)};
          }},
         {"docs/lesson.md",
-         "Along the rim it climbs from rim vertex {}'s ({}, {}, {}) to rim vertex {}'s ({}, {}, {}) across triangle {} and "
-         "drops to rim vertex {}'s ({}, {}, {}) across triangle {}: at the edge from the apex to rim vertex {} the slope",
+         "Along the rim it climbs from rim vertex {}'s ({}, {}, {}) to rim vertex {}'s ({}, {}, {}) across triangle "
+         "{} and drops to rim vertex {}'s ({}, {}, {}) across triangle {}: at the edge from the apex to rim vertex {} "
+         "the slope",
          [] {
              const model::Explanation e = at(kRight15);
              std::vector<double> out;
@@ -1306,7 +1353,8 @@ std::vector<Claim> claims()
          "fast across the triangle. The corners' normals with the centre's L already give n·L from {} to {}, the "
          "centre's normal with the corners' L only {} to {}.",
          [] {
-             const model::Explanation e = at(kRight15), lit = at(kRight15, tools::variantOf({"--shading", "per-pixel"}));
+             const model::Explanation e = at(kRight15),
+                                      lit = at(kRight15, tools::variantOf({"--shading", "per-pixel"}));
              const model::TriangleCentre& c = lit.centres[4];
              std::vector<double> corners, cornerNormals, centreNormal;
              for (const std::size_t index : e.triangles[4]) {
@@ -1331,11 +1379,14 @@ std::vector<Claim> claims()
              return out;
          }},
         {"docs/lesson.md", "at the centre of triangle {} n·L is {},",
-         [] { return std::vector<double>{4, at(kRight15, tools::variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL}; }},
+         [] {
+             return std::vector<double>{
+                 4, at(kRight15, tools::variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL};
+         }},
         {"docs/lesson.md",
-         "Taken at every pixel of the cone off the triangles' edges where the specular term lit per pixel adds at most "
-         "{}/255, the largest channel difference between Gouraud shading and per-pixel lighting with as many segments is "
-         "{}/255 on average with {} segments and {}/255 with {}.",
+         "Taken at every pixel of the cone off the triangles' edges where the specular term lit per pixel adds at "
+         "most {}/255, the largest channel difference between Gouraud shading and per-pixel lighting with as many "
+         "segments is {}/255 on average with {} segments and {}/255 with {}.",
          [] {
              const double ten = meanFromPerPixel(10), forty = meanFromPerPixel(40);
              expectThat(forty < ten && ten - forty < 0.1 * ten, "that 40 segments bring the surface hardly closer");
@@ -1349,14 +1400,15 @@ std::vector<Claim> claims()
          "its base, from {} to {} degrees round the axis: from above rim vertex {} to above rim vertex {}, one segment "
          "({} degrees) on.",
          [] {
-             const MovedLight first = lightAround(72);
+             const MovedLight above2 = lightAround(72);
              for (const double d : {72.0, 90.0, 108.0})
                  expectThat(lightAround(d).gouraud.marker.placement == model::Placement::OutOfView,
                             "that the light's marker is out of view in the row's pictures");
              const model::Variant v = tools::variantOf({"--light-position", lightPositionAround(72)});
              const double segment = 360.0 / v.segments;
-             return std::vector<double>{elevation(first.gouraud), 20, std::hypot(v.lightPosition[0], v.lightPosition[2]),
-                                        v.lightPosition[1], 72, 108, 72 / segment, 108 / segment, segment};
+             const double radius = std::hypot(v.lightPosition[0], v.lightPosition[2]);
+             return std::vector<double>{elevation(above2.gouraud), 20, radius, v.lightPosition[1], 72, 108,
+                                        72 / segment, 108 / segment, segment};
          }},
         {"docs/lesson.md",
          "with the light at {} degrees rim vertex {}'s specular factor is {}, and the cone's brightest pixel is at rim "
@@ -1365,18 +1417,23 @@ std::vector<Claim> claims()
              const model::Explanation& e = lightAround(72).gouraud;
              const auto& v = vertex(e, rim(2));
              for (const auto& other : e.vertices)
-                 expectThat(other.terms.specularFactor <= v.terms.specularFactor, "that rim vertex 2 has the highlight");
-             expectThat(isAt(brightest(e.picture.image), v), "that the brightest pixel of the Gouraud picture is at rim vertex 2");
+                 expectThat(other.terms.specularFactor <= v.terms.specularFactor,
+                            "that rim vertex 2 has the highlight");
+             expectThat(isAt(brightest(e.picture.image), v),
+                        "that the brightest pixel of the Gouraud picture is at rim vertex 2");
              return std::vector<double>{72, 2, v.terms.specularFactor, 2};
          }},
         {"docs/lesson.md",
-         "Halfway, at {} degrees, rim vertices {} and {} have {} each, and no pixel between them is brighter than they are",
+         "Halfway, at {} degrees, rim vertices {} and {} have {} each, and no pixel between them is brighter than "
+         "they are",
          [] {
              const model::Explanation& e = lightAround(90).gouraud;
              const auto &a = vertex(e, rim(2)), &b = vertex(e, rim(3));
-             expectThat(std::abs(a.terms.specularFactor - b.terms.specularFactor) < 1e-9, "that rim vertices 2 and 3 have the same factor");
+             expectThat(std::abs(a.terms.specularFactor - b.terms.specularFactor) < 1e-9,
+                        "that rim vertices 2 and 3 have the same factor");
              const Pixel top = brightest(e.picture.image);
-             const int vertexSum = std::max(a.terms.rgb.r + a.terms.rgb.g + a.terms.rgb.b, b.terms.rgb.r + b.terms.rgb.g + b.terms.rgb.b);
+             const int vertexSum =
+                 std::max(a.terms.rgb.r + a.terms.rgb.g + a.terms.rgb.b, b.terms.rgb.r + b.terms.rgb.g + b.terms.rgb.b);
              expectThat(top.rgb.r + top.rgb.g + top.rgb.b <= vertexSum && (isAt(top, a) || isAt(top, b)),
                         "that no pixel of the Gouraud picture is brighter than rim vertices 2 and 3");
              return std::vector<double>{90, 2, 3, a.terms.specularFactor};
@@ -1394,12 +1451,17 @@ std::vector<Claim> claims()
              const Pixel a = brightest(lightAround(72).perPixel), b = brightest(lightAround(90).perPixel),
                          c = brightest(lightAround(108).perPixel);
              for (const Pixel& p : {a, b, c})
-                 expectThat(p.rgb == harness::Rgb{255, 255, 255}, "that the per-pixel highlight is white in every picture");
+                 expectThat(p.rgb == harness::Rgb{255, 255, 255},
+                            "that the per-pixel highlight is white in every picture");
              return std::vector<double>{double(a.x - b.x), double(b.x - c.x), 255, 255, 255};
          }},
         // The tables.
-        {"docs/lesson.md", "Seen from {} degrees above", [] { return std::vector<double>{elevation(at({"10*Down"}))}; }},
-        {"docs/lesson.md", "Where {} and {} come from.", [first] { return std::vector<double>{nDotL(first(), 4), nDotL(first(), 5)}; }},
+        {"docs/lesson.md", "Seen from {} degrees above",
+         [] { return std::vector<double>{elevation(at({"10*Down"}))}; }},
+        {"docs/lesson.md", "Where {} and {} come from.",
+         [first] {
+             return std::vector<double>{nDotL(first(), 4), nDotL(first(), 5)};
+         }},
         {"docs/lesson.md",
          "Only rim vertices {} and {} face the light: their n·L is {} and {}, and the diffuse term is n·L times the "
          "light's pale yellow ({}, {}, {}).",
@@ -1446,7 +1508,10 @@ std::vector<Claim> claims()
              return std::vector<double>{red, 255, red * 255};
          }},
         {"docs/lesson.md", "a frame every {} presses",
-         [] { return std::vector<double>{commandNumber("script/snapshot docs/full-turn.gif --size 400x300 --every ([0-9]+) 180\\*Right")}; }},
+         [] {
+             return std::vector<double>{
+                 commandNumber("script/snapshot docs/full-turn.gif --size 400x300 --every ([0-9]+) 180\\*Right")};
+         }},
     };
 }
 

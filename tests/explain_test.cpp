@@ -77,17 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"spot_cutoff_between", {"--spot-cutoff", "120"}, "out of range for --spot-cutoff: 120"},
         BadCall{"spot_without_direction", {"--spot-direction", "0,0,0"}, "--spot-direction needs a direction"},
         BadCall{"colour_out_of_range", {"--light-diffuse", "1,2,1"}, "out of range for --light-diffuse: 2"},
-        BadCall{"picture_in_a_missing_directory", {"--picture", "/nonexistent-directory/sheet.png"},
+        BadCall{"picture_in_a_missing_directory",
+                {"--picture", "/nonexistent-directory/sheet.png"},
                 "cannot write /nonexistent-directory/sheet.png"},
         BadCall{"picture_over_a_directory", {"--sheet", "@dir.png"}, "it is a directory"},
         BadCall{"picture_without_a_path", {"--picture"}, "--picture needs a value"},
         BadCall{"picture_with_an_empty_name", {"--picture", ""}, "--picture needs a file name, not an empty one"},
         BadCall{"picture_named_like_an_option", {"--figure", "--quiet"}, "looks like an option"},
         BadCall{"picture_not_a_png", {"--picture", "@.jpg"}, "only PNG pictures are written"},
-        BadCall{"two_pictures", {"--picture", "@", "--sheet", "@"}, "give one of --picture, --sheet, --figure and --plot"},
+        BadCall{
+            "two_pictures", {"--picture", "@", "--sheet", "@"}, "give one of --picture, --sheet, --figure and --plot"},
         BadCall{"every_without_picture", {"--every", "5", "10*Right"}, "--every makes a row of pictures"},
         BadCall{"track_with_picture", {"--track", "--plot", "@"}, "--track prints a table"},
-        BadCall{"negative_shininess", {"--shininess", "-1"}, "out of range for --shininess: -1 (a number from 0 to 128)"},
+        BadCall{
+            "negative_shininess", {"--shininess", "-1"}, "out of range for --shininess: -1 (a number from 0 to 128)"},
         BadCall{"fractional_segments", {"--segments", "10.5"}, "not a whole number for --segments: 10.5"},
         BadCall{"negative_segments", {"--segments", "-3"}, "out of range for --segments: -3"},
         BadCall{"a_million_segments", {"--segments", "1000000"}, "out of range for --segments: 1000000"},
@@ -96,21 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"attenuation_too_large", {"--attenuation", "1,0,1000000"}, "out of range for --attenuation: 1000000"},
         BadCall{"too_many_decimals", {"--spot-exponent", "1.0000001"}, "too many decimals for --spot-exponent"},
         BadCall{"size_too_large", {"--size", "100000x100000"}, "window size too large: \"100000x100000\""},
-        BadCall{"light_at_the_origin", {"--light-position", "0,0,0"}, "--light-position needs a point other than 0,0,0"},
+        BadCall{
+            "light_at_the_origin", {"--light-position", "0,0,0"}, "--light-position needs a point other than 0,0,0"},
         BadCall{"light_too_far", {"--light-position", "0,1000,0"}, "out of range for --light-position: 1000"},
         BadCall{"light_at_the_apex", {"--light-position", "0,0.5,0"}, "the light is at one of the cone's vertices"},
-        BadCall{"light_at_a_rim_vertex_in_a_picture", {"--picture", "@", "--light-position", "1,0,0"},
+        BadCall{"light_at_a_rim_vertex_in_a_picture",
+                {"--picture", "@", "--light-position", "1,0,0"},
                 "the light is at one of the cone's vertices"},
         BadCall{"markdown_with_track", {"--markdown", "--track"}, "--markdown formats the tables of one pose"},
         BadCall{"markdown_with_picture", {"--markdown", "--picture", "@"}, "--markdown formats the tables of one pose"},
         BadCall{"plot_without_presses", {"--plot", "@"}, "--plot draws the specular factors over key presses"},
         // Refused before any work: the row would be wider than a picture
         // can be, or hold more than fits in memory.
-        BadCall{"row_too_wide", {"--picture", "@", "--every", "1", "40*Left"},
+        BadCall{"row_too_wide",
+                {"--picture", "@", "--every", "1", "40*Left"},
                 "a row of 41 pictures of 800x600 is too large: at most 40 fit"},
-        BadCall{"row_too_large", {"--picture", "@", "--size", "4000x4000", "--every", "1", "8*Left"},
+        BadCall{"row_too_large",
+                {"--picture", "@", "--size", "4000x4000", "--every", "1", "8*Left"},
                 "a row of 9 pictures of 4000x4000 is too large: at most 3 fit"},
-        BadCall{"row_without_bound", {"--picture", "@", "--size", "4000x4000", "--every", "1", "200*Left"},
+        BadCall{"row_without_bound",
+                {"--picture", "@", "--size", "4000x4000", "--every", "1", "200*Left"},
                 "a row of 201 pictures"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -164,28 +172,30 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, ExplainEdge,
     ::testing::Values(
         EdgeCall{"shininess_0", {"--shininess", "0"}}, EdgeCall{"shininess_128", {"--shininess=128"}},
-        EdgeCall{"shininess_not_whole", {"--shininess", "12.5"}},
-        EdgeCall{"segments_3", {"--segments", "3"}}, EdgeCall{"segments_360", {"--segments", "360"}},
-        EdgeCall{"attenuation_0_0_100", {"--attenuation", "0,0,100"}},
+        EdgeCall{"shininess_not_whole", {"--shininess", "12.5"}}, EdgeCall{"segments_3", {"--segments", "3"}},
+        EdgeCall{"segments_360", {"--segments", "360"}}, EdgeCall{"attenuation_0_0_100", {"--attenuation", "0,0,100"}},
         EdgeCall{"attenuation_100_100_100", {"--attenuation", "100,100,100"}},
         EdgeCall{"spot_cutoff_0", {"--spot-cutoff", "0"}}, EdgeCall{"spot_cutoff_90", {"--spot-cutoff", "90"}},
         EdgeCall{"spot_cutoff_180_is_no_spot", {"--spot-cutoff", "180", "3*Right"}, true},
         EdgeCall{"spot_exponent_0", {"--spot-exponent", "0", "--spot-cutoff", "45"}},
         EdgeCall{"spot_exponent_128", {"--spot-exponent", "128", "--spot-cutoff", "45"}},
         EdgeCall{"spot_direction_at_the_limits", {"--spot-direction", "-100,100,-100", "--spot-cutoff", "45"}},
-        EdgeCall{"colours_black_and_white", {"--material-diffuse", "0,0,0", "--light-diffuse", "1,1,1",
-                                            "--material-specular", "1,1,1", "--light-ambient", "0,0,0"}},
+        EdgeCall{"colours_black_and_white",
+                 {"--material-diffuse", "0,0,0", "--light-diffuse", "1,1,1", "--material-specular", "1,1,1",
+                  "--light-ambient", "0,0,0"}},
         EdgeCall{"six_decimals", {"--spot-exponent", "1.000001", "--spot-cutoff", "45"}},
         EdgeCall{"smallest_window", {"--size", "1x1"}}, EdgeCall{"widest_window", {"--size", "4000x1"}},
         EdgeCall{"tallest_window", {"--size", "1x4000"}},
-        EdgeCall{"every_9999", {"--shading", "per-pixel", "--size", "40x30", "--every", "9999", "--picture", "@", "3*Left"}},
+        EdgeCall{"every_9999",
+                 {"--shading", "per-pixel", "--size", "40x30", "--every", "9999", "--picture", "@", "3*Left"}},
         EdgeCall{"widest_row", {"--shading", "per-pixel", "--every", "1", "--picture", "@", "39*Left"}},
         EdgeCall{"plot_after_one_press", {"--size", "320x160", "--plot", "@", "Right"}},
         EdgeCall{"light_at_the_limits", {"--light-position", "-100,100,-100"}},
         EdgeCall{"light_next_to_a_vertex", {"--light-position", "0,0.501,0"}},
         EdgeCall{"light_moved_in_a_figure", {"--light-position", "0.3,0.6,1.2", "--figure", "@", "10*Down"}},
         EdgeCall{"light_moved_in_a_sheet", {"--light-position", "0.3,0.6,1.2", "--sheet", "@", "10*Down"}},
-        EdgeCall{"light_moved_in_a_plot", {"--light-position", "0.3,0.6,1.2", "--plot", "@", "--size", "320x160", "20*Right"}},
+        EdgeCall{"light_moved_in_a_plot",
+                 {"--light-position", "0.3,0.6,1.2", "--plot", "@", "--size", "320x160", "20*Right"}},
         EdgeCall{"light_moved_directional", {"--light-position", "0,1,0", "--light-w", "0", "5*Right"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -258,36 +268,58 @@ TEST_P(ExplainTables, PrintTheVariantsOwnNumbers)
 INSTANTIATE_TEST_SUITE_P(
     Variants, ExplainTables,
     ::testing::Values(
-        Tables{"litcone", {"20*Right"}, {"rim 4 ", "litcone shows", "0.522", "halfway vector H is L + (0, 0, 1)"},
+        Tables{"litcone",
+               {"20*Right"},
+               {"rim 4 ", "litcone shows", "0.522", "halfway vector H is L + (0, 0, 1)"},
                {"Flat shading", "Lit at every pixel", "attenuation"}},
         Tables{"markdown", {"--markdown", "20*Right"}, {"| rim 4 |"}, {}},
-        Tables{"flat", {"--shading", "flat"}, {"Flat shading", "GL shows"}, {"litcone shows"},
+        Tables{"flat",
+               {"--shading", "flat"},
+               {"Flat shading", "GL shows"},
+               {"litcone shows"},
                {"3 apex, rim 3, rim 4 (162, 136, 87), rim 4's", "4 apex, rim 4, rim 5 (143, 118, 78), rim 5's"}},
         // Triangles 1 to 3 show their backs in the first frame: lit at their
         // centres with the normal reversed.
-        Tables{"per_pixel_two_sided", {"--shading", "per-pixel", "--two-sided", "on"}, {"Lit at every pixel"}, {},
+        Tables{"per_pixel_two_sided",
+               {"--shading", "per-pixel", "--two-sided", "on"},
+               {"Lit at every pixel"},
+               {},
                {"1 530.2, 241.8 (-0.286, -0.874, -0.394) 0.177 -0.168 0.000 (122, 96, 69) (150, 124, 80)",
                 "4 hidden by the depth test (-0.463, 0.874, 0.150) 0.963 0.685 0.001 (255, 255, 149) (127, 102, 72)"}},
-        Tables{"per_pixel", {"--shading", "per-pixel", "15*Right"},
-               {"Lit at every pixel", "0.963", "GL 1.x cannot draw this variant"}, {"GL shows"}},
+        Tables{"per_pixel",
+               {"--shading", "per-pixel", "15*Right"},
+               {"Lit at every pixel", "0.963", "GL 1.x cannot draw this variant"},
+               {"GL shows"}},
         Tables{"two_sided", {"--two-sided", "on"}, {"normal reversed", "0.535"}, {}},
-        Tables{"attenuation_and_spot", {"--attenuation", "1,0.5,0", "--spot-cutoff", "30", "--spot-direction", "0,-1,0.4", "--spot-exponent", "5", "15*Right"},
-               {"attenuation", "spot", "0.802", "0.861"}, {}},
+        Tables{"attenuation_and_spot",
+               {"--attenuation", "1,0.5,0", "--spot-cutoff", "30", "--spot-direction", "0,-1,0.4", "--spot-exponent",
+                "5", "15*Right"},
+               {"attenuation", "spot", "0.802", "0.861"},
+               {}},
         Tables{"local_viewer", {"--viewer", "local"}, {"The viewer is local", "the cone's centre"}, {}},
-        Tables{"local_viewer_true_eye", {"--viewer", "local", "--step-back", "modelview"},
-               {"the camera at the origin", "(-0.800, 0.400, -1.700)"}, {}},
+        Tables{"local_viewer_true_eye",
+               {"--viewer", "local", "--step-back", "modelview"},
+               {"the camera at the origin", "(-0.800, 0.400, -1.700)"},
+               {}},
         Tables{"directional", {"--light-w", "0"}, {"The light is directional", "out of view"}, {}},
         // The light moved in front of the cone, seen from 40 degrees above:
         // (0, 1, 1.5) turned 40 degrees about x.
-        Tables{"light_moved", {"--light-position", "0,1,1.5", "20*Down"},
-               {"the variant --light-position 0,1,1.5", "(0.000, -0.198, 1.792)", "out of view"}, {}},
-        Tables{"track", {"--track", "20*Right"}, {"# press apex rim_0", "15 0.0000 0.0000 0.0000 0.0000 0.0000 0.6866"}, {}}),
+        Tables{"light_moved",
+               {"--light-position", "0,1,1.5", "20*Down"},
+               {"the variant --light-position 0,1,1.5", "(0.000, -0.198, 1.792)", "out of view"},
+               {}},
+        Tables{"track",
+               {"--track", "20*Right"},
+               {"# press apex rim_0", "15 0.0000 0.0000 0.0000 0.0000 0.0000 0.6866"},
+               {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Explain, AFailedWriteIsAnError)
 {
     // Standard output on a full device: the tool must not report success.
-    harness::Process explain("/bin/sh", {"-c", std::string("exec \"") + LITCONE_EXPLAIN + "\" --shading per-pixel --segments 360 >/dev/full"}, {});
+    harness::Process explain(
+        "/bin/sh",
+        {"-c", std::string("exec \"") + LITCONE_EXPLAIN + "\" --shading per-pixel --segments 360 >/dev/full"}, {});
     const harness::ExitStatus status = explain.waitForExit(60s);
     EXPECT_TRUE(status.exited && status.code == 1) << "expected exit status 1, got " << status.describe();
     EXPECT_NE(explain.standardError().find("cannot write the output"), std::string::npos) << explain.standardError();
@@ -304,8 +336,10 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
         int width, height;
     } cases[] = {
         {"sheet.png", {"--size", "200x150", "--sheet", path("sheet.png"), "Right"}, 3 * 200 + 4 * 8, 2 * 150 + 3 * 8},
-        {"variant-sheet.png", {"--size", "200x150", "--shading", "per-pixel", "--sheet", path("variant-sheet.png")},
-         3 * 200 + 4 * 8, 2 * 150 + 3 * 8},
+        {"variant-sheet.png",
+         {"--size", "200x150", "--shading", "per-pixel", "--sheet", path("variant-sheet.png")},
+         3 * 200 + 4 * 8,
+         2 * 150 + 3 * 8},
         {"flat.png", {"--size", "200x150", "--shading", "flat", "--picture", path("flat.png")}, 200, 150},
         // One side as litcone's own: the window is still resized.
         {"wide.png", {"--size", "800x300", "--picture", path("wide.png")}, 800, 300},
@@ -314,10 +348,15 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
         {"row.png", {"--size", "100x75", "--every", "2", "--picture", path("row.png"), "5*Right"}, 4 * 100 + 5 * 8, -1},
         {"plot.png", {"--size", "320x160", "--plot", path("plot.png"), "30*Right"}, 320, 160},
         // Peaks of 0.18 and 0.22 only: still plotted.
-        {"plot-80.png", {"--size", "320x160", "--shininess", "80", "--plot", path("plot-80.png"), "180*Right"}, 320, 160},
+        {"plot-80.png",
+         {"--size", "320x160", "--shininess", "80", "--plot", path("plot-80.png"), "180*Right"},
+         320,
+         160},
         {"screen-linear-sheet.png",
-         {"--size", "200x150", "--interpolation", "screen-linear", "--sheet", path("screen-linear-sheet.png"), "15*Right"},
-         3 * 200 + 4 * 8, 2 * 150 + 3 * 8},
+         {"--size", "200x150", "--interpolation", "screen-linear", "--sheet", path("screen-linear-sheet.png"),
+          "15*Right"},
+         3 * 200 + 4 * 8,
+         2 * 150 + 3 * 8},
     };
     for (const auto& c : cases) {
         harness::Process explain(LITCONE_EXPLAIN, c.words, {});

@@ -21,14 +21,17 @@ TEST(Model, RefusesALightAtAVertex)
     const double pi = std::acos(-1.0);
     for (const int segments : {3, 10, 17}) {
         for (const char* turns : {"", "Right"}) {
-            const model::Matrix modelview = model::turnsAfter(turns[0] ? std::vector<std::string>{turns} : std::vector<std::string>{});
+            const model::Matrix modelview =
+                model::turnsAfter(turns[0] ? std::vector<std::string>{turns} : std::vector<std::string>{});
             for (int i = -1; i < segments; ++i) {
                 model::Variant variant;
                 variant.segments = segments;
                 const double a = 2.0 * pi * i / segments;
-                variant.lightPosition = i < 0 ? model::Triple{0.0, 0.5, 0.0} : model::Triple{std::cos(a), 0.0, std::sin(a)};
+                variant.lightPosition =
+                    i < 0 ? model::Triple{0.0, 0.5, 0.0} : model::Triple{std::cos(a), 0.0, std::sin(a)};
                 const std::string where = (i < 0 ? std::string("the apex") : "rim vertex " + std::to_string(i)) + " of "
-                                          + std::to_string(segments) + " segments, " + (turns[0] ? "turned" : "not turned");
+                                          + std::to_string(segments) + " segments, "
+                                          + (turns[0] ? "turned" : "not turned");
                 EXPECT_THROW(model::explain(modelview, 40, 30, variant), std::domain_error) << "the light at " << where;
                 variant.lightPosition[1] += 1e-6;
                 EXPECT_NO_THROW(model::explain(modelview, 40, 30, variant)) << "the light just above " << where;

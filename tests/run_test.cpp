@@ -98,9 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"DISPLAY_that_does_not_exist", {}, ":4242", Outcome::Refused, "failed to open display ':4242'"},
         // The virtual display takes only clients with its cookie: another
         // user's program cannot connect and send it keys.
-        Start{"without_the_display_cookie", {}, kVirtualDisplay, Outcome::Refused, "failed to open display", "/dev/null"},
+        Start{
+            "without_the_display_cookie", {}, kVirtualDisplay, Outcome::Refused, "failed to open display", "/dev/null"},
         Start{"display_option", {"-display", kVirtualDisplay}, std::nullopt, Outcome::Runs},
-        Start{"display_option_without_value", {"-display"}, kVirtualDisplay, Outcome::Refused,
+        Start{"display_option_without_value",
+              {"-display"},
+              kVirtualDisplay,
+              Outcome::Refused,
               "-display parameter must be followed by display name"},
         Start{"geometry_option", {"-geometry", "300x200+5+5"}, kVirtualDisplay, Outcome::Runs},
         Start{"unknown_options_and_stray_words", {"--verbose", "-x", "42", "stray"}, kVirtualDisplay, Outcome::Runs},
@@ -109,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"gldebug_option", {"-gldebug"}, kVirtualDisplay, Outcome::Runs},
         // The virtual display, like any X server since 2014, offers no
         // indirect GL contexts.
-        Start{"indirect_option", {"-indirect"}, kVirtualDisplay, Outcome::Refused,
+        Start{"indirect_option",
+              {"-indirect"},
+              kVirtualDisplay,
+              Outcome::Refused,
               "Unable to create OpenGL 1.0 context"}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -130,34 +130,36 @@ TEST_P(SnapshotRefusal, NamesTheFaultAndLeavesNoFile)
         << "expected the message to contain \"" << call.message << "\", got: " << snapshot.standardError();
     if (directoryAsOutput)
         fs::remove(directory.path / "made.png");
-    EXPECT_TRUE(fs::is_empty(directory.path)) << "left behind in " << directory.path << ":" << show(listing(directory.path));
+    EXPECT_TRUE(fs::is_empty(directory.path))
+        << "left behind in " << directory.path << ":" << show(listing(directory.path));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadCalls, SnapshotRefusal,
-    ::testing::Values(BadCall{"no_output", {}, "no output file given"},
-                      BadCall{"unknown_key", {"@", "Left", "Lefty"}, "not an X key name: \"Lefty\""},
-                      BadCall{"bad_count", {"@", "x*Down"}, "not a press count in \"x*Down\""},
-                      BadCall{"zero_count", {"@", "0*Down"}, "not a press count in \"0*Down\""},
-                      BadCall{"bad_size", {"@", "--size", "800by600"}, "not a window size: \"800by600\""},
-                      BadCall{"zero_size", {"@", "--size", "0x600"}, "not a window size: \"0x600\""},
-                      BadCall{"missing_size", {"@", "--size"}, "--size needs a value"},
-                      BadCall{"missing_directory", {"/nonexistent-directory/out.png"},
-                              "cannot write /nonexistent-directory/out.png"},
-                      BadCall{"directory_as_output", {"@dir.png"}, "made.png: it is a directory"},
-                      BadCall{"empty_output", {"", "20*Right"}, "the picture's file name is empty"},
-                      BadCall{"keys_as_output", {"20*Right"}, "\"20*Right\" looks like key presses"},
-                      BadCall{"option_as_output", {"--quiet"}, "\"--quiet\" looks like an option"},
-                      BadCall{"output_not_png_or_gif", {"/tmp/litcone-out.jpg"}, "must end in .png (a picture) or .gif"},
-                      BadCall{"key_not_on_the_keyboard", {"@", "Greek_alpha"}, "not a key of the virtual display's keyboard"},
-                      BadCall{"too_many_presses", {"@", "999999*Right"}, "too many presses"},
-                      BadCall{"too_long_an_animation", {"/tmp/litcone-turn.GIF", "--size", "4000x4000", "--every", "1", "999*Right"},
-                              "would take too long"},
-                      BadCall{"animation_without_every", {"/tmp/litcone-turn.gif", "Right"}, "needs --every N"},
-                      BadCall{"every_for_a_picture", {"@", "--every", "6"}, "--every makes an animation"},
-                      BadCall{"bad_every", {"/tmp/litcone-turn.gif", "--every", "0"}, "out of range for --every: 0"},
-                      BadCall{"negative_every", {"/tmp/litcone-turn.gif", "--every", "-1"}, "out of range for --every: -1"},
-                      BadCall{"size_too_large", {"@", "--size", "100000x100000"}, "window size too large"}),
+    ::testing::Values(
+        BadCall{"no_output", {}, "no output file given"},
+        BadCall{"unknown_key", {"@", "Left", "Lefty"}, "not an X key name: \"Lefty\""},
+        BadCall{"bad_count", {"@", "x*Down"}, "not a press count in \"x*Down\""},
+        BadCall{"zero_count", {"@", "0*Down"}, "not a press count in \"0*Down\""},
+        BadCall{"bad_size", {"@", "--size", "800by600"}, "not a window size: \"800by600\""},
+        BadCall{"zero_size", {"@", "--size", "0x600"}, "not a window size: \"0x600\""},
+        BadCall{"missing_size", {"@", "--size"}, "--size needs a value"},
+        BadCall{"missing_directory", {"/nonexistent-directory/out.png"}, "cannot write /nonexistent-directory/out.png"},
+        BadCall{"directory_as_output", {"@dir.png"}, "made.png: it is a directory"},
+        BadCall{"empty_output", {"", "20*Right"}, "the picture's file name is empty"},
+        BadCall{"keys_as_output", {"20*Right"}, "\"20*Right\" looks like key presses"},
+        BadCall{"option_as_output", {"--quiet"}, "\"--quiet\" looks like an option"},
+        BadCall{"output_not_png_or_gif", {"/tmp/litcone-out.jpg"}, "must end in .png (a picture) or .gif"},
+        BadCall{"key_not_on_the_keyboard", {"@", "Greek_alpha"}, "not a key of the virtual display's keyboard"},
+        BadCall{"too_many_presses", {"@", "999999*Right"}, "too many presses"},
+        BadCall{"too_long_an_animation",
+                {"/tmp/litcone-turn.GIF", "--size", "4000x4000", "--every", "1", "999*Right"},
+                "would take too long"},
+        BadCall{"animation_without_every", {"/tmp/litcone-turn.gif", "Right"}, "needs --every N"},
+        BadCall{"every_for_a_picture", {"@", "--every", "6"}, "--every makes an animation"},
+        BadCall{"bad_every", {"/tmp/litcone-turn.gif", "--every", "0"}, "out of range for --every: 0"},
+        BadCall{"negative_every", {"/tmp/litcone-turn.gif", "--every", "-1"}, "out of range for --every: -1"},
+        BadCall{"size_too_large", {"@", "--size", "100000x100000"}, "window size too large"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What may be where the picture goes, and what must become of it. In every

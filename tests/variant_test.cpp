@@ -56,7 +56,8 @@ TEST_P(Variant, GlDrawsWhatTheModelSays)
                                << (c.keys.empty() ? "no key" : joined(c.keys)) << ": " << check.report;
 }
 
-const std::vector<std::string> kSpot{"--spot-direction", "0.8,-0.4,-0.3", "--spot-cutoff", "40", "--spot-exponent", "8"};
+const std::vector<std::string> kSpot{
+    "--spot-direction", "0.8,-0.4,-0.3", "--spot-cutoff", "40", "--spot-exponent", "8"};
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, Variant,
@@ -67,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"raw_rim_normals_highlight", {"--rim-normals", "raw"}, {"20*Right"}},
         Case{"raw_rim_normals_normalized", {"--rim-normals", "raw", "--normalize", "on"}, {"20*Right"}, false},
         Case{"apex_per_triangle_start", {"--apex-normal", "per-triangle"}, {}},
-        Case{"apex_per_triangle_slant_from_above", {"--apex-normal", "per-triangle", "--normals", "slant"}, {"30*Down"}},
-        Case{"flat_start", {"--shading", "flat"}, {}},
-        Case{"flat_highlight", {"--shading", "flat"}, {"20*Right"}},
+        Case{
+            "apex_per_triangle_slant_from_above", {"--apex-normal", "per-triangle", "--normals", "slant"}, {"30*Down"}},
+        Case{"flat_start", {"--shading", "flat"}, {}}, Case{"flat_highlight", {"--shading", "flat"}, {"20*Right"}},
         Case{"flat_from_above", {"--shading", "flat"}, {"30*Down"}},
         Case{"shininess_5_highlight", {"--shininess", "5"}, {"20*Right"}},
         Case{"shininess_80_highlight", {"--shininess", "80"}, {"20*Right"}},
@@ -83,11 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"light_fixed_to_eye_turned", {"--light-fixed-to", "eye"}, {"20*Right"}},
         Case{"light_fixed_to_eye_from_above", {"--light-fixed-to", "eye"}, {"30*Down"}},
         Case{"light_fixed_to_eye_step_back_in_modelview",
-             {"--light-fixed-to", "eye", "--step-back", "modelview"}, {"20*Right"}},
+             {"--light-fixed-to", "eye", "--step-back", "modelview"},
+             {"20*Right"}},
         Case{"local_viewer_start", {"--viewer", "local"}, {}},
         Case{"local_viewer_highlight", {"--viewer", "local"}, {"20*Right"}},
         Case{"local_viewer_step_back_in_modelview_start", {"--viewer", "local", "--step-back", "modelview"}, {}},
-        Case{"local_viewer_step_back_in_modelview_highlight", {"--viewer", "local", "--step-back", "modelview"}, {"20*Right"}},
+        Case{"local_viewer_step_back_in_modelview_highlight",
+             {"--viewer", "local", "--step-back", "modelview"},
+             {"20*Right"}},
         Case{"step_back_in_modelview", {"--step-back", "modelview"}, {"20*Right"}, false},
         Case{"two_sided_start", {"--two-sided", "on"}, {}},
         Case{"two_sided_highlight", {"--two-sided", "on"}, {"20*Right"}},
@@ -97,20 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
         // faces are the far inner side, hidden behind the near outer side.
         Case{"two_sided_from_below", {"--two-sided", "on"}, {"30*Up"}, false},
         Case{"cull_back_from_below", {"--cull", "back"}, {"30*Up"}, false},
-        Case{"cull_front_start", {"--cull", "front"}, {}, false},
-        Case{"cull_back_start", {"--cull", "back"}, {}},
+        Case{"cull_front_start", {"--cull", "front"}, {}, false}, Case{"cull_back_start", {"--cull", "back"}, {}},
         Case{"cull_front_from_below", {"--cull", "front"}, {"30*Up"}},
         Case{"two_sided_cull_back_from_above", {"--two-sided", "on", "--cull", "back"}, {"30*Down"}},
         Case{"attenuation_start", {"--attenuation", "1,0.5,0.25"}, {}},
-        Case{"attenuation_highlight", {"--attenuation", "0.5,0,1"}, {"20*Right"}},
-        Case{"spot_start", kSpot, {}},
+        Case{"attenuation_highlight", {"--attenuation", "0.5,0,1"}, {"20*Right"}}, Case{"spot_start", kSpot, {}},
         Case{"spot_highlight", kSpot, {"20*Right"}},
         Case{"spot_step_back_in_modelview",
              {"--spot-direction", "0.8,-0.4,-0.3", "--spot-cutoff", "40", "--spot-exponent", "8", "--step-back",
               "modelview"},
              {"20*Right"}},
-        Case{"spot_hard_edge_from_above",
-             {"--spot-direction", "0.8,-0.6,-0.3", "--spot-cutoff", "25"}, {"20*Down"}},
+        Case{"spot_hard_edge_from_above", {"--spot-direction", "0.8,-0.6,-0.3", "--spot-cutoff", "25"}, {"20*Down"}},
         // GL gives a directional light a spot cone too (around the light's
         // direction), though no attenuation: this cone leaves the surface unlit.
         Case{"spot_directional_light", {"--light-w", "0", "--spot-direction", "0,0,-1", "--spot-cutoff", "40"}, {}},
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"light_inside_from_below_two_sided", {"--light-position", "0,0.2,0", "--two-sided", "on"}, {"30*Up"}},
         Case{"light_below_the_rim_from_below", {"--light-position", "0.5,-0.8,0.5"}, {"30*Up"}},
         Case{"light_far_away_highlight", {"--light-position", "-8,4,3"}, {"20*Right"}},
-        Case{"light_moved_and_fixed_to_eye", {"--light-position", "0.5,0.5,1", "--light-fixed-to", "eye"}, {"20*Right"}},
+        Case{
+            "light_moved_and_fixed_to_eye", {"--light-position", "0.5,0.5,1", "--light-fixed-to", "eye"}, {"20*Right"}},
         Case{"light_moved_directional", {"--light-position", "0.5,1,0.5", "--light-w", "0"}, {"10*Down"}},
         Case{"combined",
              {"--normals", "slant", "--apex-normal", "per-triangle", "--segments", "40", "--viewer", "local",
@@ -162,7 +164,8 @@ TEST_P(VariantSetting, IsRefusedBeforeAnyFrame)
     launch.environment["LITCONE_VARIANT"] = b.setting;
     try {
         harness::Litcone program(display, launch);
-        ADD_FAILURE() << "LITCONE_VARIANT=\"" << b.setting << "\" was drawn; expected the refusal \"" << b.message << "\"";
+        ADD_FAILURE() << "LITCONE_VARIANT=\"" << b.setting << "\" was drawn; expected the refusal \"" << b.message
+                      << "\"";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(b.message), std::string::npos)
             << "LITCONE_VARIANT=\"" << b.setting << "\": expected \"" << b.message << "\", saw: " << error.what();
@@ -172,9 +175,11 @@ TEST_P(VariantSetting, IsRefusedBeforeAnyFrame)
 INSTANTIATE_TEST_SUITE_P(
     BadSettings, VariantSetting,
     ::testing::Values(
-        BadSetting{"unknown_name", "shininess=20 glow=1", "not a setting of litcone-variant in LITCONE_VARIANT: \"glow=1\""},
+        BadSetting{"unknown_name", "shininess=20 glow=1",
+                   "not a setting of litcone-variant in LITCONE_VARIANT: \"glow=1\""},
         BadSetting{"no_value", "two-sided", "not NAME=VALUE in LITCONE_VARIANT: \"two-sided\""},
-        BadSetting{"choice_it_cannot_draw", "shading=per-pixel", "not a value of its setting in LITCONE_VARIANT: \"shading=per-pixel\""},
+        BadSetting{"choice_it_cannot_draw", "shading=per-pixel",
+                   "not a value of its setting in LITCONE_VARIANT: \"shading=per-pixel\""},
         BadSetting{"unknown_cull", "cull=both", "not a value of its setting in LITCONE_VARIANT: \"cull=both\""},
         BadSetting{"not_a_number", "shininess=2x", "not a number in LITCONE_VARIANT: \"shininess=2x\""},
         BadSetting{"fractional_segments", "segments=10.5", "not a whole number in LITCONE_VARIANT: \"segments=10.5\""},

@@ -269,8 +269,8 @@ private:
     // Characters on the screen: UTF-8 continuation bytes take no room.
     static std::size_t length(const std::string& text)
     {
-        return static_cast<std::size_t>(
-            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        return static_cast<std::size_t>(std::count_if(
+            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
 
     std::vector<std::vector<std::string>> rows_;
@@ -311,8 +311,9 @@ void printLight(Text& out, const Request& request, const model::Explanation& exp
     const bool md = request.markdown;
     const model::Variant& v = request.variant;
     const bool trueEye = v.stepBack == model::StepBack::Modelview;
-    const std::string space = trueEye ? "eye coordinates (the camera at the origin)"
-                                      : "GL's eye coordinates (centred on the cone: the step back is in the projection)";
+    const std::string space = trueEye
+                                  ? "eye coordinates (the camera at the origin)"
+                                  : "GL's eye coordinates (centred on the cone: the step back is in the projection)";
     if (explanation.lightW != 0.0)
         out.add(md ? "\n**The light** in %s: %s; its marker on the screen: %s.\n"
                    : "\nThe light in %s: %s; its marker on the screen: %s.\n",
@@ -396,8 +397,9 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
         }
         triangles.print(out, md);
     } else if (v.shading == model::Shading::PerPixel) {
-        heading(out, "Lit at every pixel: each triangle's centre, with the normal interpolated there, beside the colour "
-                     "that Gouraud shading gives the same point",
+        heading(out,
+                "Lit at every pixel: each triangle's centre, with the normal interpolated there, beside the colour "
+                "that Gouraud shading gives the same point",
                 md);
         Table centres({"triangle", "screen", "normal (eye, unit)", "n·L", "n·H", "specular factor", "lit there",
                        "Gouraud there"});
@@ -415,7 +417,8 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
         return;
     }
     const std::string drawer = request.varied() ? "GL" : "litcone";
-    heading(out, "What " + drawer + " shows next to each shown vertex, beside the model's colour at the same pixel", md);
+    heading(out, "What " + drawer + " shows next to each shown vertex, beside the model's colour at the same pixel",
+            md);
     Table shown({"vertex", "pixel", "vertex colour", drawer + " shows", "model"});
     for (std::size_t i = 0; i < explanation.vertices.size(); ++i) {
         const auto& vertex = explanation.vertices[i];
@@ -589,14 +592,17 @@ harness::Image row(const Request& request)
         tools::captureEvery(pose, request.every, request.variant,
                             [&](const harness::Image& picture) { captured.push_back(picture); });
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        const std::vector<std::string> keys(pose.keys.begin(), pose.keys.begin() + static_cast<std::ptrdiff_t>(counts[i]));
-        const model::Picture expected = model::render(model::turnsAfter(keys), pose.width, pose.height, request.variant);
+        const std::vector<std::string> keys(pose.keys.begin(),
+                                            pose.keys.begin() + static_cast<std::ptrdiff_t>(counts[i]));
+        const model::Picture expected =
+            model::render(model::turnsAfter(keys), pose.width, pose.height, request.variant);
         if (captured.empty()) {
             pictures.push_back(expected.image);
         } else {
             const model::PictureCheck check = model::checkPicture(captured[i], expected, "explain-row");
             if (!check.matches)
-                throw std::runtime_error("GL's picture differs from the model's, so it is not written: " + check.report);
+                throw std::runtime_error("GL's picture differs from the model's, so it is not written: "
+                                         + check.report);
             pictures.push_back(captured[i]);
         }
         captions.push_back(counts[i] == 1 ? "1 press" : std::to_string(counts[i]) + " presses");
@@ -626,8 +632,9 @@ int main(int argc, char** argv)
         switch (request.output) {
         case Output::Picture:
             output->commit(harness::encodePng(
-                request.every > 0 ? row(request)
-                                  : pictureOf(request, pose, model::render(turns, pose.width, pose.height, request.variant))));
+                request.every > 0
+                    ? row(request)
+                    : pictureOf(request, pose, model::render(turns, pose.width, pose.height, request.variant))));
             return 0;
         case Output::Sheet:
             output->commit(harness::encodePng(sheet(request, turns)));

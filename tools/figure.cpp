@@ -170,7 +170,8 @@ harness::Image annotatedFigure(const harness::Image& picture, const model::Expla
                        {v.terms.toLight, kToLight},
                        {v.terms.halfway, kHalfway}};
         for (const auto& vector : vectors) {
-            const model::Triple tip{v.position[0] + 0.5 * vector.direction[0], v.position[1] + 0.5 * vector.direction[1],
+            const model::Triple tip{v.position[0] + 0.5 * vector.direction[0],
+                                    v.position[1] + 0.5 * vector.direction[1],
                                     v.position[2] + 0.5 * vector.direction[2]};
             const model::ScreenPoint end = model::toScreen(explanation, tip);
             if (end.placement == model::Placement::Shown)
@@ -186,7 +187,8 @@ harness::Image annotatedFigure(const harness::Image& picture, const model::Expla
         const std::string text = v.name.rfind("rim ", 0) == 0 ? v.name.substr(4) : v.name;
         std::size_t first = i;
         for (std::size_t j = 0; j < i; ++j)
-            if (std::hypot(explanation.vertices[j].screen.x - v.screen.x, explanation.vertices[j].screen.y - v.screen.y) < 1)
+            if (std::hypot(explanation.vertices[j].screen.x - v.screen.x, explanation.vertices[j].screen.y - v.screen.y)
+                < 1)
                 first = std::min(first, j);
         texts[first] += (texts[first].empty() ? "" : " = ") + text;
     }

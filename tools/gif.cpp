@@ -96,7 +96,8 @@ void quantised(const harness::Image& frame, Indexed& out)
     const std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr)
         throw std::runtime_error("cannot start the quantiser");
-    const std::unique_ptr<liq_image, ImageDeleter> image(liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
+    const std::unique_ptr<liq_image, ImageDeleter> image(
+        liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
     liq_result* raw = nullptr;
     if (!image || liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK)
         throw std::runtime_error("cannot quantise a frame of the animation");
@@ -186,7 +187,8 @@ void GifEncoder::add(const harness::Image& frame)
         || EGifPutImageDesc(file_, 0, 0, width_, height_, false, indexed.palette.get()) == GIF_ERROR)
         fail("cannot write a frame of the animation", file_->Error);
     for (int y = 0; y < height_; ++y) {
-        if (EGifPutLine(file_, indexed.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_), width_)
+        if (EGifPutLine(file_, indexed.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
+                        width_)
             == GIF_ERROR)
             fail("cannot write a frame of the animation", file_->Error);
     }

@@ -96,7 +96,8 @@ Request parse(int argc, char** argv)
     // Each frame is captured and compressed in turn: bound the work, not the
     // memory, which stays that of one frame.
     const std::size_t frames = gif ? request.pose.keys.size() / static_cast<std::size_t>(request.every) + 2 : 1;
-    const std::size_t pixels = static_cast<std::size_t>(request.pose.width) * static_cast<std::size_t>(request.pose.height);
+    const std::size_t pixels =
+        static_cast<std::size_t>(request.pose.width) * static_cast<std::size_t>(request.pose.height);
     if (frames * pixels > kMostAnimationPixels)
         throw std::invalid_argument("an animation of " + std::to_string(frames) + " frames of "
                                     + std::to_string(request.pose.width) + "x" + std::to_string(request.pose.height)

@@ -221,7 +221,8 @@ const std::vector<VariantOption>& variantOptionTable()
 {
     using model::Variant;
     static const std::vector<VariantOption> kTable{
-        choice<model::Normals>("normals", "normals", "Rim normals", "glNormal3f(cos a, 1, sin a) or (cos a / 2, 1, sin a / 2)",
+        choice<model::Normals>("normals", "normals", "Rim normals",
+                               "glNormal3f(cos a, 1, sin a) or (cos a / 2, 1, sin a / 2)",
                                "rim normals at 45 degrees, or along the slant", &Variant::normals,
                                {{"45", model::Normals::FortyFive}, {"slant", model::Normals::Slant}}),
         choice<bool>("rim-normals", "normals", "Normal length", "glNormal3f without dividing by the length",
@@ -229,9 +230,10 @@ const std::vector<VariantOption>& variantOptionTable()
                      {{"unit", true}, {"raw", false}}),
         choice<bool>("normalize", "normals", "GL_NORMALIZE", "glEnable(GL_NORMALIZE)", "GL_NORMALIZE",
                      &Variant::normalize, kOnOff),
-        choice<model::ApexNormal>("apex-normal", "normals", "Apex normal", "GL_TRIANGLES, one apex normal for each",
-                                  "one apex with the upward normal, or one for each triangle", &Variant::apexNormal,
-                                  {{"shared", model::ApexNormal::Shared}, {"per-triangle", model::ApexNormal::PerTriangle}}),
+        choice<model::ApexNormal>(
+            "apex-normal", "normals", "Apex normal", "GL_TRIANGLES, one apex normal for each",
+            "one apex with the upward normal, or one for each triangle", &Variant::apexNormal,
+            {{"shared", model::ApexNormal::Shared}, {"per-triangle", model::ApexNormal::PerTriangle}}),
         // GL takes any shininess from 0 to 128, whole or not.
         decimal("shininess", "gloss", "Shininess", "glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, s)",
                 "GL_SHININESS, 0 to 128 (whole or not)", &Variant::shininess, 0.0, 128.0),
@@ -252,17 +254,18 @@ const std::vector<VariantOption>& variantOptionTable()
                                     {{"cone", model::LightFixedTo::Cone}, {"eye", model::LightFixedTo::Eye}}),
         choice<bool>("viewer", "viewer", "Viewer", "glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, ...)",
                      "GL_LIGHT_MODEL_LOCAL_VIEWER", &Variant::localViewer, {{"infinite", false}, {"local", true}}),
-        choice<model::StepBack>("step-back", "viewer", "Step back in",
-                                "glTranslatef(0, 0, -2) on GL_PROJECTION or GL_MODELVIEW",
-                                "where the viewing distance lives", &Variant::stepBack,
-                                {{"projection", model::StepBack::Projection}, {"modelview", model::StepBack::Modelview}}),
+        choice<model::StepBack>(
+            "step-back", "viewer", "Step back in", "glTranslatef(0, 0, -2) on GL_PROJECTION or GL_MODELVIEW",
+            "where the viewing distance lives", &Variant::stepBack,
+            {{"projection", model::StepBack::Projection}, {"modelview", model::StepBack::Modelview}}),
         choice<bool>("two-sided", "sides", "Two-sided", "glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, ...)",
                      "GL_LIGHT_MODEL_TWO_SIDE", &Variant::twoSided, kOnOff),
         choice<model::Cull>("cull", "sides", "Culling", "glEnable(GL_CULL_FACE); glCullFace(...)", "GL_CULL_FACE",
                             &Variant::cull,
                             {{"none", model::Cull::Off}, {"back", model::Cull::Back}, {"front", model::Cull::Front}}),
         checked(triple("attenuation", "distance", "Attenuation k0,k1,k2", "glLightf(GL_LIGHT0, GL_*_ATTENUATION, k)",
-                       "constant, linear and quadratic attenuation (none for a directional light)", &Variant::attenuation, 0.0, 100.0),
+                       "constant, linear and quadratic attenuation (none for a directional light)",
+                       &Variant::attenuation, 0.0, 100.0),
                 [](const Variant& v, const std::string&) {
                     if (v.attenuation[0] + v.attenuation[1] + v.attenuation[2] == 0.0)
                         throw std::invalid_argument("--attenuation needs a factor above 0 (1,0,0 is none)");
@@ -278,7 +281,8 @@ const std::vector<VariantOption>& variantOptionTable()
                 "the spot cone's half angle, 0 to 90 degrees, or 180 for none", &Variant::spotCutoff, 0.0, 90.0,
                 {180.0}),
         decimal("spot-exponent", "distance", "Spot exponent", "glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, e)",
-                "how fast the spot dims off its axis, 0 to 128 (with a cutoff below 180)", &Variant::spotExponent, 0.0, 128.0),
+                "how fast the spot dims off its axis, 0 to 128 (with a cutoff below 180)", &Variant::spotExponent, 0.0,
+                128.0),
         colour("material-ambient", "Material ambient", "glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ...)",
                "the material's ambient colour", &Variant::materialAmbient),
         colour("material-diffuse", "Material diffuse", "glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, ...)",
@@ -299,12 +303,11 @@ const std::vector<VariantOption>& variantOptionTable()
                                {{"gouraud", model::Shading::Gouraud},
                                 {"flat", model::Shading::Flat},
                                 {"per-pixel", model::Shading::PerPixel}}),
-        choice<model::Interpolation>("interpolation", "interpolation", "Interpolation",
-                                     "glHint(GL_PERSPECTIVE_CORRECTION_HINT, ...)",
-                                     "how colours run across a triangle (screen-linear: the model's alone)",
-                                     &Variant::interpolation,
-                                     {{"perspective", model::Interpolation::Perspective},
-                                      {"screen-linear", model::Interpolation::ScreenLinear}}),
+        choice<model::Interpolation>(
+            "interpolation", "interpolation", "Interpolation", "glHint(GL_PERSPECTIVE_CORRECTION_HINT, ...)",
+            "how colours run across a triangle (screen-linear: the model's alone)", &Variant::interpolation,
+            {{"perspective", model::Interpolation::Perspective},
+             {"screen-linear", model::Interpolation::ScreenLinear}}),
         whole("segments", "interpolation", "Segments", "the fan's rim vertices", "rim segments, 3 to 360",
               &Variant::segments, 3, 360),
     };

@@ -41,7 +41,8 @@ std::vector<std::string> presses(const std::string& keys)
         if (count < 1)
             throw std::invalid_argument("not a press count in \"" + word + "\"");
         if (out.size() + static_cast<std::size_t>(count) > harness::kMostPresses)
-            throw std::invalid_argument("too many presses: more than " + std::to_string(harness::kMostPresses) + " in all");
+            throw std::invalid_argument("too many presses: more than " + std::to_string(harness::kMostPresses)
+                                        + " in all");
         out.insert(out.end(), static_cast<std::size_t>(count), key);
     }
     return out;
@@ -175,10 +176,12 @@ std::string explanationJson(const model::Explanation& e, const model::Variant& v
         json.raw(",\"position\":").triple(v.position).raw(",\"normal\":").triple(v.normal);
         // The tips of n, L and H drawn from the vertex, half a unit long, as
         // script/explain --figure draws them.
-        const double length = std::sqrt(v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] + v.normal[2] * v.normal[2]);
+        const double length =
+            std::sqrt(v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] + v.normal[2] * v.normal[2]);
         const model::Triple normal{v.normal[0] / length, v.normal[1] / length, v.normal[2] / length};
         const auto tip = [&](const model::Triple& d) {
-            return model::toScreen(e, {v.position[0] + 0.5 * d[0], v.position[1] + 0.5 * d[1], v.position[2] + 0.5 * d[2]});
+            return model::toScreen(
+                e, {v.position[0] + 0.5 * d[0], v.position[1] + 0.5 * d[1], v.position[2] + 0.5 * d[2]});
         };
         json.raw(",\"tips\":{\"normal\":").point(tip(normal)).raw(",\"toLight\":").point(tip(v.terms.toLight));
         json.raw(",\"halfway\":").point(tip(v.terms.halfway)).raw("}");

@@ -503,6 +503,24 @@ for (const dir of pages) {
                     for (const g of groups)
                         assert.equal(headings.get(g.link.split("#")[1]), g.title, `${g.title}: the lesson has no section ${g.link}`);
                 }
+                // Each control takes the range and starts at the default that
+                // the tool's --help gives.
+                const help = execFileSync(explainTool, ["--help"]).toString();
+                for (const o of schema.options) {
+                    const line = help.split("\n").find(l => l.trimStart().startsWith(`--${o.name} `));
+                    assert.ok(line?.endsWith(`[${o.default}]`), `--${o.name}: the tool's help says "${line}", the page's default is ${o.default}`);
+                    const control = await page.$eval(`#option-${o.name}`, e => ({ value: e.value, min: e.min, max: e.max, options: [...(e.options ?? [])].map(x => x.value) }));
+                    assert.equal(control.value, o.default, `--${o.name}: the control starts at`);
+                    if (o.kind === "choice") {
+                        assert.deepEqual(control.options, o.choices, `--${o.name}: the choices`);
+                        for (const c of o.choices) assert.ok(line.includes(c), `--${o.name}: the help lacks the choice ${c}`);
+                    }
+                    if (o.kind === "whole" || o.kind === "decimal") {
+                        assert.deepEqual([Number(control.min), Number(control.max)], [o.low, Math.max(o.high, ...o.also)], `--${o.name}: the field's range`);
+                        const slider = await page.$eval(`#slider-${o.name}`, e => [Number(e.min), Number(e.max)]);
+                        assert.deepEqual(slider, [o.low, o.high], `--${o.name}: the slider's range`);
+                    }
+                }
                 // The defaults are the model's: litcone's scene draws as litcone.
                 assert.equal(await text(page, "#explain-command"), "script/explain --size 200x150");
                 assert.deepEqual(errors, []);
