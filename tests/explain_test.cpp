@@ -190,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--shading", "per-pixel", "--size", "40x30", "--every", "9999", "--picture", "@", "3*Left"}},
         EdgeCall{"widest_row", {"--shading", "per-pixel", "--every", "1", "--picture", "@", "39*Left"}},
         EdgeCall{"plot_after_one_press", {"--size", "320x160", "--plot", "@", "Right"}},
+        EdgeCall{"other_keys_change_nothing", {"F1", "a", "2*Return", "3*Right"}, true},
         EdgeCall{"light_at_the_limits", {"--light-position", "-100,100,-100"}},
         EdgeCall{"light_next_to_a_vertex", {"--light-position", "0,0.501,0"}},
         EdgeCall{"light_moved_in_a_figure", {"--light-position", "0.3,0.6,1.2", "--figure", "@", "10*Down"}},

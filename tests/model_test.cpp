@@ -40,4 +40,55 @@ TEST(Model, RefusesALightAtAVertex)
     }
 }
 
+// What --help says of two options: GL_NORMALIZE changes the picture only
+// with raw rim normals (every other normal is unit length already and the
+// modelview only turns), and moving the step back into the modelview only
+// with a local viewer (every other term depends on directions and
+// distances, which a translation of everything keeps).
+TEST(Model, OptionsMatterOnlyWhereTheHelpSays)
+{
+    struct Case {
+        const char* what;
+        model::Variant variant;
+        bool changes;
+    };
+    const auto with = [](auto change) {
+        model::Variant v;
+        change(v);
+        return v;
+    };
+    const model::Matrix turned = model::turnsAfter({"Right", "Right", "Right", "Right", "Right", "Down", "Down", "Down"});
+    const Case normalize[] = {
+        {"litcone's normals", {}, false},
+        {"slant normals", with([](model::Variant& v) { v.normals = model::Normals::Slant; }), false},
+        {"an apex per triangle", with([](model::Variant& v) { v.apexNormal = model::ApexNormal::PerTriangle; }), false},
+        {"raw rim normals", with([](model::Variant& v) { v.unitRimNormals = false; }), true},
+    };
+    for (const Case& c : normalize) {
+        model::Variant on = c.variant;
+        on.normalize = true;
+        EXPECT_EQ(!(model::render(turned, 200, 150, c.variant).image == model::render(turned, 200, 150, on).image), c.changes)
+            << "GL_NORMALIZE with " << c.what << ": expected it to " << (c.changes ? "change" : "leave") << " the picture";
+    }
+    const Case stepBack[] = {
+        {"litcone's scene", {}, false},
+        {"a light fixed to the eye", with([](model::Variant& v) { v.lightFixedTo = model::LightFixedTo::Eye; }), false},
+        {"attenuation and a spot", with([](model::Variant& v) {
+             v.attenuation = {1.0, 0.5, 0.2};
+             v.spotDirection = {0.0, -1.0, 0.4};
+             v.spotCutoff = 40.0;
+         }),
+         false},
+        {"a local viewer", with([](model::Variant& v) { v.localViewer = true; }), true},
+    };
+    for (const Case& c : stepBack) {
+        model::Variant modelview = c.variant;
+        modelview.stepBack = model::StepBack::Modelview;
+        const harness::Image a = model::render(turned, 200, 150, c.variant).image;
+        const harness::Image b = model::render(turned, 200, 150, modelview).image;
+        EXPECT_EQ(!(a == b), c.changes) << "the step back in the modelview with " << c.what << ": expected it to "
+                                     << (c.changes ? "change" : "leave") << " the picture";
+    }
+}
+
 } // namespace

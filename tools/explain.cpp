@@ -57,7 +57,8 @@ constexpr const char* kUsage =
     "       litcone-explain --picture|--sheet|--figure OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
     "                       [VARIANT OPTION ...] [KEY ...]\n"
     "       litcone-explain --plot OUT.png [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
-    "  KEY is an X key name (Left, Right, Up, Down, F1, a, ...); N*KEY presses it N times\n"
+    "  KEY is an X key name; N*KEY presses it N times. The arrow keys Left, Right, Up and Down turn the\n"
+    "  cone 2 degrees a press; any other key (F1, a, ...) is taken and changes nothing, as in litcone\n"
     "  --picture: the pose's picture (--every N: one every N presses, in a row); --sheet: the six-panel\n"
     "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn; --track: every\n"
     "  vertex's specular factor after each press; --plot: those that have one, drawn by gnuplot\n";
@@ -344,15 +345,21 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
     const bool attenuated = v.attenuation != model::Variant{}.attenuation && v.lightW != 0.0;
     const bool spot = v.spotCutoff != 180.0;
     heading(out, "Where each vertex lands, and how it faces the light (screen in pixels from the top left)", md);
-    std::vector<std::string> columns{"vertex", "screen", "normal (eye)", "n·L", "n·H", "specular factor"};
+    // f is the equation's: 1 where the vertex faces the light (n·L > 0), else
+    // 0, and the specular factor is f (n·H)^shininess.
+    std::vector<std::string> columns{"vertex", "screen", "normal (eye)", "n·L", "f", "n·H", "specular factor"};
     if (attenuated)
         columns.push_back("attenuation");
     if (spot)
         columns.push_back("spot");
     Table geometry(columns);
     for (const auto& vertex : explanation.vertices) {
-        std::vector<std::string> row{vertex.name, place(vertex.screen), triple(vertex.normal),
-                                     fixed(vertex.terms.nDotL, 3), fixed(vertex.terms.nDotH, 3),
+        std::vector<std::string> row{vertex.name,
+                                     place(vertex.screen),
+                                     triple(vertex.normal),
+                                     fixed(vertex.terms.nDotL, 3),
+                                     vertex.terms.nDotL > 0 ? "1" : "0",
+                                     fixed(vertex.terms.nDotH, 3),
                                      fixed(vertex.terms.specularFactor, 3)};
         if (attenuated)
             row.push_back(fixed(vertex.terms.attenuation, 3));
@@ -361,6 +368,10 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
         geometry.add(row);
     }
     geometry.print(out, md);
+    const std::string closing = "rim " + std::to_string(v.segments);
+    out.add(md ? "\n*f is 1 where the vertex faces the light (n·L > 0), else 0; %s is rim 0 again, closing the fan.*\n"
+               : "\nf is 1 where the vertex faces the light (n·L > 0), else 0; %s is rim 0 again, closing the fan.\n",
+            closing.c_str());
 
     heading(out, "The colour at each vertex, term by term (red, green, blue), and the 8-bit colour GL makes of the sum",
             md);
@@ -420,15 +431,36 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
     heading(out, "What " + drawer + " shows next to each shown vertex, beside the model's colour at the same pixel",
             md);
     Table shown({"vertex", "pixel", "vertex colour", drawer + " shows", "model"});
+    struct Halfway {
+        double sum, level;
+    };
+    std::optional<Halfway> halfway;
     for (std::size_t i = 0; i < explanation.vertices.size(); ++i) {
         const auto& vertex = explanation.vertices[i];
         const std::optional<model::PixelPlace> pixel = model::pixelNextTo(explanation, i);
         if (!pixel)
             continue;
+        const harness::Rgb gl = captured->at(pixel->x, pixel->y), own = explanation.picture.image.at(pixel->x, pixel->y);
         shown.add({vertex.name, std::to_string(pixel->x) + ", " + std::to_string(pixel->y), rgb(vertex.terms.rgb),
-                   rgb(captured->at(pixel->x, pixel->y)), rgb(explanation.picture.image.at(pixel->x, pixel->y))});
+                   rgb(gl), rgb(own)});
+        // A vertex's colour that lies half-way between two levels, which GL
+        // and the model may round to different sides: the note's example.
+        for (std::size_t c = 0; c < 3 && !halfway; ++c) {
+            const double level = std::clamp(vertex.terms.sum[c], 0.0, 1.0) * 255.0;
+            if (std::abs(level - std::floor(level) - 0.5) < 1e-6)
+                halfway = {vertex.terms.sum[c], level};
+        }
     }
     shown.print(out, md);
+    if (halfway) {
+        char note[240];
+        std::snprintf(note, sizeof note,
+                      "%.3g × 255 = %.1f lies half-way between %d and %d: where GL and the model are one level apart "
+                      "there, they rounded it to different sides.",
+                      halfway->sum, halfway->level, static_cast<int>(std::floor(halfway->level)),
+                      static_cast<int>(std::ceil(halfway->level)));
+        out.add(md ? "\n*%s*\n" : "\n%s\n", note);
+    }
 }
 
 // Every vertex's specular factor before the first press and after each.

@@ -228,7 +228,8 @@ const std::vector<VariantOption>& variantOptionTable()
         choice<bool>("rim-normals", "normals", "Normal length", "glNormal3f without dividing by the length",
                      "rim normals divided by their length, or left as (cos a, 1, sin a)", &Variant::unitRimNormals,
                      {{"unit", true}, {"raw", false}}),
-        choice<bool>("normalize", "normals", "GL_NORMALIZE", "glEnable(GL_NORMALIZE)", "GL_NORMALIZE",
+        choice<bool>("normalize", "normals", "GL_NORMALIZE", "glEnable(GL_NORMALIZE)",
+                     "GL_NORMALIZE (it matters only with raw rim normals: the modelview does not scale)",
                      &Variant::normalize, kOnOff),
         choice<model::ApexNormal>(
             "apex-normal", "normals", "Apex normal", "GL_TRIANGLES, one apex normal for each",
@@ -256,7 +257,8 @@ const std::vector<VariantOption>& variantOptionTable()
                      "GL_LIGHT_MODEL_LOCAL_VIEWER", &Variant::localViewer, {{"infinite", false}, {"local", true}}),
         choice<model::StepBack>(
             "step-back", "viewer", "Step back in", "glTranslatef(0, 0, -2) on GL_PROJECTION or GL_MODELVIEW",
-            "where the viewing distance lives", &Variant::stepBack,
+            "where the viewing distance lives (it changes the picture only with a local viewer)",
+            &Variant::stepBack,
             {{"projection", model::StepBack::Projection}, {"modelview", model::StepBack::Modelview}}),
         choice<bool>("two-sided", "sides", "Two-sided", "glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, ...)",
                      "GL_LIGHT_MODEL_TWO_SIDE", &Variant::twoSided, kOnOff),

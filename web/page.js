@@ -221,9 +221,10 @@ function show(notes = []) {
 
     drawVectors(explanation);
     document.getElementById("light").textContent = lightSentence(explanation);
-    table(document.getElementById("vertices"), ["vertex", "screen", "normal (eye)", "n·L", "n·H", "specular factor", "RGB"],
+    // f, as in the equation: 1 where the vertex faces the light, else 0.
+    table(document.getElementById("vertices"), ["vertex", "screen", "normal (eye)", "n·L", "f", "n·H", "specular factor", "RGB"],
         explanation.vertices.map(v => [v.name, place(v.screen), triple(v.normal), fixed(v.terms.nDotL, 3),
-            fixed(v.terms.nDotH, 3), fixed(v.terms.specularFactor, 3), rgb(v.terms.rgb)]));
+            v.terms.nDotL > 0 ? "1" : "0", fixed(v.terms.nDotH, 3), fixed(v.terms.specularFactor, 3), rgb(v.terms.rgb)]));
     table(document.getElementById("colours"), ["vertex", "emission", "ambient (light)", "ambient (global)", "diffuse", "specular", "sum", "RGB"],
         explanation.vertices.map(v => [v.name, triple(v.terms.emission), triple(v.terms.ambientLight),
             triple(v.terms.ambientScene), triple(v.terms.diffuse), triple(v.terms.specular), triple(v.terms.sum), rgb(v.terms.rgb)]));

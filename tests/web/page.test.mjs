@@ -665,8 +665,8 @@ for (const dir of pages) {
                     const markdown = execFileSync(explainTool, ["--markdown", "--size", "400x300", ...options.split(" ").filter(Boolean), ...keys.split(" ")]).toString();
                     const tables = markdown.split("\n\n").filter(b => b.startsWith("| vertex |")).map(b =>
                         b.split("\n").slice(2).filter(Boolean).map(l => l.slice(2, -2).split(" | ")));
-                    const geometry = tables[0].map(r => [...r.slice(0, 6), ""]);
-                    const page0 = (await rows("vertices")).map(r => [...r.slice(0, 6), ""]);
+                    const geometry = tables[0].map(r => r.slice(0, 7));
+                    const page0 = (await rows("vertices")).map(r => r.slice(0, 7));
                     assert.deepEqual(page0, geometry, `the geometry table for ${options} ${keys}`);
                     assert.deepEqual(await rows("colours"), tables[1], `the colour table for ${options} ${keys}`);
                     await page.close();
