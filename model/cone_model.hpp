@@ -82,30 +82,41 @@ enum class StepBack {
 };
 enum class Cull { Off, Back, Front };  // not "None", which Xlib takes for a macro
 
+// What a variant changes of litcone's scene, grouped as the lighting
+// equation and the pipeline take it; the defaults are litcone's own.
 struct Variant {
-    Normals normals = Normals::FortyFive;
-    Shading shading = Shading::Gouraud;
+    // The light (GL_LIGHT0).
+    Triple lightPosition{-0.8, 0.4, 0.3};  // GL_POSITION's x, y and z
+    double lightW = 1.0;                   // 1: positional; 0: directional, along the same vector
+    LightFixedTo lightFixedTo = LightFixedTo::Cone;
+    Triple attenuation{1.0, 0.0, 0.0};  // constant, linear, quadratic
+    Triple spotDirection{0.0, 0.0, -1.0};
+    double spotCutoff = 180.0;  // degrees; 180: no spot cone
+    double spotExponent = 0.0;
+    Triple lightAmbient{0.2, 0.2, 0.2}, lightDiffuse{1.0, 1.0, 0.4}, lightSpecular{1.0, 1.0, 1.0};
+
+    // The material.
     double shininess = 20.0;
+    Triple materialAmbient{1.0, 1.0, 1.0}, materialDiffuse{1.0, 1.0, 1.0}, materialSpecular{1.0, 1.0, 1.0};
+    bool colorMaterial = false;  // GL_COLOR_MATERIAL: the current colour (the marker's red) is the
+                                 // material's ambient and diffuse colour
+
+    // The light model.
+    bool localViewer = false;  // GL_LIGHT_MODEL_LOCAL_VIEWER
+    bool twoSided = false;     // GL_LIGHT_MODEL_TWO_SIDE
+
+    // The geometry: the fan, its normals, and where the viewing distance lives.
     int segments = 10;
+    Normals normals = Normals::FortyFive;
     bool unitRimNormals = true;  // the rim normals divided by their length (else √2 long)
     bool normalize = false;      // GL_NORMALIZE
     ApexNormal apexNormal = ApexNormal::Shared;
-    Interpolation interpolation = Interpolation::Perspective;
-    Triple lightPosition{-0.8, 0.4, 0.3};  // GL_POSITION's x, y and z
-    double lightW = 1.0;         // 1: positional; 0: directional, along the same vector
-    LightFixedTo lightFixedTo = LightFixedTo::Cone;
-    bool localViewer = false;    // GL_LIGHT_MODEL_LOCAL_VIEWER
     StepBack stepBack = StepBack::Projection;
-    bool twoSided = false;       // GL_LIGHT_MODEL_TWO_SIDE
-    Cull cull = Cull::Off;       // GL_CULL_FACE with GL_BACK or GL_FRONT
-    Triple attenuation{1.0, 0.0, 0.0};  // constant, linear, quadratic
-    Triple spotDirection{0.0, 0.0, -1.0};
-    double spotCutoff = 180.0;   // degrees; 180: no spot cone
-    double spotExponent = 0.0;
-    Triple materialAmbient{1.0, 1.0, 1.0}, materialDiffuse{1.0, 1.0, 1.0}, materialSpecular{1.0, 1.0, 1.0};
-    Triple lightAmbient{0.2, 0.2, 0.2}, lightDiffuse{1.0, 1.0, 0.4}, lightSpecular{1.0, 1.0, 1.0};
-    bool colorMaterial = false;  // GL_COLOR_MATERIAL: the current colour (the marker's red) is the
-                                 // material's ambient and diffuse colour
+
+    // Shading and rasterising.
+    Shading shading = Shading::Gouraud;
+    Interpolation interpolation = Interpolation::Perspective;
+    Cull cull = Cull::Off;  // GL_CULL_FACE with GL_BACK or GL_FRONT
 
     friend bool operator==(const Variant& a, const Variant& b);
     friend bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }

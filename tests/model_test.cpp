@@ -57,7 +57,8 @@ TEST(Model, OptionsMatterOnlyWhereTheHelpSays)
         change(v);
         return v;
     };
-    const model::Matrix turned = model::turnsAfter({"Right", "Right", "Right", "Right", "Right", "Down", "Down", "Down"});
+    const model::Matrix turned =
+        model::turnsAfter({"Right", "Right", "Right", "Right", "Right", "Down", "Down", "Down"});
     const Case normalize[] = {
         {"litcone's normals", {}, false},
         {"slant normals", with([](model::Variant& v) { v.normals = model::Normals::Slant; }), false},
@@ -67,8 +68,10 @@ TEST(Model, OptionsMatterOnlyWhereTheHelpSays)
     for (const Case& c : normalize) {
         model::Variant on = c.variant;
         on.normalize = true;
-        EXPECT_EQ(!(model::render(turned, 200, 150, c.variant).image == model::render(turned, 200, 150, on).image), c.changes)
-            << "GL_NORMALIZE with " << c.what << ": expected it to " << (c.changes ? "change" : "leave") << " the picture";
+        EXPECT_EQ(!(model::render(turned, 200, 150, c.variant).image == model::render(turned, 200, 150, on).image),
+                  c.changes)
+            << "GL_NORMALIZE with " << c.what << ": expected it to " << (c.changes ? "change" : "leave")
+            << " the picture";
     }
     const Case stepBack[] = {
         {"litcone's scene", {}, false},

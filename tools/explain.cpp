@@ -440,7 +440,8 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
         const std::optional<model::PixelPlace> pixel = model::pixelNextTo(explanation, i);
         if (!pixel)
             continue;
-        const harness::Rgb gl = captured->at(pixel->x, pixel->y), own = explanation.picture.image.at(pixel->x, pixel->y);
+        const harness::Rgb gl = captured->at(pixel->x, pixel->y),
+                           own = explanation.picture.image.at(pixel->x, pixel->y);
         shown.add({vertex.name, std::to_string(pixel->x) + ", " + std::to_string(pixel->y), rgb(vertex.terms.rgb),
                    rgb(gl), rgb(own)});
         // A vertex's colour that lies half-way between two levels, which GL

@@ -1,0 +1,111 @@
+// A pose taken apart: every vertex's place and terms, the triangles'
+// centres, and where points land on the screen.
+#include <algorithm>
+#include <cmath>
+
+#include "cone_model.hpp"
+#include "fan.hpp"
+
+namespace model {
+
+using namespace detail;
+
+Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant)
+{
+    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
+    Explanation explanation;
+    explanation.picture = draw(scene, width, height, variant, Term::All);
+    const Vec4& light = scene.lighting.light;
+    explanation.lightW = light.w;
+    explanation.light = light.w != 0.0 ? Triple{light.x / light.w, light.y / light.w, light.z / light.w}
+                                       : Triple{light.x, light.y, light.z};
+    // The marker's own pixels show the marker, unless the cone is nearer.
+    explanation.marker = place(scene.marker, explanation.picture, 1e-9);
+    explanation.triangles = scene.triangles;
+    explanation.projection = scene.project;
+    for (const auto& corners : scene.triangles) {
+        const WindowVertex &a = scene.vertices[corners[0]], &b = scene.vertices[corners[1]],
+                           &c = scene.vertices[corners[2]];
+        const Vec3 eye = (1.0 / 3.0) * (a.eye + b.eye + c.eye);
+        // With two-sided lighting a triangle that shows its back (its corners
+        // clockwise on the screen) is lit with the normal reversed.
+        const bool back = variant.twoSided && (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0;
+        const Vec3 normal = (back ? -1.0 : 1.0) * normalized(a.normal + b.normal + c.normal);
+        TriangleCentre centre;
+        centre.screen =
+            place(toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height), explanation.picture, 1e-2);
+        centre.position = triple(eye);
+        centre.normal = triple(normal);
+        centre.terms = terms(lightVertex(eye, normal, scene.lighting));
+        centre.gouraud =
+            toRgb((1.0 / 3.0) * (back ? a.backColour + b.backColour + c.backColour : a.colour + b.colour + c.colour));
+        explanation.centres.push_back(centre);
+    }
+    for (std::size_t i = 0; i < scene.vertices.size(); ++i) {
+        const WindowVertex& v = scene.vertices[i];
+        ExplainedVertex vertex;
+        vertex.name = scene.names[i];
+        // A vertex lies on its own triangles, whose depth at the pixel centre
+        // may differ from its own by a few thousandths: only a clearly nearer
+        // surface hides it.
+        vertex.screen = place(v, explanation.picture, 1e-2);
+        vertex.position = triple(v.eye);
+        vertex.normal = triple(v.normal);
+        vertex.terms = terms(scene.lit[i]);
+        if (variant.twoSided)
+            vertex.back = terms(scene.litBack[i]);
+        for (std::size_t t = 0; t < scene.triangles.size(); ++t) {
+            const auto& corners = scene.triangles[t];
+            if (std::find(corners.begin(), corners.end(), i) != corners.end())
+                vertex.triangles.push_back(static_cast<int>(t));
+        }
+        explanation.vertices.push_back(vertex);
+    }
+    return explanation;
+}
+
+std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_t vertex)
+{
+    const ExplainedVertex& v = explanation.vertices.at(vertex);
+    if (v.screen.placement != Placement::Shown)
+        return std::nullopt;
+    const Picture& picture = explanation.picture;
+    std::optional<PixelPlace> best;
+    double bestDistance = 30.0;
+    for (const int t : v.triangles) {
+        const auto& corners = explanation.triangles[static_cast<std::size_t>(t)];
+        const ScreenPoint& a = explanation.vertices[corners[0]].screen;
+        const ScreenPoint& b = explanation.vertices[corners[1]].screen;
+        const ScreenPoint& c = explanation.vertices[corners[2]].screen;
+        const double cx = (a.x + b.x + c.x) / 3.0 - v.screen.x, cy = (a.y + b.y + c.y) / 3.0 - v.screen.y;
+        const double length = std::sqrt(cx * cx + cy * cy);
+        if (length < 1e-9)
+            continue;
+        for (double d = 1.0; d < std::min(bestDistance, length); d += 0.5) {
+            const int x = static_cast<int>(std::floor(v.screen.x + d * cx / length));
+            const int y = static_cast<int>(std::floor(v.screen.y + d * cy / length));
+            if (x < 1 || y < 1 || x >= picture.image.width() - 1 || y >= picture.image.height() - 1)
+                continue;
+            if (picture.surfaceAt(x, y) == t && !isEdge(picture, x, y)) {
+                best = PixelPlace{x, y};
+                bestDistance = d;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+ScreenPoint toScreen(const Explanation& explanation, const Triple& eye)
+{
+    const harness::Image& image = explanation.picture.image;
+    const WindowVertex v =
+        toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, image.width(), image.height());
+    ScreenPoint point;
+    point.x = v.x;
+    point.y = image.height() - v.y;
+    point.placement = v.clipped ? Placement::OutOfView : Placement::Shown;
+    return point;
+}
+
+} // namespace model

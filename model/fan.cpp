@@ -1,0 +1,134 @@
+#include "fan.hpp"
+
+#include <cmath>
+
+namespace model {
+namespace detail {
+
+Matrix stepBackMatrix()
+{
+    Matrix back = identity();
+    back[2][3] = -2.0;
+    return back;
+}
+
+Matrix projection(double aspect, StepBack stepBack)
+{
+    const double f = 1.0 / std::tan(60.0 * kPi / 360.0);
+    const double zNear = 1.0, zFar = 3.0;
+    Matrix p{};
+    p[0][0] = f / aspect;
+    p[1][1] = f;
+    p[2][2] = (zFar + zNear) / (zNear - zFar);
+    p[2][3] = 2.0 * zFar * zNear / (zNear - zFar);
+    p[3][2] = -1.0;
+    return stepBack == StepBack::Projection ? p * stepBackMatrix() : p;
+}
+
+Scene buildScene(const Matrix& turns, int width, int height, const Variant& variant, Term term)
+{
+    Scene scene;
+    scene.project = projection(height == 0 ? 1.0 : static_cast<double>(width) / height, variant.stepBack);
+    const Matrix& project = scene.project;
+    const Matrix modelview = variant.stepBack == StepBack::Modelview ? stepBackMatrix() * turns : turns;
+    // A light fixed to the eye is given, and its marker drawn, with the turns
+    // left out of the modelview matrix (the step back stays, if it is there).
+    const Matrix lightMatrix = variant.lightFixedTo == LightFixedTo::Eye
+                                   ? (variant.stepBack == StepBack::Modelview ? stepBackMatrix() : identity())
+                                   : modelview;
+    const Vec4 lightModel{variant.lightPosition[0], variant.lightPosition[1], variant.lightPosition[2], variant.lightW};
+    scene.lighting.variant = &variant;
+    scene.lighting.light = lightMatrix * lightModel;
+    // The spot direction goes through the upper 3x3 of the same matrix.
+    const Vec4 spot =
+        lightMatrix * Vec4{variant.spotDirection[0], variant.spotDirection[1], variant.spotDirection[2], 0.0};
+    scene.lighting.spotDirection = normalized({spot.x, spot.y, spot.z});
+    scene.marker = toWindow(project, scene.lighting.light, width, height);
+
+    const auto vertex = [&](const std::string& name, Vec3 position, Vec3 normal) {
+        const Vec4 eye = modelview * Vec4{position.x, position.y, position.z, 1.0};
+        WindowVertex v = toWindow(project, eye, width, height);
+        v.normal = transformNormal(modelview, normal);
+        scene.lit.push_back(lightVertex(v.eye, v.normal, scene.lighting));
+        v.colour = scene.lit.back().colour(term);
+        if (variant.twoSided) {
+            scene.litBack.push_back(lightVertex(v.eye, -1.0 * v.normal, scene.lighting));
+            v.backColour = scene.litBack.back().colour(term);
+        }
+        scene.vertices.push_back(v);
+        scene.names.push_back(name);
+    };
+    // The apex at height 0.5, with the upward normal or, one apex for each
+    // triangle, with the slant's normal halfway round it; the rim on the unit
+    // circle, its normals leaning 45 degrees, or along the slant's own
+    // normal, which for this height and radius is (cos a / 2, 1, sin a / 2).
+    const int n = variant.segments;
+    const auto angle = [n](double i) { return 2.0 * kPi * i / n; };
+    const bool perTriangle = variant.apexNormal == ApexNormal::PerTriangle;
+    if (perTriangle) {
+        for (int i = 0; i < n; ++i) {
+            const double a = angle(i + 0.5);
+            vertex("apex " + std::to_string(i), {0.0, 0.5, 0.0},
+                   normalized({0.5 * std::cos(a), 1.0, 0.5 * std::sin(a)}));
+        }
+    } else {
+        vertex("apex", {0.0, 0.5, 0.0}, {0.0, 1.0, 0.0});
+    }
+    const std::size_t firstRim = scene.vertices.size();
+    const double lean = variant.normals == Normals::Slant ? 0.5 : 1.0;
+    for (int i = 0; i <= n; ++i) {
+        const double a = angle(i);
+        const Vec3 raw{lean * std::cos(a), 1.0, lean * std::sin(a)};
+        vertex("rim " + std::to_string(i), {std::cos(a), 0.0, std::sin(a)},
+               variant.unitRimNormals ? normalized(raw) : raw);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        scene.triangles.push_back({perTriangle ? i : 0, firstRim + i, firstRim + i + 1});
+    return scene;
+}
+
+Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term)
+{
+    Framebuffer frame(width, height);
+    frame.point(scene.marker, kMarkerColour);
+    Fill fill;
+    fill.shading = variant.shading;
+    fill.interpolation = variant.interpolation;
+    fill.twoSided = variant.twoSided;
+    fill.cull = variant.cull;
+    fill.lighting = &scene.lighting;
+    fill.term = term;
+    for (std::size_t t = 0; t < scene.triangles.size(); ++t) {
+        const auto& corners = scene.triangles[t];
+        frame.triangle(scene.vertices[corners[0]], scene.vertices[corners[1]], scene.vertices[corners[2]],
+                       static_cast<int>(t), fill);
+    }
+    Picture picture = frame.take();
+    picture.segments = variant.segments;
+    // Neighbouring triangles share their colours along their edge only when
+    // they share their corners' colours: not with flat shading, one apex for
+    // each triangle, or two-sided lighting (where a neighbour may show the
+    // other side).
+    picture.smooth = variant.shading != Shading::Flat && variant.apexNormal == ApexNormal::Shared && !variant.twoSided;
+    return picture;
+}
+
+} // namespace detail
+
+Matrix turnsAfter(const std::vector<std::string>& presses)
+{
+    Matrix turns = identity();
+    for (const std::string& key : presses) {
+        if (key == "Left")
+            turns = rotation(-2.0, 0, 1, 0) * turns;
+        else if (key == "Right")
+            turns = rotation(2.0, 0, 1, 0) * turns;
+        else if (key == "Up")
+            turns = rotation(-2.0, 1, 0, 0) * turns;
+        else if (key == "Down")
+            turns = rotation(2.0, 1, 0, 0) * turns;
+    }
+    return turns;
+}
+
+} // namespace model

@@ -1,0 +1,38 @@
+// The scene: the cone's fan of triangles with its normals, the turns and
+// the step back, the projection, and the frame drawn from them. Internal to
+// the model.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cone_model.hpp"
+#include "lighting.hpp"
+#include "raster.hpp"
+
+namespace model::detail {
+
+Matrix stepBackMatrix();
+
+// gluPerspective(fovy, aspect, near, far), followed on the projection stack
+// by the step back of 2 units unless the modelview matrix takes it.
+Matrix projection(double aspect, StepBack stepBack);
+
+// The scene in eye and window coordinates: the light, its marker, and the
+// vertices, lit, with the triangles that they make.
+struct Scene {
+    Matrix project;
+    Lighting lighting;
+    WindowVertex marker;
+    std::vector<WindowVertex> vertices;
+    std::vector<Lit> lit, litBack;  // the same order; litBack only with two-sided lighting
+    std::vector<std::string> names;
+    std::vector<std::array<std::size_t, 3>> triangles;
+};
+
+Scene buildScene(const Matrix& turns, int width, int height, const Variant& variant, Term term);
+Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term);
+
+} // namespace model::detail

@@ -1,0 +1,76 @@
+// The lighting equation: the light, the material and the light model in,
+// each term of a vertex's colour out. The one place a lighting notion
+// changes. Internal to the model.
+#pragma once
+
+#include <algorithm>
+
+#include "cone_model.hpp"
+#include "vectors.hpp"
+
+namespace model::detail {
+
+// The emission and the global ambient light, which no variant changes.
+const Vec3 kSceneAmbient{0.0, 0.0, 0.0};
+const Vec3 kMaterialEmission{0.1, 0.0, 0.0};
+// The marker's colour, which is also GL's current colour when the cone is
+// drawn: with GL_COLOR_MATERIAL it becomes the material's ambient and diffuse.
+const Vec3 kMarkerColour{1.0, 0.0, 0.0};
+
+// The light as the lighting equation sees it, in eye coordinates.
+struct Lighting {
+    Vec4 light;          // the position (w = 1) or the direction towards the light (w = 0)
+    Vec3 spotDirection;  // unit length
+    const Variant* variant = nullptr;
+};
+
+// The OpenGL 1.x lighting equation for one light and no global ambient
+// light:
+//
+//   c = e + a_m a_scene + att spot (a_m a_l + max(n.L, 0) d_m d_l + f max(n.h, 0)^s s_m s_l)
+//
+// L is the unit vector from the vertex to the light (the light's own
+// direction when w is 0), h = |L + V| with V the direction to the viewer:
+// (0, 0, 1) for the infinite viewer, from the vertex to the eye-space origin
+// for the local one. f is 1 where the vertex faces the light (n.L > 0), 0
+// elsewhere. att = 1 / (k0 + k1 d + k2 d^2) for a light at distance d, and
+// spot is (-L.s)^exponent inside the spot cone, 0 outside. A directional
+// light has no attenuation (att = 1) but does have a spot cone, around its
+// own direction. The normal is used as it comes (GL does not
+// make it unit length unless GL_NORMALIZE is on). Each channel is clamped to
+// [0, 1] at the vertex, before interpolation.
+struct Lit {
+    double nDotL = 0, nDotH = 0, specularFactor = 0, attenuation = 1, spot = 1;
+    Vec3 toLight, halfway;
+    Vec3 emission, ambientLight, ambientScene, diffuse, specular;
+
+    Vec3 sum() const { return emission + ambientScene + ambientLight + diffuse + specular; }
+    Vec3 colour(Term term) const
+    {
+        switch (term) {
+        case Term::EmissionAndAmbient:
+            return clamped(emission + ambientScene + ambientLight);
+        case Term::Diffuse:
+            return clamped(diffuse);
+        case Term::Specular:
+            return clamped(specular);
+        case Term::All:
+            break;
+        }
+        return clamped(sum());
+    }
+    static Vec3 clamped(Vec3 c)
+    {
+        return {std::clamp(c.x, 0.0, 1.0), std::clamp(c.y, 0.0, 1.0), std::clamp(c.z, 0.0, 1.0)};
+    }
+};
+
+Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting);
+
+// A colour as GL stores it in an 8-bit channel.
+harness::Rgb toRgb(Vec3 c);
+
+// The terms as the explanation gives them.
+Terms terms(const Lit& lit);
+
+} // namespace model::detail

@@ -1,0 +1,179 @@
+// Rasterising: vertices into the window, and triangles into pixels with
+// their colours interpolated (or lit at every pixel), the depth test, and
+// where a point lands in the finished picture. Internal to the model.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "cone_model.hpp"
+#include "lighting.hpp"
+#include "vectors.hpp"
+
+namespace model::detail {
+
+// A vertex after projection: window position, window depth, 1/w for
+// perspective-correct interpolation, its lit colours (front, and back for
+// two-sided lighting), and (for lighting at every pixel) its eye position
+// and normal.
+struct WindowVertex {
+    double x = 0, y = 0, z = 0, inverseW = 0;
+    bool clipped = false;  // outside the view volume
+    Vec3 colour, backColour;
+    Vec3 eye, normal;
+};
+
+WindowVertex toWindow(const Matrix& project, Vec4 eye, int width, int height);
+
+// How the pixels inside a triangle get their colour.
+struct Fill {
+    Shading shading = Shading::Gouraud;
+    Interpolation interpolation = Interpolation::Perspective;
+    bool twoSided = false;
+    Cull cull = Cull::Off;
+    // For lighting at every pixel: the light, and the terms that count.
+    const Lighting* lighting = nullptr;
+    Term term = Term::All;
+};
+
+// The frame as it is drawn, kept as the picture will hold it (top row
+// first, 8-bit colours), so that handing it over copies nothing.
+class Framebuffer {
+public:
+    Framebuffer(int width, int height)
+        : width_(width),
+          height_(height), picture_{harness::Image(width, height),
+                                    std::vector<int>(static_cast<std::size_t>(width * height), kBackground),
+                                    std::vector<double>(static_cast<std::size_t>(width * height), 1.0)}
+    {
+    }
+
+    // A fragment at (x, y), counted from the bottom left as in GL, passes
+    // the depth test GL_LESS against what is there.
+    void fragment(int x, int y, double depth, Vec3 colour, int surface)
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_ || depth < 0.0 || depth > 1.0)
+            return;
+        const int row = height_ - 1 - y;
+        const std::size_t i = static_cast<std::size_t>(row * width_ + x);
+        if (!(depth < picture_.depth[i]))
+            return;
+        picture_.depth[i] = depth;
+        picture_.image.at(x, row) = toRgb(colour);
+        picture_.surface[i] = surface;
+    }
+
+    // A non-antialiased point of even size 4: the 4x4 pixels whose centres
+    // lie within the square around the point's pixel corner. A point outside
+    // the view volume is clipped whole.
+    void point(const WindowVertex& v, Vec3 colour)
+    {
+        if (v.clipped)
+            return;
+        const int cx = static_cast<int>(std::floor(v.x + 0.5));
+        const int cy = static_cast<int>(std::floor(v.y + 0.5));
+        for (int y = cy - 2; y < cy + 2; ++y)
+            for (int x = cx - 2; x < cx + 2; ++x)
+                fragment(x, y, v.z, colour, kMarker);
+    }
+
+    // Fills the pixels whose centres lie in the triangle, with colours (or,
+    // lit at every pixel, eye positions and normals) interpolated
+    // perspective-correctly or linearly in the window, and depth linearly in
+    // the window. The triangle shows its front when its corners run
+    // counter-clockwise on the screen.
+    void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill)
+    {
+        const auto edge = [](const WindowVertex& p, const WindowVertex& q, double x, double y) {
+            return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+        };
+        const double area = edge(a, b, c.x, c.y);
+        if (std::abs(area) < 1e-12)
+            return;
+        const bool front = area > 0;
+        if ((fill.cull == Cull::Back && !front) || (fill.cull == Cull::Front && front))
+            return;
+        const bool back = fill.twoSided && !front;
+        const auto colourOf = [&](const WindowVertex& v) { return back ? v.backColour : v.colour; };
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        const bool perspective = fill.interpolation == Interpolation::Perspective;
+        for (int y = y0; y <= y1; ++y) {
+            // Only the stretch of the row that can lie inside is visited: each
+            // edge's function is linear along the row, and a pixel of margin
+            // on either side leaves the test below to decide every pixel.
+            int from = x0, to = x1;
+            const double py = y + 0.5;
+            for (const auto& [p, q] : {std::pair{&a, &b}, std::pair{&b, &c}, std::pair{&c, &a}}) {
+                const double slope = -(q->y - p->y) * (area > 0 ? 1.0 : -1.0);  // along x, with the inside positive
+                const double at0 = edge(*p, *q, 0.5, py) * (area > 0 ? 1.0 : -1.0);
+                if (slope == 0.0) {
+                    if (at0 < 0.0)
+                        from = x1 + 1;
+                    continue;
+                }
+                // Where the function is 0, in pixels from x = 0, kept within the row.
+                const double crossing = std::clamp(-at0 / slope, -1.0, static_cast<double>(width_));
+                if (slope > 0.0)
+                    from = std::max(from, static_cast<int>(std::floor(crossing)) - 1);
+                else
+                    to = std::min(to, static_cast<int>(std::ceil(crossing)) + 1);
+            }
+            for (int x = from; x <= to; ++x) {
+                const double px = x + 0.5;
+                const double wa = edge(b, c, px, py) / area;
+                const double wb = edge(c, a, px, py) / area;
+                const double wc = edge(a, b, px, py) / area;
+                if (wa < 0 || wb < 0 || wc < 0)
+                    continue;
+                double qa = wa, qb = wb, qc = wc;
+                if (perspective) {
+                    qa *= a.inverseW;
+                    qb *= b.inverseW;
+                    qc *= c.inverseW;
+                    const double q = qa + qb + qc;
+                    qa /= q;
+                    qb /= q;
+                    qc /= q;
+                }
+                const auto blend = [&](Vec3 va, Vec3 vb, Vec3 vc) { return qa * va + qb * vb + qc * vc; };
+                Vec3 colour;
+                switch (fill.shading) {
+                case Shading::Gouraud:
+                    colour = blend(colourOf(a), colourOf(b), colourOf(c));
+                    break;
+                case Shading::Flat:
+                    colour = colourOf(c);
+                    break;
+                case Shading::PerPixel: {
+                    const Vec3 normal = normalized(blend(a.normal, b.normal, c.normal));
+                    colour = lightVertex(blend(a.eye, b.eye, c.eye), back ? -1.0 * normal : normal, *fill.lighting)
+                                 .colour(fill.term);
+                    break;
+                }
+                }
+                fragment(x, y, wa * a.z + wb * b.z + wc * c.z, colour, surface);
+            }
+        }
+    }
+
+    Picture take() { return std::move(picture_); }
+
+private:
+    int width_;
+    int height_;
+    Picture picture_;
+};
+
+// Where a point lands: out of view if outside the view volume or the
+// window, hidden if something nearer covers its pixel.
+ScreenPoint place(const WindowVertex& v, const Picture& picture, double allowance);
+
+// Whether the picture runs on smoothly from one surface to the other.
+bool continuous(const Picture& picture, int a, int b);
+
+} // namespace model::detail
