@@ -190,7 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--shading", "per-pixel", "--size", "40x30", "--every", "9999", "--picture", "@", "3*Left"}},
         EdgeCall{"widest_row", {"--shading", "per-pixel", "--every", "1", "--picture", "@", "39*Left"}},
         EdgeCall{"plot_after_one_press", {"--size", "320x160", "--plot", "@", "Right"}},
-        EdgeCall{"other_keys_change_nothing", {"F1", "a", "2*Return", "3*Right"}, true},
         EdgeCall{"light_at_the_limits", {"--light-position", "-100,100,-100"}},
         EdgeCall{"light_next_to_a_vertex", {"--light-position", "0,0.501,0"}},
         EdgeCall{"light_moved_in_a_figure", {"--light-position", "0.3,0.6,1.2", "--figure", "@", "10*Down"}},
@@ -199,6 +198,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--light-position", "0.3,0.6,1.2", "--plot", "@", "--size", "320x160", "20*Right"}},
         EdgeCall{"light_moved_directional", {"--light-position", "0,1,0", "--light-w", "0", "5*Right"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// As --help says: the arrow keys turn the cone, and any other key is taken
+// and changes nothing. The tables after other keys and three presses of
+// Right are those after the three presses, but for the line naming the pose.
+TEST(Explain, OtherKeysChangeNothing)
+{
+    const auto tablesAfter = [](std::vector<std::string> keys) {
+        harness::Process explain(LITCONE_EXPLAIN, keys, {});
+        const harness::ExitStatus status = explain.waitForExit(60s);
+        EXPECT_TRUE(status.cleanExit()) << status.describe() << ": " << explain.standardError();
+        const std::string out = explain.standardOutput();
+        return out.substr(std::min(out.size(), out.find('\n')));
+    };
+    EXPECT_EQ(tablesAfter({"F1", "a", "2*Return", "3*Right", "space"}), tablesAfter({"3*Right"}))
+        << "keys other than the arrows changed the tables";
+}
 
 TEST(Explain, PrintsEveryVertexTermByTermAsTextAndMarkdown)
 {
