@@ -71,9 +71,13 @@ async function browserOf() {
     return { browser, close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); } };
 }
 
-// Opens the page at the state and collects what goes to the console.
-async function open(browser, dir, hash = "") {
+// Opens the page at the state and collects what goes to the console. A
+// viewport (a phone's, or one with touch) is set before the page loads:
+// set afterwards, touch makes the browser load the page again, and a test
+// would race the page's own start.
+async function open(browser, dir, hash = "", viewport = null) {
     const page = await browser.newPage();
+    if (viewport) await page.setViewport(viewport);
     const errors = [];
     page.on("console", m => { if (m.type() === "error") errors.push(m.text()); });
     page.on("pageerror", e => errors.push(e.message));
@@ -424,8 +428,8 @@ for (const dir of pages) {
             });
 
             await t.test("pointing, tapping and leaving the pictures", async () => {
-                const { page, errors } = await open(browser, dir, "#size=200x150&keys=15*Right");
-                await page.setViewport({ width: 1000, height: 1200, hasTouch: true });
+                const { page, errors } = await open(browser, dir, "#size=200x150&keys=15*Right",
+                    { width: 1000, height: 1200, hasTouch: true });
                 const model = await (await page.$("#model")).boundingBox(), gl = await (await page.$("#webgl")).boundingBox();
                 await page.mouse.move(model.x + 120, model.y + 70);
                 assert.match(await text(page, "#pixel"), /^pixel 120, 70: \(\d+, \d+, \d+\) = emission and ambient/);
@@ -441,8 +445,8 @@ for (const dir of pages) {
             });
 
             await t.test("a phone, the shader listing, light and dark, and the two resets", async () => {
-                const { page, errors } = await open(browser, dir, "#size=400x300&keys=3*Right&options=--shading+flat");
-                await page.setViewport({ width: 375, height: 800, isMobile: true, hasTouch: true });
+                const { page, errors } = await open(browser, dir, "#size=400x300&keys=3*Right&options=--shading+flat",
+                    { width: 375, height: 800, isMobile: true, hasTouch: true });
                 assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 375),
                     `a 375-pixel-wide page scrolls sideways: ${await page.evaluate(() => document.documentElement.scrollWidth)} wide`);
                 const shader = await text(page, "#shader");
@@ -616,8 +620,8 @@ for (const dir of pages) {
                 ];
                 for (const c of cases) {
                     const label = `${c.how}${c.shift ? " with Shift" : ""}, ${c.keys || "no key"} ${c.also ?? ""}, by ${c.by}`;
-                    const { page, errors } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys: c.keys, options: c.also ?? "" })}`);
-                    await page.setViewport({ width: 1000, height: 1200, hasTouch: c.how === "touch" });
+                    const { page, errors } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys: c.keys, options: c.also ?? "" })}`,
+                        { width: 1000, height: 1200, hasTouch: c.how === "touch" });
                     const explain = options => page.evaluate((k, o) => JSON.parse(window.litcone.model.explain(k, 400, 300, o)), c.keys, options);
                     const before = await explain(c.also ?? "");
                     const box = await (await page.$("#model")).boundingBox();
