@@ -2,10 +2,8 @@
 
 #include <X11/Xlib.h>
 
-#include <cctype>
 #include <set>
 #include <stdexcept>
-#include <utility>
 
 namespace harness {
 
@@ -29,39 +27,14 @@ bool onTheVirtualKeyboard(KeySym keysym)
 
 std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words)
 {
-    std::vector<std::pair<std::string, std::size_t>> keys;
-    std::size_t total = 0;
-    for (const std::string& word : words) {
-        std::string key = word;
-        std::size_t count = 1;
-        const auto star = word.find('*');
-        if (star != std::string::npos) {
-            const std::string digits = word.substr(0, star);
-            key = word.substr(star + 1);
-            bool numeric = !digits.empty() && digits.size() <= 6;
-            for (const char c : digits)
-                numeric = numeric && std::isdigit(static_cast<unsigned char>(c));
-            count = numeric ? std::stoul(digits) : 0;
-            if (count < 1)
-                throw std::invalid_argument("not a press count in \"" + word + "\": use N*KEY with N from 1");
-        }
+    return expandPresses(words, [](const std::string& key) {
         const KeySym keysym = key.empty() ? NoSymbol : XStringToKeysym(key.c_str());
         if (keysym == NoSymbol)
             throw std::invalid_argument("not an X key name: \"" + key + "\" (try Left, Right, Up, Down, F1, a)");
         if (!onTheVirtualKeyboard(keysym))
             throw std::invalid_argument("not a key of the virtual display's keyboard: \"" + key
                                         + "\" (try Left, Right, Up, Down, F1, a)");
-        total += count;
-        if (total > kMostPresses)
-            throw std::invalid_argument("too many presses: more than " + std::to_string(kMostPresses)
-                                        + " (a hundred full turns) would take too long");
-        keys.emplace_back(key, count);
-    }
-    std::vector<std::string> presses;
-    presses.reserve(total);
-    for (const auto& [key, count] : keys)
-        presses.insert(presses.end(), count, key);
-    return presses;
+    });
 }
 
 bool areKeyPresses(const std::vector<std::string>& words)

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace harness {
+#include "key_words.hpp"
 
-// The most presses that a list of words may ask for: enough for a hundred
-// full turns, few enough to finish within minutes.
-constexpr std::size_t kMostPresses = 20000;
+namespace harness {
 
 // Expands the words into one key name per press. Throws
 // std::invalid_argument naming the word that is not a key or a count, a

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cone_model.hpp"
-#include "keys.hpp"
+#include "key_words.hpp"
 #include "pose.hpp"
 #include "variant_options.hpp"
 
@@ -28,24 +28,14 @@ std::vector<std::string> words(const std::string& text)
     return out;
 }
 
-// Arrow-key presses, written as the tools take them ("15*Right 10*Down").
+// Arrow-key presses, written as the tools take them ("15*Right 10*Down"),
+// read by the tools' own reader; only the arrow keys turn the scene.
 std::vector<std::string> presses(const std::string& keys)
 {
-    std::vector<std::string> out;
-    for (const std::string& word : words(keys)) {
-        const auto star = word.find('*');
-        const std::string key = star == std::string::npos ? word : word.substr(star + 1);
-        const long count = star == std::string::npos ? 1 : std::stol(word.substr(0, star));
+    return harness::expandPresses(words(keys), [](const std::string& key) {
         if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
             throw std::invalid_argument("not an arrow key: \"" + key + "\"");
-        if (count < 1)
-            throw std::invalid_argument("not a press count in \"" + word + "\"");
-        if (out.size() + static_cast<std::size_t>(count) > harness::kMostPresses)
-            throw std::invalid_argument("too many presses: more than " + std::to_string(harness::kMostPresses)
-                                        + " in all");
-        out.insert(out.end(), static_cast<std::size_t>(count), key);
-    }
-    return out;
+    });
 }
 
 void checkSize(int width, int height)

@@ -662,6 +662,22 @@ for (const dir of pages) {
                 }
             });
 
+            await t.test("the module reads key words with the tools' own reader", async () => {
+                const { page, errors } = await open(browser, dir, "#size=200x150");
+                for (const words of ["0*Left", "x*Left", "*Left", "20001*Left", "15000*Right 5001*Up"]) {
+                    const module = await page.evaluate(w => window.litcone.model.frame(w, 40, 30, "").error, words);
+                    let tool = "";
+                    try {
+                        execFileSync(explainTool, ["--size", "40x30", ...words.split(" ")], { stdio: ["ignore", "ignore", "pipe"] });
+                    } catch (error) {
+                        tool = String(error.stderr).split("\n")[0].replace(/^litcone-explain: /, "");
+                    }
+                    assert.equal(module, tool, `${words}: the module and script/explain refuse it alike`);
+                }
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
             await t.test("the vertex tables are script/explain's", async () => {
                 for (const [options, keys] of [["", "10*Down 17*Right"], ["--two-sided on --shading flat", "30*Up"], ["--attenuation 1,0.5,0 --viewer local", "15*Right"]]) {
                     const { page } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys, options })}`);
