@@ -81,6 +81,22 @@ enum class StepBack {
     Modelview,   // in the modelview matrix, before the turns: a true eye space
 };
 enum class Cull { Off, Back, Front };  // not "None", which Xlib takes for a macro
+enum class FrontFace {
+    CounterClockwise,  // the program's (GL's default): a triangle whose corners run counter-clockwise
+                       // in the window shows its front
+    Clockwise,         // glFrontFace(GL_CW)
+};
+enum class Highlight {
+    Blinn,  // GL's: max(n.H, 0)^shininess, with the halfway vector
+    Phong,  // Phong's own: max(R.V, 0)^shininess, with the light reflected about the normal;
+            // the model's alone, GL 1.x has no switch for it
+};
+enum class NormalLength {
+    AsGiven,    // GL uses the transformed normal as it comes out
+    Normalize,  // GL_NORMALIZE: every normal made unit length after the modelview
+    Rescale,    // GL_RESCALE_NORMAL: the normals scaled by one factor of the modelview, which
+                // undoes a uniform scale only
+};
 
 // What a variant changes of litcone's scene, grouped as the lighting
 // equation and the pipeline take it; the defaults are litcone's own.
@@ -95,21 +111,33 @@ struct Variant {
     double spotExponent = 0.0;
     Triple lightAmbient{0.2, 0.2, 0.2}, lightDiffuse{1.0, 1.0, 0.4}, lightSpecular{1.0, 1.0, 1.0};
 
+    // A second light (GL_LIGHT1), which litcone leaves off: positional,
+    // given through the turns like the first, with no attenuation or spot,
+    // its diffuse and specular colour this one and its ambient GL's black.
+    // Its terms add to the first light's before the one clamp.
+    bool secondLight = false;
+    Triple secondLightPosition{0.8, 0.4, 0.3};
+    Triple secondLightColour{0.4, 0.6, 1.0};
+
     // The material.
     double shininess = 20.0;
+    Highlight highlight = Highlight::Blinn;
     Triple materialAmbient{1.0, 1.0, 1.0}, materialDiffuse{1.0, 1.0, 1.0}, materialSpecular{1.0, 1.0, 1.0};
     bool colorMaterial = false;  // GL_COLOR_MATERIAL: the current colour (the marker's red) is the
                                  // material's ambient and diffuse colour
 
     // The light model.
-    bool localViewer = false;  // GL_LIGHT_MODEL_LOCAL_VIEWER
-    bool twoSided = false;     // GL_LIGHT_MODEL_TWO_SIDE
+    Triple sceneAmbient{0.0, 0.0, 0.0};  // GL_LIGHT_MODEL_AMBIENT: litcone sets black, GL's default is 0.2 grey
+    bool separateSpecular = false;       // GL_LIGHT_MODEL_COLOR_CONTROL = GL_SEPARATE_SPECULAR_COLOR
+    bool localViewer = false;            // GL_LIGHT_MODEL_LOCAL_VIEWER
+    bool twoSided = false;               // GL_LIGHT_MODEL_TWO_SIDE
 
     // The geometry: the fan, its normals, and where the viewing distance lives.
     int segments = 10;
     Normals normals = Normals::FortyFive;
     bool unitRimNormals = true;  // the rim normals divided by their length (else √2 long)
-    bool normalize = false;      // GL_NORMALIZE
+    NormalLength normalLength = NormalLength::AsGiven;
+    Triple scale{1.0, 1.0, 1.0};  // glScalef on the cone after the turns (the light is given before it)
     ApexNormal apexNormal = ApexNormal::Shared;
     StepBack stepBack = StepBack::Projection;
 
@@ -117,13 +145,14 @@ struct Variant {
     Shading shading = Shading::Gouraud;
     Interpolation interpolation = Interpolation::Perspective;
     Cull cull = Cull::Off;  // GL_CULL_FACE with GL_BACK or GL_FRONT
+    FrontFace frontFace = FrontFace::CounterClockwise;
 
     friend bool operator==(const Variant& a, const Variant& b);
     friend bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }
 };
 
-// Whether GL 1.x can draw the variant (everything but per-pixel lighting and
-// screen-linear interpolation).
+// Whether GL 1.x can draw the variant (everything but per-pixel lighting,
+// screen-linear interpolation and Phong's own highlight).
 bool glCanDraw(const Variant& variant);
 
 // Which part of the lighting equation a picture shows: all of it, as GL
@@ -140,11 +169,15 @@ Picture render(const Matrix& modelview, int width, int height, const Variant& va
 struct Terms {
     double nDotL = 0;           // normal . direction to the light
     double nDotH = 0;           // normal . halfway vector
-    double specularFactor = 0;  // max(n.H, 0)^shininess, 0 where n.L <= 0
+    double rDotV = 0;           // reflected light . direction to the viewer (Phong's own highlight)
+    double specularFactor = 0;  // max(n.H, 0)^shininess (or max(R.V, 0)^shininess), 0 where n.L <= 0
     double attenuation = 1;     // 1 / (k0 + k1 d + k2 d^2); 1 for a directional light
     double spot = 1;            // the spot cone's factor; 1 without a cone
     Triple toLight{}, halfway{};  // the unit vectors L and H, in eye coordinates
     Triple emission{}, ambientLight{}, ambientScene{}, diffuse{}, specular{}, sum{};
+    // The second light's own factors and what it adds (zero without it).
+    double secondNDotL = 0, secondNDotH = 0, secondSpecularFactor = 0;
+    Triple secondDiffuse{}, secondSpecular{};
     harness::Rgb rgb;
 };
 
@@ -183,6 +216,8 @@ struct Explanation {
     Triple light{};    // the light's position (or direction, when w is 0) in eye coordinates
     double lightW = 1;
     ScreenPoint marker;
+    std::optional<Triple> secondLight;  // the second light's position in eye coordinates, when it is on
+    std::optional<ScreenPoint> secondMarker;
     std::vector<ExplainedVertex> vertices;  // the apex (or apexes), then the rim
     std::vector<std::array<std::size_t, 3>> triangles;  // corners, as indices into vertices
     std::vector<TriangleCentre> centres;                // one for each triangle

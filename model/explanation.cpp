@@ -21,6 +21,11 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
                                        : Triple{light.x, light.y, light.z};
     // The marker's own pixels show the marker, unless the cone is nearer.
     explanation.marker = place(scene.marker, explanation.picture, 1e-9);
+    if (scene.secondMarker) {
+        const Vec4& second = scene.lighting.secondLight;
+        explanation.secondLight = Triple{second.x / second.w, second.y / second.w, second.z / second.w};
+        explanation.secondMarker = place(*scene.secondMarker, explanation.picture, 1e-9);
+    }
     explanation.triangles = scene.triangles;
     explanation.projection = scene.project;
     for (const auto& corners : scene.triangles) {
@@ -29,7 +34,9 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         const Vec3 eye = (1.0 / 3.0) * (a.eye + b.eye + c.eye);
         // With two-sided lighting a triangle that shows its back (its corners
         // clockwise on the screen) is lit with the normal reversed.
-        const bool back = variant.twoSided && (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0;
+        const bool counterClockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+        const bool back =
+            variant.twoSided && counterClockwise == (variant.frontFace == FrontFace::Clockwise);
         const Vec3 normal = (back ? -1.0 : 1.0) * normalized(a.normal + b.normal + c.normal);
         TriangleCentre centre;
         centre.screen =
@@ -38,7 +45,10 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         centre.normal = triple(normal);
         centre.terms = terms(lightVertex(eye, normal, scene.lighting));
         centre.gouraud =
-            toRgb((1.0 / 3.0) * (back ? a.backColour + b.backColour + c.backColour : a.colour + b.colour + c.colour));
+            toRgb((1.0 / 3.0)
+                  * (back ? a.backColour + b.backColour + c.backColour + a.backSecondary + b.backSecondary
+                                + c.backSecondary
+                          : a.colour + b.colour + c.colour + a.secondary + b.secondary + c.secondary));
         explanation.centres.push_back(centre);
     }
     for (std::size_t i = 0; i < scene.vertices.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "fan.hpp"
 
 #include <cmath>
+#include <tuple>
 
 namespace model {
 namespace detail {
@@ -44,16 +45,31 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
         lightMatrix * Vec4{variant.spotDirection[0], variant.spotDirection[1], variant.spotDirection[2], 0.0};
     scene.lighting.spotDirection = normalized({spot.x, spot.y, spot.z});
     scene.marker = toWindow(project, scene.lighting.light, width, height);
+    if (variant.secondLight) {
+        const Triple& p = variant.secondLightPosition;
+        scene.lighting.secondLight = modelview * Vec4{p[0], p[1], p[2], 1.0};
+        scene.secondMarker = toWindow(project, scene.lighting.secondLight, width, height);
+    }
 
+    // The cone is scaled after the light is given: its points go through
+    // the scale, its normals through the inverse transpose of the whole
+    // modelview matrix, which keeps them perpendicular to the scaled surface
+    // but changes their length unless the scale is 1.
+    Matrix scale = identity();
+    for (int i = 0; i < 3; ++i)
+        scale[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = variant.scale[static_cast<std::size_t>(i)];
+    const Matrix coneModelview = modelview * scale;
+    const double rescale = variant.normalLength == NormalLength::Rescale ? rescaleFactor(coneModelview) : 1.0;
+    const bool separate = variant.separateSpecular;
     const auto vertex = [&](const std::string& name, Vec3 position, Vec3 normal) {
-        const Vec4 eye = modelview * Vec4{position.x, position.y, position.z, 1.0};
+        const Vec4 eye = coneModelview * Vec4{position.x, position.y, position.z, 1.0};
         WindowVertex v = toWindow(project, eye, width, height);
-        v.normal = transformNormal(modelview, normal);
+        v.normal = rescale * transformNormal(coneModelview, normal);
         scene.lit.push_back(lightVertex(v.eye, v.normal, scene.lighting));
-        v.colour = scene.lit.back().colour(term);
+        std::tie(v.colour, v.secondary) = scene.lit.back().colours(term, separate);
         if (variant.twoSided) {
             scene.litBack.push_back(lightVertex(v.eye, -1.0 * v.normal, scene.lighting));
-            v.backColour = scene.litBack.back().colour(term);
+            std::tie(v.backColour, v.backSecondary) = scene.litBack.back().colours(term, separate);
         }
         scene.vertices.push_back(v);
         scene.names.push_back(name);
@@ -91,11 +107,14 @@ Picture draw(const Scene& scene, int width, int height, const Variant& variant, 
 {
     Framebuffer frame(width, height);
     frame.point(scene.marker, kMarkerColour);
+    if (scene.secondMarker)
+        frame.point(*scene.secondMarker, kMarkerColour);
     Fill fill;
     fill.shading = variant.shading;
     fill.interpolation = variant.interpolation;
     fill.twoSided = variant.twoSided;
     fill.cull = variant.cull;
+    fill.clockwiseFront = variant.frontFace == FrontFace::Clockwise;
     fill.lighting = &scene.lighting;
     fill.term = term;
     for (std::size_t t = 0; t < scene.triangles.size(); ++t) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Scene {
     Matrix project;
     Lighting lighting;
     WindowVertex marker;
+    std::optional<WindowVertex> secondMarker;  // the second light's, when it is on
     std::vector<WindowVertex> vertices;
     std::vector<Lit> lit, litBack;  // the same order; litBack only with two-sided lighting
     std::vector<std::string> names;

@@ -5,13 +5,18 @@
 
 namespace model::detail {
 
-Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
+namespace {
+
+// One light's factors at a vertex.
+struct OneLight {
+    Vec3 toLight, halfway;
+    double nDotL = 0, nDotH = 0, rDotV = 0, specularFactor = 0, attenuation = 1, spot = 1;
+};
+
+OneLight oneLight(Vec3 position, Vec3 n, const Vec4& light, const Variant& v, bool attenuated,
+                  const Vec3* spotDirection)
 {
-    const Variant& v = *lighting.variant;
-    const Vec3 n = v.normalize ? normalized(normal) : normal;
-    const Vec4& light = lighting.light;
-    Lit lit;
-    Vec3 toLight;
+    OneLight one;
     if (light.w != 0.0) {
         const Vec3 offset = Vec3{light.x / light.w, light.y / light.w, light.z / light.w} - position;
         const double distance = std::sqrt(dot(offset, offset));
@@ -19,32 +24,60 @@ Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
         if (distance < 1e-9)
             throw std::domain_error("the light is at one of the cone's vertices, where the direction to the light "
                                     "is undefined: move it off the vertex");
-        toLight = (1.0 / distance) * offset;
-        lit.attenuation =
-            1.0 / (v.attenuation[0] + v.attenuation[1] * distance + v.attenuation[2] * distance * distance);
+        one.toLight = (1.0 / distance) * offset;
+        if (attenuated)
+            one.attenuation =
+                1.0 / (v.attenuation[0] + v.attenuation[1] * distance + v.attenuation[2] * distance * distance);
     } else {
-        toLight = normalized({light.x, light.y, light.z});
+        one.toLight = normalized({light.x, light.y, light.z});
     }
-    if (v.spotCutoff != 180.0) {
-        const double along = -dot(toLight, lighting.spotDirection);
-        lit.spot = along >= std::cos(v.spotCutoff * kPi / 180.0) ? std::pow(std::max(along, 0.0), v.spotExponent) : 0.0;
+    if (spotDirection && v.spotCutoff != 180.0) {
+        const double along = -dot(one.toLight, *spotDirection);
+        one.spot = along >= std::cos(v.spotCutoff * kPi / 180.0) ? std::pow(std::max(along, 0.0), v.spotExponent) : 0.0;
     }
     const Vec3 toViewer = v.localViewer ? normalized(-1.0 * position) : Vec3{0, 0, 1};
-    const Vec3 halfway = normalized(toLight + toViewer);
-    lit.toLight = toLight;
-    lit.halfway = halfway;
-    lit.nDotL = dot(n, toLight);
-    lit.nDotH = dot(n, halfway);
-    const double diffuse = std::max(lit.nDotL, 0.0);
-    lit.specularFactor = lit.nDotL > 0.0 ? std::pow(std::max(lit.nDotH, 0.0), v.shininess) : 0.0;
+    one.halfway = normalized(one.toLight + toViewer);
+    one.nDotL = dot(n, one.toLight);
+    one.nDotH = dot(n, one.halfway);
+    const Vec3 reflected = (2.0 * one.nDotL) * n - one.toLight;
+    one.rDotV = dot(reflected, toViewer);
+    const double highlight = v.highlight == Highlight::Phong ? one.rDotV : one.nDotH;
+    one.specularFactor = one.nDotL > 0.0 ? std::pow(std::max(highlight, 0.0), v.shininess) : 0.0;
+    return one;
+}
+
+} // namespace
+
+Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
+{
+    const Variant& v = *lighting.variant;
+    const Vec3 n = v.normalLength == NormalLength::Normalize ? normalized(normal) : normal;
+    const OneLight first = oneLight(position, n, lighting.light, v, true, &lighting.spotDirection);
+    Lit lit;
+    lit.toLight = first.toLight;
+    lit.halfway = first.halfway;
+    lit.nDotL = first.nDotL;
+    lit.nDotH = first.nDotH;
+    lit.rDotV = first.rDotV;
+    lit.specularFactor = first.specularFactor;
+    lit.attenuation = first.attenuation;
+    lit.spot = first.spot;
     const Vec3 ambientMaterial = v.colorMaterial ? kMarkerColour : vec(v.materialAmbient);
     const Vec3 diffuseMaterial = v.colorMaterial ? kMarkerColour : vec(v.materialDiffuse);
     const double reach = lit.attenuation * lit.spot;
     lit.emission = kMaterialEmission;
-    lit.ambientScene = ambientMaterial * kSceneAmbient;
+    lit.ambientScene = ambientMaterial * vec(v.sceneAmbient);
     lit.ambientLight = reach * (ambientMaterial * vec(v.lightAmbient));
-    lit.diffuse = (reach * diffuse) * (diffuseMaterial * vec(v.lightDiffuse));
+    lit.diffuse = (reach * std::max(lit.nDotL, 0.0)) * (diffuseMaterial * vec(v.lightDiffuse));
     lit.specular = (reach * lit.specularFactor) * (vec(v.materialSpecular) * vec(v.lightSpecular));
+    if (v.secondLight) {
+        const OneLight second = oneLight(position, n, lighting.secondLight, v, false, nullptr);
+        lit.secondNDotL = second.nDotL;
+        lit.secondNDotH = second.nDotH;
+        lit.secondSpecularFactor = second.specularFactor;
+        lit.secondDiffuse = std::max(second.nDotL, 0.0) * (diffuseMaterial * vec(v.secondLightColour));
+        lit.secondSpecular = second.specularFactor * (vec(v.materialSpecular) * vec(v.secondLightColour));
+    }
     return lit;
 }
 
@@ -60,6 +93,7 @@ Terms terms(const Lit& lit)
     Terms t;
     t.nDotL = lit.nDotL;
     t.nDotH = lit.nDotH;
+    t.rDotV = lit.rDotV;
     t.specularFactor = lit.specularFactor;
     t.toLight = triple(lit.toLight);
     t.halfway = triple(lit.halfway);
@@ -70,6 +104,11 @@ Terms terms(const Lit& lit)
     t.ambientScene = triple(lit.ambientScene);
     t.diffuse = triple(lit.diffuse);
     t.specular = triple(lit.specular);
+    t.secondNDotL = lit.secondNDotL;
+    t.secondNDotH = lit.secondNDotH;
+    t.secondSpecularFactor = lit.secondSpecularFactor;
+    t.secondDiffuse = triple(lit.secondDiffuse);
+    t.secondSpecular = triple(lit.secondSpecular);
     t.sum = triple(lit.sum());
     t.rgb = toRgb(lit.colour(Term::All));
     return t;

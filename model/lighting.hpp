@@ -4,14 +4,14 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "cone_model.hpp"
 #include "vectors.hpp"
 
 namespace model::detail {
 
-// The emission and the global ambient light, which no variant changes.
-const Vec3 kSceneAmbient{0.0, 0.0, 0.0};
+// The emission, which no variant changes.
 const Vec3 kMaterialEmission{0.1, 0.0, 0.0};
 // The marker's colour, which is also GL's current colour when the cone is
 // drawn: with GL_COLOR_MATERIAL it becomes the material's ambient and diffuse.
@@ -21,13 +21,16 @@ const Vec3 kMarkerColour{1.0, 0.0, 0.0};
 struct Lighting {
     Vec4 light;          // the position (w = 1) or the direction towards the light (w = 0)
     Vec3 spotDirection;  // unit length
+    Vec4 secondLight;    // the second light's position, when the variant has it
     const Variant* variant = nullptr;
 };
 
-// The OpenGL 1.x lighting equation for one light and no global ambient
-// light:
+// The OpenGL 1.x lighting equation, here for the first light:
 //
 //   c = e + a_m a_scene + att spot (a_m a_l + max(n.L, 0) d_m d_l + f max(n.h, 0)^s s_m s_l)
+//
+// with a_scene the light model's ambient light (litcone's is black). A
+// second light adds its own bracket, and the sum is clamped once.
 //
 // L is the unit vector from the vertex to the light (the light's own
 // direction when w is 0), h = |L + V| with V the direction to the viewer:
@@ -38,26 +41,42 @@ struct Lighting {
 // light has no attenuation (att = 1) but does have a spot cone, around its
 // own direction. The normal is used as it comes (GL does not
 // make it unit length unless GL_NORMALIZE is on). Each channel is clamped to
-// [0, 1] at the vertex, before interpolation.
+// [0, 1] at the vertex, before interpolation. Phong's own highlight takes
+// max(R.V, 0)^s in place of max(n.h, 0)^s, with R = 2 (n.L) n - L.
+//
+// With GL_SEPARATE_SPECULAR_COLOR the specular terms are kept apart: the
+// rest is clamped and interpolated as the primary colour, the specular as
+// the secondary, and the two are added (and clamped) at every pixel.
 struct Lit {
-    double nDotL = 0, nDotH = 0, specularFactor = 0, attenuation = 1, spot = 1;
+    double nDotL = 0, nDotH = 0, rDotV = 0, specularFactor = 0, attenuation = 1, spot = 1;
     Vec3 toLight, halfway;
     Vec3 emission, ambientLight, ambientScene, diffuse, specular;
+    double secondNDotL = 0, secondNDotH = 0, secondSpecularFactor = 0;
+    Vec3 secondDiffuse, secondSpecular;
 
-    Vec3 sum() const { return emission + ambientScene + ambientLight + diffuse + specular; }
+    Vec3 sum() const { return primarySum() + specular + secondSpecular; }
+    Vec3 primarySum() const { return emission + ambientScene + ambientLight + diffuse + secondDiffuse; }
     Vec3 colour(Term term) const
     {
         switch (term) {
         case Term::EmissionAndAmbient:
             return clamped(emission + ambientScene + ambientLight);
         case Term::Diffuse:
-            return clamped(diffuse);
+            return clamped(diffuse + secondDiffuse);
         case Term::Specular:
-            return clamped(specular);
+            return clamped(specular + secondSpecular);
         case Term::All:
             break;
         }
         return clamped(sum());
+    }
+    // The primary and secondary colours, as a vertex hands them to the
+    // rasteriser: all in the primary one, unless the specular is separate.
+    std::pair<Vec3, Vec3> colours(Term term, bool separateSpecular) const
+    {
+        if (term == Term::All && separateSpecular)
+            return {clamped(primarySum()), clamped(specular + secondSpecular)};
+        return {colour(term), Vec3{}};
     }
     static Vec3 clamped(Vec3 c)
     {

@@ -16,12 +16,13 @@ namespace model::detail {
 
 // A vertex after projection: window position, window depth, 1/w for
 // perspective-correct interpolation, its lit colours (front, and back for
-// two-sided lighting), and (for lighting at every pixel) its eye position
-// and normal.
+// two-sided lighting; a secondary one, the specular, when it is kept
+// separate), and (for lighting at every pixel) its eye position and normal.
 struct WindowVertex {
     double x = 0, y = 0, z = 0, inverseW = 0;
     bool clipped = false;  // outside the view volume
     Vec3 colour, backColour;
+    Vec3 secondary, backSecondary;
     Vec3 eye, normal;
 };
 
@@ -33,6 +34,7 @@ struct Fill {
     Interpolation interpolation = Interpolation::Perspective;
     bool twoSided = false;
     Cull cull = Cull::Off;
+    bool clockwiseFront = false;  // glFrontFace(GL_CW)
     // For lighting at every pixel: the light, and the terms that count.
     const Lighting* lighting = nullptr;
     Term term = Term::All;
@@ -83,7 +85,7 @@ public:
     // lit at every pixel, eye positions and normals) interpolated
     // perspective-correctly or linearly in the window, and depth linearly in
     // the window. The triangle shows its front when its corners run
-    // counter-clockwise on the screen.
+    // counter-clockwise on the screen (clockwise, with glFrontFace(GL_CW)).
     void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill)
     {
         const auto edge = [](const WindowVertex& p, const WindowVertex& q, double x, double y) {
@@ -92,11 +94,12 @@ public:
         const double area = edge(a, b, c.x, c.y);
         if (std::abs(area) < 1e-12)
             return;
-        const bool front = area > 0;
+        const bool front = (area > 0) != fill.clockwiseFront;
         if ((fill.cull == Cull::Back && !front) || (fill.cull == Cull::Front && front))
             return;
         const bool back = fill.twoSided && !front;
         const auto colourOf = [&](const WindowVertex& v) { return back ? v.backColour : v.colour; };
+        const auto secondaryOf = [&](const WindowVertex& v) { return back ? v.backSecondary : v.secondary; };
         const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
         const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
         const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
@@ -144,10 +147,11 @@ public:
                 Vec3 colour;
                 switch (fill.shading) {
                 case Shading::Gouraud:
-                    colour = blend(colourOf(a), colourOf(b), colourOf(c));
+                    colour = blend(colourOf(a), colourOf(b), colourOf(c))
+                             + blend(secondaryOf(a), secondaryOf(b), secondaryOf(c));
                     break;
                 case Shading::Flat:
-                    colour = colourOf(c);
+                    colour = colourOf(c) + secondaryOf(c);
                     break;
                 case Shading::PerPixel: {
                     const Vec3 normal = normalized(blend(a.normal, b.normal, c.normal));

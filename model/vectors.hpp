@@ -56,6 +56,21 @@ inline Vec3 transformNormal(const Matrix& m, Vec3 n)
             (it[2][0] * n.x + it[2][1] * n.y + it[2][2] * n.z) / det};
 }
 
+// GL_RESCALE_NORMAL's factor: one over the length of the third row of the
+// inverse of the modelview's upper 3x3, which is the third column of the
+// inverse transpose: the factor that makes the normal (0, 0, 1) unit length
+// again. For a rotation times a uniform scale k it is k, which makes every
+// unit normal unit again; a non-uniform scale it cannot undo.
+inline double rescaleFactor(const Matrix& m)
+{
+    const double a = m[0][0], b = m[0][1], c = m[0][2];
+    const double d = m[1][0], e = m[1][1], f = m[1][2];
+    const double g = m[2][0], h = m[2][1], i = m[2][2];
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    const double row[3] = {(d * h - e * g) / det, -(a * h - b * g) / det, (a * e - b * d) / det};
+    return 1.0 / std::sqrt(row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
+}
+
 inline Vec3 vec(const Triple& t)
 {
     return {t[0], t[1], t[2]};

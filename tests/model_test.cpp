@@ -67,7 +67,7 @@ TEST(Model, OptionsMatterOnlyWhereTheHelpSays)
     };
     for (const Case& c : normalize) {
         model::Variant on = c.variant;
-        on.normalize = true;
+        on.normalLength = model::NormalLength::Normalize;
         EXPECT_EQ(!(model::render(turned, 200, 150, c.variant).image == model::render(turned, 200, 150, on).image),
                   c.changes)
             << "GL_NORMALIZE with " << c.what << ": expected it to " << (c.changes ? "change" : "leave")

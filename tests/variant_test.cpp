@@ -133,6 +133,41 @@ INSTANTIATE_TEST_SUITE_P(
         Case{
             "light_moved_and_fixed_to_eye", {"--light-position", "0.5,0.5,1", "--light-fixed-to", "eye"}, {"20*Right"}},
         Case{"light_moved_directional", {"--light-position", "0.5,1,0.5", "--light-w", "0"}, {"10*Down"}},
+        // The light model's ambient light at GL's default instead of litcone's
+        // black, and the specular colour kept apart from the rest.
+        Case{"scene_ambient_default_start", {"--scene-ambient", "0.2,0.2,0.2"}, {}},
+        Case{"scene_ambient_coloured_highlight", {"--scene-ambient", "0,0.3,0.6"}, {"15*Right"}},
+        Case{"separate_specular_highlight", {"--color-control", "separate"}, {"15*Right"}},
+        Case{"separate_specular_coloured", {"--color-control", "separate", "--light-diffuse", "1,0.4,0.2"},
+             {"15*Right", "5*Down"}},
+        // A second light, on the other side, turning with the cone.
+        Case{"second_light_start", {"--second-light", "on"}, {}},
+        Case{"second_light_turned", {"--second-light", "on"}, {"25*Left", "10*Down"}},
+        Case{"second_light_moved_white", {"--second-light", "on", "--second-light-position", "0.2,1,0.9",
+                                          "--second-light-colour", "1,1,1"},
+             {"20*Right"}},
+        // A scaled cone: its normals go through the inverse transpose, and
+        // GL_RESCALE_NORMAL or GL_NORMALIZE make them unit length again, or not.
+        Case{"scale_uniform", {"--scale", "0.6,0.6,0.6"}, {"10*Down"}},
+        Case{"scale_uniform_rescaled", {"--scale", "0.6,0.6,0.6", "--normalize", "rescale"}, {"10*Down"}},
+        Case{"scale_tall", {"--scale", "1,2,1"}, {"10*Down", "15*Right"}},
+        Case{"scale_tall_rescaled", {"--scale", "1,2,1", "--normalize", "rescale"}, {"10*Down", "15*Right"}},
+        Case{"scale_tall_normalized", {"--scale", "1,2,1", "--normalize", "on"}, {"10*Down", "15*Right"}},
+        Case{"scale_wide_from_above", {"--scale", "1.4,0.5,0.8", "--normalize", "rescale"}, {"30*Down"}},
+        Case{"scale_wide_from_above_normalized", {"--scale", "1.4,0.5,0.8", "--normalize", "on"}, {"30*Down"}},
+        Case{"scale_tall_rescaled_from_above", {"--scale", "1,2,1", "--normalize", "rescale"}, {"30*Down"}},
+        // The winding GL takes for the front: clockwise, the outside is the back.
+        // Two-sided lighting with the fan's own winding as the front lights the
+        // outside as litcone does, and the inside, seen from below, from its
+        // own side.
+        Case{"front_face_cw_two_sided_start", {"--front-face", "cw", "--two-sided", "on"}, {}, false},
+        Case{"front_face_cw_two_sided_from_above", {"--front-face", "cw", "--two-sided", "on"}, {"30*Down"}, false},
+        Case{"front_face_cw_two_sided_from_below", {"--front-face", "cw", "--two-sided", "on"}, {"30*Up"}},
+        Case{"front_face_cw_two_sided_inside_light", {"--front-face", "cw", "--two-sided", "on", "--light-position",
+                                                      "0,0.2,0"},
+             {"30*Up"}},
+        Case{"front_face_cw_cull_back_from_below", {"--front-face", "cw", "--cull", "back"}, {"30*Up"}},
+        Case{"front_face_cw_alone", {"--front-face", "cw"}, {"20*Right"}, false},
         Case{"combined",
              {"--normals", "slant", "--apex-normal", "per-triangle", "--segments", "40", "--viewer", "local",
               "--step-back", "modelview", "--two-sided", "on", "--attenuation", "1,0.2,0"},
@@ -175,15 +210,23 @@ TEST_P(VariantSetting, IsRefusedBeforeAnyFrame)
 INSTANTIATE_TEST_SUITE_P(
     BadSettings, VariantSetting,
     ::testing::Values(
-        BadSetting{"unknown_name", "shininess=20 glow=1",
-                   "not a setting of litcone-variant in LITCONE_VARIANT: \"glow=1\""},
-        BadSetting{"no_value", "two-sided", "not NAME=VALUE in LITCONE_VARIANT: \"two-sided\""},
-        BadSetting{"choice_it_cannot_draw", "shading=per-pixel",
-                   "not a value of its setting in LITCONE_VARIANT: \"shading=per-pixel\""},
-        BadSetting{"unknown_cull", "cull=both", "not a value of its setting in LITCONE_VARIANT: \"cull=both\""},
-        BadSetting{"not_a_number", "shininess=2x", "not a number in LITCONE_VARIANT: \"shininess=2x\""},
-        BadSetting{"fractional_segments", "segments=10.5", "not a whole number in LITCONE_VARIANT: \"segments=10.5\""},
-        BadSetting{"two_numbers", "attenuation=1,0", "not three numbers in LITCONE_VARIANT: \"attenuation=1,0\""}),
+        BadSetting{"unknown_name", "shininess=20 glow=1", "not a variant option: \"--glow=1\" in LITCONE_VARIANT"},
+        BadSetting{"no_value", "two-sided", "not NAME=VALUE: \"two-sided\" in LITCONE_VARIANT"},
+        BadSetting{"per_pixel", "shading=per-pixel",
+                   "not a variant GL 1.x can draw: \"shading=per-pixel\" in LITCONE_VARIANT"},
+        BadSetting{"phong_highlight", "shininess=5 highlight=phong",
+                   "not a variant GL 1.x can draw: \"shininess=5 highlight=phong\" in LITCONE_VARIANT"},
+        BadSetting{"unknown_cull", "cull=both", "not a value for --cull: \"both\" (use none, back, front)"},
+        BadSetting{"not_a_number", "shininess=2x", "not a number for --shininess: \"2x\""},
+        BadSetting{"fractional_segments", "segments=10.5", "not a whole number for --segments: 10.5"},
+        BadSetting{"two_numbers", "attenuation=1,0", "not three numbers for --attenuation: \"1,0\""},
+        // What GL would refuse with GL_INVALID_VALUE is refused before it is drawn.
+        BadSetting{"shininess_above_128", "shininess=129",
+                   "out of range for --shininess: 129 (a number from 0 to 128): GL refuses any other shininess with "
+                   "GL_INVALID_VALUE and keeps the one it had"},
+        BadSetting{"cutoff_between_90_and_180", "spot-cutoff=120",
+                   "out of range for --spot-cutoff: 120 (a number from 0 to 90, or 180): GL refuses any other cutoff"},
+        BadSetting{"flat_scale", "scale=1,0,1", "--scale needs factors other than 0"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -43,13 +43,15 @@ std::string numbers(const model::Triple& t)
 // A decimal number such as 0.5 or -2, from low to high, or one of the
 // values also allowed beyond that range.
 double readDecimal(const std::string& option, const std::string& text, double low, double high,
-                   const std::vector<double>& also = {})
+                   const std::vector<double>& also = {}, const std::string& rule = "")
 {
     std::ostringstream range;
     range << " (a number from " << low << " to " << high;
     for (const double value : also)
         range << ", or " << value;
     range << ")";
+    if (!rule.empty())
+        range << ": " << rule;
     std::smatch parts;
     if (!std::regex_match(text, parts, std::regex("-?([0-9]+)(\\.([0-9]+))?")))
         throw std::invalid_argument("not a number for " + option + ": \"" + text + "\"" + range.str());
@@ -131,16 +133,19 @@ VariantOption whole(const char* name, const char* notion, const char* label, con
     return o;
 }
 
+// A decimal number; GL's rule for the values it refuses, if it has one,
+// goes into the message for a value out of range.
 VariantOption decimal(const char* name, const char* notion, const char* label, const char* call, const char* help,
-                      double model::Variant::*field, double low, double high, std::vector<double> also = {})
+                      double model::Variant::*field, double low, double high, std::vector<double> also = {},
+                      const char* rule = "")
 {
     VariantOption o = described(name, notion, label, call, help, OptionKind::Decimal);
     o.low = low;
     o.high = high;
     o.alsoAllowed = also;
     const std::string option = std::string("--") + name;
-    o.read = [option, field, low, high, also](model::Variant& v, const std::string& text) {
-        v.*field = readDecimal(option, text, low, high, also);
+    o.read = [option, field, low, high, also, rule = std::string(rule)](model::Variant& v, const std::string& text) {
+        v.*field = readDecimal(option, text, low, high, also, rule);
     };
     o.print = [field](const model::Variant& v) { return number(v.*field); };
     return o;
@@ -193,6 +198,9 @@ const std::vector<Notion>& notions()
          "Drag the red marker to move the light (with Shift, nearer or farther) and watch the highlight jump from "
          "vertex to vertex; a w of 0 makes the light directional; fixed to the eye, it no longer turns with the cone.",
          "where-the-light-lives"},
+        {"second", "A second light",
+         "GL_LIGHT1 adds its own diffuse and specular terms to the first light's; the sum is clamped once.",
+         "a-second-light"},
         {"viewer", "The viewer",
          "The halfway vector H depends on where the eye is: straight along the view axis for the infinite viewer, "
          "from the camera's place for the local one.",
@@ -228,16 +236,34 @@ const std::vector<VariantOption>& variantOptionTable()
         choice<bool>("rim-normals", "normals", "Normal length", "glNormal3f without dividing by the length",
                      "rim normals divided by their length, or left as (cos a, 1, sin a)", &Variant::unitRimNormals,
                      {{"unit", true}, {"raw", false}}),
-        choice<bool>("normalize", "normals", "GL_NORMALIZE", "glEnable(GL_NORMALIZE)",
-                     "GL_NORMALIZE (it matters only with raw rim normals: the modelview does not scale)",
-                     &Variant::normalize, kOnOff),
+        choice<model::NormalLength>(
+            "normalize", "normals", "Normal length after the modelview", "glEnable(GL_NORMALIZE or GL_RESCALE_NORMAL)",
+            "GL_NORMALIZE, or GL_RESCALE_NORMAL (each matters only with raw rim normals or a --scale)",
+            &Variant::normalLength,
+            {{"off", model::NormalLength::AsGiven},
+             {"on", model::NormalLength::Normalize},
+             {"rescale", model::NormalLength::Rescale}}),
+        checked(triple("scale", "normals", "Scale x,y,z", "glScalef(x, y, z) before the cone",
+                       "the cone scaled after the turns; the normals go through the inverse transpose",
+                       &Variant::scale, -10.0, 10.0),
+                [](const Variant& v, const std::string&) {
+                    for (const double k : v.scale)
+                        if (k == 0.0)
+                            throw std::invalid_argument("--scale needs factors other than 0, which would flatten "
+                                                        "the cone and leave its normals undefined");
+                }),
         choice<model::ApexNormal>(
             "apex-normal", "normals", "Apex normal", "GL_TRIANGLES, one apex normal for each",
             "one apex with the upward normal, or one for each triangle", &Variant::apexNormal,
             {{"shared", model::ApexNormal::Shared}, {"per-triangle", model::ApexNormal::PerTriangle}}),
         // GL takes any shininess from 0 to 128, whole or not.
         decimal("shininess", "gloss", "Shininess", "glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, s)",
-                "GL_SHININESS, 0 to 128 (whole or not)", &Variant::shininess, 0.0, 128.0),
+                "GL_SHININESS, 0 to 128 (whole or not)", &Variant::shininess, 0.0, 128.0, {},
+                "GL refuses any other shininess with GL_INVALID_VALUE and keeps the one it had"),
+        choice<model::Highlight>("highlight", "gloss", "Highlight", "Blinn's n·H (GL); Phong's R·V: not GL 1.x",
+                                 "Blinn's max(n·H, 0)^s as GL has it, or Phong's max(R·V, 0)^s (the model's alone)",
+                                 &Variant::highlight,
+                                 {{"blinn", model::Highlight::Blinn}, {"phong", model::Highlight::Phong}}),
         checked(triple("light-position", "light", "Light position", "glLightfv(GL_LIGHT0, GL_POSITION, {x, y, z, w})",
                        "where the light is, in the coordinates it is given in (its w is --light-w's)",
                        &Variant::lightPosition, -100.0, 100.0),
@@ -253,6 +279,15 @@ const std::vector<VariantOption>& variantOptionTable()
                                     "glLoadIdentity() before glLightfv(GL_POSITION)",
                                     "the light's position given with the turns, or with none", &Variant::lightFixedTo,
                                     {{"cone", model::LightFixedTo::Cone}, {"eye", model::LightFixedTo::Eye}}),
+        choice<bool>("second-light", "second", "Second light", "glEnable(GL_LIGHT1)",
+                     "a second positional light, GL_LIGHT1, turning with the cone", &Variant::secondLight, kOnOff),
+        triple("second-light-position", "second", "Second light's position",
+               "glLightfv(GL_LIGHT1, GL_POSITION, {x, y, z, 1})", "where the second light is (with --second-light on)",
+               &Variant::secondLightPosition, -100.0, 100.0),
+        triple("second-light-colour", "second", "Second light's colour",
+               "glLightfv(GL_LIGHT1, GL_DIFFUSE and GL_SPECULAR, ...)",
+               "the second light's diffuse and specular colour (with --second-light on)", &Variant::secondLightColour,
+               0.0, 1.0, OptionKind::Colour),
         choice<bool>("viewer", "viewer", "Viewer", "glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, ...)",
                      "GL_LIGHT_MODEL_LOCAL_VIEWER", &Variant::localViewer, {{"infinite", false}, {"local", true}}),
         choice<model::StepBack>(
@@ -265,6 +300,10 @@ const std::vector<VariantOption>& variantOptionTable()
         choice<model::Cull>("cull", "sides", "Culling", "glEnable(GL_CULL_FACE); glCullFace(...)", "GL_CULL_FACE",
                             &Variant::cull,
                             {{"none", model::Cull::Off}, {"back", model::Cull::Back}, {"front", model::Cull::Front}}),
+        choice<model::FrontFace>("front-face", "sides", "Front face", "glFrontFace(GL_CCW or GL_CW)",
+                                 "which winding in the window is the front: counter-clockwise, or clockwise",
+                                 &Variant::frontFace,
+                                 {{"ccw", model::FrontFace::CounterClockwise}, {"cw", model::FrontFace::Clockwise}}),
         checked(triple("attenuation", "distance", "Attenuation k0,k1,k2", "glLightf(GL_LIGHT0, GL_*_ATTENUATION, k)",
                        "constant, linear and quadratic attenuation (none for a directional light)",
                        &Variant::attenuation, 0.0, 100.0),
@@ -281,10 +320,10 @@ const std::vector<VariantOption>& variantOptionTable()
         // GL takes a cutoff from 0 to 90 degrees, or 180 for no spot cone.
         decimal("spot-cutoff", "distance", "Spot cutoff", "glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, degrees)",
                 "the spot cone's half angle, 0 to 90 degrees, or 180 for none", &Variant::spotCutoff, 0.0, 90.0,
-                {180.0}),
+                {180.0}, "GL refuses any other cutoff with GL_INVALID_VALUE and keeps the one it had"),
         decimal("spot-exponent", "distance", "Spot exponent", "glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, e)",
                 "how fast the spot dims off its axis, 0 to 128 (with a cutoff below 180)", &Variant::spotExponent, 0.0,
-                128.0),
+                128.0, {}, "GL refuses any other exponent with GL_INVALID_VALUE and keeps the one it had"),
         colour("material-ambient", "Material ambient", "glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ...)",
                "the material's ambient colour", &Variant::materialAmbient),
         colour("material-diffuse", "Material diffuse", "glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, ...)",
@@ -297,6 +336,13 @@ const std::vector<VariantOption>& variantOptionTable()
                &Variant::lightDiffuse),
         colour("light-specular", "Light specular", "glLightfv(GL_LIGHT0, GL_SPECULAR, ...)",
                "the light's specular colour", &Variant::lightSpecular),
+        colour("scene-ambient", "Scene ambient", "glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ...)",
+               "the light model's ambient light, on every vertex (GL's default is 0.2,0.2,0.2)",
+               &Variant::sceneAmbient),
+        choice<bool>("color-control", "colour", "Specular colour",
+                     "glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, ...)",
+                     "GL_SINGLE_COLOR, or GL_SEPARATE_SPECULAR_COLOR: the specular interpolated on its own",
+                     &Variant::separateSpecular, {{"single", false}, {"separate", true}}),
         choice<bool>("color-material", "colour", "GL_COLOR_MATERIAL", "glEnable(GL_COLOR_MATERIAL): the marker's red",
                      "GL_COLOR_MATERIAL (the current colour is the marker's red)", &Variant::colorMaterial, kOnOff),
         choice<model::Shading>("shading", "interpolation", "Shading",
