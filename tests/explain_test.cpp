@@ -318,6 +318,25 @@ INSTANTIATE_TEST_SUITE_P(
                {"the camera at the origin", "(-0.800, 0.400, -1.700)"},
                {}},
         Tables{"directional", {"--light-w", "0"}, {"The light is directional", "out of view"}, {}},
+        // The notions that add columns: the second light's factors and terms,
+        // Phong's R·V, and the normals' length under a scale.
+        Tables{"second_light",
+               {"--second-light", "on"},
+               {"The second light (GL_LIGHT1, light 1 in the tables) is at (0.800, 0.400, 0.300)", "light 1: n·L",
+                "light 1: specular factor", "light 1: diffuse"},
+               {}},
+        Tables{"phong", {"--highlight", "phong"}, {"R·V", "GL 1.x cannot draw this variant"}, {"|n|"}},
+        // A uniform scale of 2 halves the normals; GL_RESCALE_NORMAL makes
+        // them unit length again.
+        Tables{"scaled",
+               {"--scale", "2,2,2"},
+               {"|n|", "GL uses them at that length", "(0.000, 0.500, 0.000)    0.500"},
+               {"R·V"}},
+        Tables{"scaled_rescaled",
+               {"--scale", "2,2,2", "--normalize", "rescale"},
+               {"makes them unit length only for a uniform scale", "(0.000, 1.000, 0.000)    1.000"},
+               {}},
+        Tables{"separate_specular", {"--color-control", "separate"}, {"GL_SEPARATE_SPECULAR_COLOR"}, {"|n|"}},
         // The light moved in front of the cone, seen from 40 degrees above:
         // (0, 1, 1.5) turned 40 degrees about x.
         Tables{"light_moved",

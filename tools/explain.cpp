@@ -325,6 +325,25 @@ void printLight(Text& out, const Request& request, const model::Explanation& exp
                    : "\nThe light is directional (w = 0); its direction in %s, towards it: %s; its marker lies at "
                      "infinity, %s.\n",
                 space.c_str(), triple(explanation.light).c_str(), place(explanation.marker).c_str());
+    if (explanation.secondLight)
+        out.add("The second light (GL_LIGHT1, light 1 in the tables) is at %s, its marker %s; it has no attenuation or spot cone, and its "
+                "terms add to the first light's before the sum is clamped.\n",
+                triple(*explanation.secondLight).c_str(), place(*explanation.secondMarker).c_str());
+    if (v.scale != model::Variant{}.scale) {
+        const char* length = v.normalLength == model::NormalLength::Normalize ? "GL_NORMALIZE makes them unit length"
+                             : v.normalLength == model::NormalLength::Rescale
+                                 ? "GL_RESCALE_NORMAL scales them by one factor, which makes them unit length only "
+                                   "for a uniform scale"
+                                 : "GL uses them at that length";
+        out.add("The cone is scaled by %s after the light is given: its normals go through the inverse transpose of "
+                "the modelview matrix, which keeps them perpendicular to the scaled surface but changes their length; "
+                "%s (|n| below).\n",
+                triple(v.scale).c_str(), length);
+    }
+    if (v.separateSpecular)
+        out.add("The specular colour is separate (GL_SEPARATE_SPECULAR_COLOR): each vertex's colour is the same, but "
+                "across a triangle the specular is interpolated apart from the rest, clamped at the vertex on its own, "
+                "and added at each pixel.\n");
     if (!v.localViewer)
         out.add("The viewer is infinitely far away, looking down -z: the halfway vector H is L + (0, 0, 1), "
                 "normalised; L points from the vertex to the light.\n");
@@ -347,20 +366,34 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
     heading(out, "Where each vertex lands, and how it faces the light (screen in pixels from the top left)", md);
     // f is the equation's: 1 where the vertex faces the light (n·L > 0), else
     // 0, and the specular factor is f (n·H)^shininess.
-    std::vector<std::string> columns{"vertex", "screen", "normal (eye)", "n·L", "f", "n·H", "specular factor"};
+    const bool phong = v.highlight == model::Highlight::Phong;
+    const bool lengths = v.scale != model::Variant{}.scale || !v.unitRimNormals;
+    std::vector<std::string> columns{"vertex", "screen", "normal (eye)"};
+    if (lengths)
+        columns.push_back("|n|");
+    columns.insert(columns.end(), {"n·L", "f", "n·H"});
+    if (phong)
+        columns.push_back("R·V");
+    columns.push_back("specular factor");
+    if (v.secondLight)
+        columns.insert(columns.end(), {"light 1: n·L", "light 1: specular factor"});
     if (attenuated)
         columns.push_back("attenuation");
     if (spot)
         columns.push_back("spot");
     Table geometry(columns);
     for (const auto& vertex : explanation.vertices) {
-        std::vector<std::string> row{vertex.name,
-                                     place(vertex.screen),
-                                     triple(vertex.normal),
-                                     fixed(vertex.terms.nDotL, 3),
-                                     vertex.terms.nDotL > 0 ? "1" : "0",
-                                     fixed(vertex.terms.nDotH, 3),
-                                     fixed(vertex.terms.specularFactor, 3)};
+        const model::Triple& n = vertex.normal;
+        std::vector<std::string> row{vertex.name, place(vertex.screen), triple(n)};
+        if (lengths)
+            row.push_back(fixed(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), 3));
+        row.insert(row.end(), {fixed(vertex.terms.nDotL, 3), vertex.terms.nDotL > 0 ? "1" : "0",
+                               fixed(vertex.terms.nDotH, 3)});
+        if (phong)
+            row.push_back(fixed(vertex.terms.rDotV, 3));
+        row.push_back(fixed(vertex.terms.specularFactor, 3));
+        if (v.secondLight)
+            row.insert(row.end(), {fixed(vertex.terms.secondNDotL, 3), fixed(vertex.terms.secondSpecularFactor, 3)});
         if (attenuated)
             row.push_back(fixed(vertex.terms.attenuation, 3));
         if (spot)
@@ -375,11 +408,20 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
 
     heading(out, "The colour at each vertex, term by term (red, green, blue), and the 8-bit colour GL makes of the sum",
             md);
-    Table colours({"vertex", "emission", "ambient (light)", "ambient (global)", "diffuse", "specular", "sum", "RGB"});
+    std::vector<std::string> colourColumns{"vertex", "emission", "ambient (light)", "ambient (global)", "diffuse",
+                                           "specular"};
+    if (v.secondLight)
+        colourColumns.insert(colourColumns.end(), {"light 1: diffuse", "light 1: specular"});
+    colourColumns.insert(colourColumns.end(), {"sum", "RGB"});
+    Table colours(colourColumns);
     for (const auto& vertex : explanation.vertices) {
         const model::Terms& t = vertex.terms;
-        colours.add({vertex.name, triple(t.emission), triple(t.ambientLight), triple(t.ambientScene), triple(t.diffuse),
-                     triple(t.specular), triple(t.sum), rgb(t.rgb)});
+        std::vector<std::string> row{vertex.name,          triple(t.emission), triple(t.ambientLight),
+                                     triple(t.ambientScene), triple(t.diffuse),  triple(t.specular)};
+        if (v.secondLight)
+            row.insert(row.end(), {triple(t.secondDiffuse), triple(t.secondSpecular)});
+        row.insert(row.end(), {triple(t.sum), rgb(t.rgb)});
+        colours.add(row);
     }
     colours.print(out, md);
 

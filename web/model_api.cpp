@@ -140,7 +140,9 @@ public:
     }
     Json& terms(const model::Terms& t)
     {
-        raw("{\"nDotL\":").number(t.nDotL).raw(",\"nDotH\":").number(t.nDotH);
+        raw("{\"nDotL\":").number(t.nDotL).raw(",\"nDotH\":").number(t.nDotH).raw(",\"rDotV\":").number(t.rDotV);
+        raw(",\"secondNDotL\":").number(t.secondNDotL).raw(",\"secondSpecularFactor\":").number(t.secondSpecularFactor);
+        raw(",\"secondDiffuse\":").triple(t.secondDiffuse).raw(",\"secondSpecular\":").triple(t.secondSpecular);
         raw(",\"specularFactor\":").number(t.specularFactor).raw(",\"attenuation\":").number(t.attenuation);
         raw(",\"spot\":").number(t.spot).raw(",\"emission\":").triple(t.emission);
         raw(",\"ambientLight\":").triple(t.ambientLight).raw(",\"ambientScene\":").triple(t.ambientScene);
@@ -158,6 +160,8 @@ std::string explanationJson(const model::Explanation& e, const model::Variant& v
 {
     Json json;
     json.raw("{\"light\":").triple(e.light).raw(",\"lightW\":").number(e.lightW);
+    if (e.secondLight)
+        json.raw(",\"secondLight\":").triple(*e.secondLight).raw(",\"secondMarker\":").point(*e.secondMarker);
     json.raw(",\"marker\":").point(e.marker).raw(",\"glCanDraw\":").raw(model::glCanDraw(variant) ? "true" : "false");
     json.raw(",\"vertices\":[");
     for (std::size_t i = 0; i < e.vertices.size(); ++i) {

@@ -66,6 +66,9 @@ function variantForGl() {
         materialAmbient: three(o["material-ambient"]), materialDiffuse: three(o["material-diffuse"]),
         materialSpecular: three(o["material-specular"]), lightAmbient: three(o["light-ambient"]),
         lightDiffuse: three(o["light-diffuse"]), lightSpecular: three(o["light-specular"]), colorMaterial: o["color-material"],
+        sceneAmbient: three(o["scene-ambient"]), colorControl: o["color-control"], highlight: o.highlight,
+        secondLight: o["second-light"], secondLightPosition: three(o["second-light-position"]),
+        secondLightColour: three(o["second-light-colour"]), scale: three(o.scale), frontFace: o["front-face"],
     };
 }
 
@@ -80,22 +83,29 @@ const place = p => p.placement === "shown" ? `${fixed(p.x, 1)}, ${fixed(p.y, 1)}
 
 // A table's rows: its cells are kept and only their text changes, so that
 // a press lays out no new rows.
+// The headings change only with a variant that adds columns.
 function table(element, headings, rows) {
-    if (!element.tHead) {
-        const head = element.createTHead().insertRow();
+    if (!element.tHead) element.createTHead().insertRow();
+    if (!element.tBodies.length) element.createTBody();
+    const head = element.tHead.rows[0];
+    if ([...head.cells].map(c => c.textContent).join("\n") !== headings.join("\n")) {
+        while (head.cells.length) head.deleteCell(-1);
         for (const h of headings) head.appendChild(document.createElement("th")).textContent = h;
-        element.createTBody();
     }
     const body = element.tBodies[0];
     while (body.rows.length > rows.length) body.deleteRow(-1);
     rows.forEach((row, r) => {
         const tr = body.rows[r] ?? body.insertRow();
+        while (tr.cells.length > row.length) tr.deleteCell(-1);
         row.forEach((cell, c) => {
             const td = tr.cells[c] ?? tr.insertCell();
             if (td.textContent !== cell) td.textContent = cell;
         });
     });
 }
+
+// Whether the cone is scaled (by anything but 1 on some axis).
+const scaled = o => o.scale.split(",").some(k => Number(k) !== 1);
 
 // A canvas at the state's size; resized only when the size changes, as
 // resizing clears it and lays it out anew.
@@ -107,14 +117,33 @@ function sized(id) {
 }
 
 // Where the light is, as script/explain says it.
+// Where the lights are and what else changes the terms, as script/explain
+// says it.
 function lightSentence(explanation) {
-    const trueEye = state.options["step-back"] === "modelview";
+    const o = state.options, trueEye = o["step-back"] === "modelview";
     const space = trueEye ? "eye coordinates (the camera at the origin)"
         : "GL's eye coordinates (centred on the cone: the step back is in the projection)";
-    return explanation.lightW !== 0
+    const sentences = [explanation.lightW !== 0
         ? `The light in ${space}: ${triple(explanation.light)}; its marker on the screen: ${place(explanation.marker)}.`
         : `The light is directional (w = 0); its direction in ${space}, towards it: ${triple(explanation.light)}; `
-          + `its marker lies at infinity, ${place(explanation.marker)}.`;
+          + `its marker lies at infinity, ${place(explanation.marker)}.`];
+    if (explanation.secondLight)
+        sentences.push(`The second light (GL_LIGHT1, light 1 in the tables) is at ${triple(explanation.secondLight)}, its marker `
+            + `${place(explanation.secondMarker)}; it has no attenuation or spot cone, and its terms add to the first `
+            + "light's before the sum is clamped.");
+    if (scaled(o)) {
+        const length = o.normalize === "on" ? "GL_NORMALIZE makes them unit length"
+            : o.normalize === "rescale" ? "GL_RESCALE_NORMAL scales them by one factor, which makes them unit length only for a uniform scale"
+            : "GL uses them at that length";
+        sentences.push(`The cone is scaled by ${triple(o.scale.split(",").map(Number))} after the light is given: its `
+            + "normals go through the inverse transpose of the modelview matrix, which keeps them perpendicular to the "
+            + `scaled surface but changes their length; ${length} (|n| below).`);
+    }
+    if (o["color-control"] === "separate")
+        sentences.push("The specular colour is separate (GL_SEPARATE_SPECULAR_COLOR): each vertex's colour is the "
+            + "same, but across a triangle the specular is interpolated apart from the rest, clamped at the vertex on "
+            + "its own, and added at each pixel.");
+    return sentences.join(" ");
 }
 
 // n (white), L (yellow) and H (blue) half a unit long at the vertices
@@ -215,19 +244,38 @@ function show(notes = []) {
     const screenLinear = state.options.interpolation === "screen-linear";
     document.getElementById("webgl-note").textContent = screenLinear
         ? "WebGL 2 has no screen-linear interpolation; the model's picture alone shows it."
-        : state.options.shading === "per-pixel" ? "Lit per pixel in the fragment shader: what GL 1.x cannot do." : "";
+        : state.options.shading === "per-pixel" ? "Lit per pixel in the fragment shader: what GL 1.x cannot do."
+        : state.options.highlight === "phong" ? "Phong's own highlight, R·V, in the shader: what GL 1.x cannot do." : "";
     if (webgl && !screenLinear) webgl.draw(state.presses, variantForGl());
     else if (webgl) clearWebGl();
 
     drawVectors(explanation);
     document.getElementById("light").textContent = lightSentence(explanation);
     // f, as in the equation: 1 where the vertex faces the light, else 0.
-    table(document.getElementById("vertices"), ["vertex", "screen", "normal (eye)", "n·L", "f", "n·H", "specular factor", "RGB"],
-        explanation.vertices.map(v => [v.name, place(v.screen), triple(v.normal), fixed(v.terms.nDotL, 3),
-            v.terms.nDotL > 0 ? "1" : "0", fixed(v.terms.nDotH, 3), fixed(v.terms.specularFactor, 3), rgb(v.terms.rgb)]));
-    table(document.getElementById("colours"), ["vertex", "emission", "ambient (light)", "ambient (global)", "diffuse", "specular", "sum", "RGB"],
-        explanation.vertices.map(v => [v.name, triple(v.terms.emission), triple(v.terms.ambientLight),
-            triple(v.terms.ambientScene), triple(v.terms.diffuse), triple(v.terms.specular), triple(v.terms.sum), rgb(v.terms.rgb)]));
+    // The columns that script/explain adds for the variant: |n| for normals
+    // that need not be unit length, R·V for Phong's highlight, the second
+    // light's factors and terms.
+    const o = state.options, second = Boolean(explanation.secondLight);
+    const lengths = scaled(o) || o["rim-normals"] === "raw", phong = o.highlight === "phong";
+    const columns = [
+        ["vertex", v => v.name], ["screen", v => place(v.screen)], ["normal (eye)", v => triple(v.normal)],
+        lengths && ["|n|", v => fixed(Math.hypot(...v.normal), 3)], ["n·L", v => fixed(v.terms.nDotL, 3)],
+        ["f", v => v.terms.nDotL > 0 ? "1" : "0"], ["n·H", v => fixed(v.terms.nDotH, 3)],
+        phong && ["R·V", v => fixed(v.terms.rDotV, 3)], ["specular factor", v => fixed(v.terms.specularFactor, 3)],
+        second && ["light 1: n·L", v => fixed(v.terms.secondNDotL, 3)],
+        second && ["light 1: specular factor", v => fixed(v.terms.secondSpecularFactor, 3)],
+        ["RGB", v => rgb(v.terms.rgb)]].filter(Boolean);
+    table(document.getElementById("vertices"), columns.map(c => c[0]),
+        explanation.vertices.map(v => columns.map(c => c[1](v))));
+    const termColumns = [
+        ["vertex", v => v.name], ["emission", v => triple(v.terms.emission)],
+        ["ambient (light)", v => triple(v.terms.ambientLight)], ["ambient (global)", v => triple(v.terms.ambientScene)],
+        ["diffuse", v => triple(v.terms.diffuse)], ["specular", v => triple(v.terms.specular)],
+        second && ["light 1: diffuse", v => triple(v.terms.secondDiffuse)],
+        second && ["light 1: specular", v => triple(v.terms.secondSpecular)],
+        ["sum", v => triple(v.terms.sum)], ["RGB", v => rgb(v.terms.rgb)]].filter(Boolean);
+    table(document.getElementById("colours"), termColumns.map(c => c[0]),
+        explanation.vertices.map(v => termColumns.map(c => c[1](v))));
     const back = document.getElementById("back");
     const twoSided = explanation.vertices.every(v => v.back);
     document.getElementById("back-heading").hidden = back.hidden = !twoSided;

@@ -1,8 +1,10 @@
 // What GL 1.x did for you, in one shader: litcone's scene drawn with WebGL 2,
 // lit per vertex by the fixed-function lighting equation (a positional or
-// directional light, attenuation, a spot cone, the infinite or the local
-// viewer, one or two sides, flat or smooth shading), or per pixel for the
-// variant that GL 1.x cannot draw.
+// directional light, attenuation, a spot cone, a second light, the light
+// model's ambient light, the infinite or the local viewer, one or two sides,
+// the specular colour kept separate or not, flat or smooth shading), or per
+// pixel, or with Phong's own highlight, for the variants that GL 1.x cannot
+// draw.
 "use strict";
 
 // The lighting equation, as both stages evaluate it: the vertex shader at
@@ -16,9 +18,22 @@ uniform vec3 attenuation;       // constant, linear, quadratic
 uniform vec3 lightAmbient, lightDiffuse, lightSpecular;
 uniform vec3 materialAmbient, materialDiffuse, materialSpecular, materialEmission;
 uniform float shininess;
-uniform bool localViewer;
+uniform bool localViewer, phongHighlight, separateSpecular;
+uniform vec3 sceneAmbient;
+uniform bool secondLight;
+uniform vec3 secondLightEye, secondLightColour;  // positional, no attenuation or spot, black ambient
 
-vec3 lighting(vec3 p, vec3 n) {
+// One light's diffuse factor and specular factor at p.
+vec2 factors(vec3 p, vec3 n, vec3 toLight) {
+    vec3 toViewer = localViewer ? normalize(-p) : vec3(0.0, 0.0, 1.0);
+    float nDotL = dot(n, toLight);
+    float highlight = phongHighlight ? dot(reflect(-toLight, n), toViewer) : dot(n, normalize(toLight + toViewer));
+    return vec2(max(nDotL, 0.0), nDotL > 0.0 ? pow(max(highlight, 0.0), shininess) : 0.0);
+}
+
+// The colour at p: the primary colour and the secondary one (the specular,
+// when it is kept separate), each clamped.
+void lighting(vec3 p, vec3 n, out vec3 primary, out vec3 secondary) {
     vec3 toLight;
     float reach = 1.0;
     if (lightEye.w != 0.0) {
@@ -33,14 +48,22 @@ vec3 lighting(vec3 p, vec3 n) {
         float along = -dot(toLight, spotDirectionEye);
         reach *= along >= cos(radians(spotCutoff)) ? pow(max(along, 0.0), spotExponent) : 0.0;
     }
-    vec3 toViewer = localViewer ? normalize(-p) : vec3(0.0, 0.0, 1.0);
-    vec3 halfway = normalize(toLight + toViewer);
-    float nDotL = dot(n, toLight);
-    float specular = nDotL > 0.0 ? pow(max(dot(n, halfway), 0.0), shininess) : 0.0;
-    vec3 c = materialEmission
-           + reach * (materialAmbient * lightAmbient + max(nDotL, 0.0) * materialDiffuse * lightDiffuse
-                      + specular * materialSpecular * lightSpecular);
-    return clamp(c, 0.0, 1.0);
+    vec2 f = factors(p, n, toLight);
+    vec3 rest = materialEmission + materialAmbient * sceneAmbient
+              + reach * (materialAmbient * lightAmbient + f.x * materialDiffuse * lightDiffuse);
+    vec3 specular = reach * f.y * materialSpecular * lightSpecular;
+    if (secondLight) {
+        vec2 g = factors(p, n, normalize(secondLightEye - p));
+        rest += g.x * materialDiffuse * secondLightColour;
+        specular += g.y * materialSpecular * secondLightColour;
+    }
+    if (separateSpecular) {
+        primary = clamp(rest, 0.0, 1.0);
+        secondary = clamp(specular, 0.0, 1.0);
+    } else {
+        primary = clamp(rest + specular, 0.0, 1.0);
+        secondary = vec3(0.0);
+    }
 }
 `;
 
@@ -50,20 +73,21 @@ ${LIGHTING}
 uniform mat4 modelview, projection;
 uniform mat3 normalMatrix;      // inverse transpose of the modelview's upper 3x3
 uniform bool normalize_;        // GL_NORMALIZE: GL uses the normal as it comes otherwise
+uniform float normalScale;      // GL_RESCALE_NORMAL's factor, or 1
 in vec3 position, normal;
 out vec3 eyePosition, eyeNormal;
-out vec3 frontColour, backColour;
+out vec3 frontColour, backColour, frontSecondary, backSecondary;
 flat out vec3 frontFlat, backFlat;  // the last vertex's, as GL_FLAT takes it
 
 void main() {
     vec4 eye = modelview * vec4(position, 1.0);
     eyePosition = eye.xyz;
-    eyeNormal = normalMatrix * normal;
+    eyeNormal = normalScale * (normalMatrix * normal);
     vec3 n = normalize_ ? normalize(eyeNormal) : eyeNormal;
-    frontColour = lighting(eye.xyz, n);
-    backColour = lighting(eye.xyz, -n);
-    frontFlat = frontColour;
-    backFlat = backColour;
+    lighting(eye.xyz, n, frontColour, frontSecondary);
+    lighting(eye.xyz, -n, backColour, backSecondary);
+    frontFlat = frontColour + frontSecondary;
+    backFlat = backColour + backSecondary;
     gl_Position = projection * eye;
 }
 `;
@@ -73,7 +97,7 @@ const FIXED_FUNCTION_FRAGMENT = `#version 300 es
 ${LIGHTING}
 uniform bool twoSided, flatShading, perPixel;
 in vec3 eyePosition, eyeNormal;
-in vec3 frontColour, backColour;
+in vec3 frontColour, backColour, frontSecondary, backSecondary;
 flat in vec3 frontFlat, backFlat;
 out vec4 colour;
 
@@ -81,14 +105,15 @@ void main() {
     bool back = twoSided && !gl_FrontFacing;
     vec3 c;
     if (perPixel) {
-        vec3 n = normalize(eyeNormal);
-        c = lighting(eyePosition, back ? -n : n);
+        vec3 n = normalize(eyeNormal), primary, secondary;
+        lighting(eyePosition, back ? -n : n, primary, secondary);
+        c = primary + secondary;
     } else if (flatShading) {
         c = back ? backFlat : frontFlat;
     } else {
-        c = back ? backColour : frontColour;
+        c = back ? backColour + backSecondary : frontColour + frontSecondary;
     }
-    colour = vec4(c, 1.0);
+    colour = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
 `;
 
@@ -124,6 +149,7 @@ const Mat4 = {
                                  x * z * t + y * s, y * z * t - x * s, z * z * t + c, 0, 0, 0, 0, 1]);
     },
     translation(x, y, z) { const m = Mat4.identity(); m[12] = x; m[13] = y; m[14] = z; return m; },
+    scale(x, y, z) { const m = Mat4.identity(); m[0] = x; m[5] = y; m[10] = z; return m; },
     perspective(fovy, aspect, near, far) {  // gluPerspective
         const f = 1 / Math.tan(fovy * Math.PI / 360), m = new Float32Array(16);
         m[0] = f / aspect; m[5] = f; m[10] = (far + near) / (near - far); m[11] = -1;
@@ -221,17 +247,34 @@ class FixedFunction {
         const spot = Mat4.transform(lightMatrix, [...v.spotDirection, 0]).slice(0, 3);
         const spotLength = Math.hypot(...spot);
 
-        // The marker first, like litcone: depth-tested, unlit.
+        const secondLightEye = Mat4.transform(modelview, [...v.secondLightPosition, 1]);
+
+        // The markers first, like litcone: depth-tested, unlit.
         gl.useProgram(this.marker);
         gl.uniformMatrix4fv(gl.getUniformLocation(this.marker, "projection"), false, projection);
-        gl.uniform4fv(gl.getUniformLocation(this.marker, "lightEye"), lightEye);
-        gl.drawArrays(gl.POINTS, 0, 1);
+        for (const marked of v.secondLight === "on" ? [lightEye, secondLightEye] : [lightEye]) {
+            gl.uniform4fv(gl.getUniformLocation(this.marker, "lightEye"), marked);
+            gl.drawArrays(gl.POINTS, 0, 1);
+        }
+
+        // The cone is scaled after the lights are given; GL_RESCALE_NORMAL's
+        // factor makes the normal (0, 0, 1) unit length again.
+        const coneModelview = Mat4.multiply(modelview, Mat4.scale(...v.scale));
+        const normalMatrix = Mat4.normalMatrix(coneModelview);
+        const normalScale = v.normalize === "rescale" ? 1 / Math.hypot(normalMatrix[6], normalMatrix[7], normalMatrix[8]) : 1;
 
         const p = this.cone, u = name => gl.getUniformLocation(p, name);
         gl.useProgram(p);
-        gl.uniformMatrix4fv(u("modelview"), false, modelview);
+        gl.uniformMatrix4fv(u("modelview"), false, coneModelview);
         gl.uniformMatrix4fv(u("projection"), false, projection);
-        gl.uniformMatrix3fv(u("normalMatrix"), false, Mat4.normalMatrix(modelview));
+        gl.uniformMatrix3fv(u("normalMatrix"), false, normalMatrix);
+        gl.uniform1f(u("normalScale"), normalScale);
+        gl.uniform3fv(u("sceneAmbient"), v.sceneAmbient);
+        gl.uniform1i(u("separateSpecular"), v.colorControl === "separate");
+        gl.uniform1i(u("phongHighlight"), v.highlight === "phong");
+        gl.uniform1i(u("secondLight"), v.secondLight === "on");
+        gl.uniform3fv(u("secondLightEye"), secondLightEye.slice(0, 3));
+        gl.uniform3fv(u("secondLightColour"), v.secondLightColour);
         gl.uniform4fv(u("lightEye"), lightEye);
         gl.uniform3fv(u("spotDirectionEye"), spot.map(x => x / spotLength));
         gl.uniform1f(u("spotCutoff"), v.spotCutoff);
@@ -252,6 +295,7 @@ class FixedFunction {
         gl.uniform1i(u("twoSided"), v.twoSided === "on");
         gl.uniform1i(u("flatShading"), v.shading === "flat");
         gl.uniform1i(u("perPixel"), v.shading === "per-pixel");
+        gl.frontFace(v.frontFace === "cw" ? gl.CW : gl.CCW);
         if (v.cull === "none") gl.disable(gl.CULL_FACE);
         else { gl.enable(gl.CULL_FACE); gl.cullFace(v.cull === "back" ? gl.BACK : gl.FRONT); }
 

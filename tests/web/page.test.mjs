@@ -152,6 +152,15 @@ const controls = [
     { option: "light-ambient", value: "0.5,0,0.5", keys: "15*Right" },
     { option: "light-specular", value: "0.5,1,1", keys: "15*Right" },
     { option: "light-position", value: "0.3,0.6,1.2", keys: "15*Right" },
+    { option: "scene-ambient", value: "0.2,0.2,0.2", keys: "15*Right" },
+    { option: "color-control", value: "separate", keys: "15*Right" },
+    { option: "highlight", value: "phong", keys: "15*Right" },
+    { option: "second-light", value: "on", keys: "" },
+    { option: "second-light-position", value: "0.2,1,0.9", keys: "20*Right", also: "--second-light on" },
+    { option: "second-light-colour", value: "1,1,1", keys: "", also: "--second-light on" },
+    { option: "scale", value: "1,2,1", keys: "10*Down" },
+    { option: "normalize", value: "rescale", keys: "10*Down", also: "--scale 0.6,0.6,0.6" },
+    { option: "front-face", value: "cw", keys: "30*Up", also: "--two-sided on" },
 ];
 
 for (const dir of pages) {
@@ -412,10 +421,14 @@ for (const dir of pages) {
             });
 
             await t.test("the light's place and, with two sides, the back's terms are shown as the tool prints them", async () => {
-                for (const [options, keys] of [["--two-sided on", "15*Right"], ["--light-w 0 --step-back modelview", "10*Down"]]) {
+                for (const [options, keys] of [["--two-sided on", "15*Right"], ["--light-w 0 --step-back modelview", "10*Down"],
+                    ["--second-light on --scale 1,2,1 --normalize rescale --color-control separate --two-sided on", "15*Right"]]) {
                     const { page, errors } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys, options })}`);
                     const markdown = execFileSync(explainTool, ["--markdown", "--size", "400x300", ...options.split(" "), ...keys.split(" ")]).toString();
-                    const light = markdown.split("\n").find(l => l.startsWith("**The light**")).replace("**The light**", "The light");
+                    // From the light's sentence to the viewer's, which the page does not repeat.
+                    const lines = markdown.split("\n"), from = lines.findIndex(l => l.startsWith("**The light**"));
+                    const to = lines.findIndex((l, i) => i > from && l.startsWith("The viewer"));
+                    const light = lines.slice(from, to).join(" ").replace("**The light**", "The light");
                     assert.equal(await text(page, "#light"), light, `${options} ${keys}: where the light is`);
                     const rows = await page.$$eval("#back tbody tr", trs => trs.map(tr => [...tr.cells].map(c => c.textContent)));
                     const blocks = markdown.split("\n\n").filter(b => b.startsWith("| vertex | n·L |"));
@@ -679,16 +692,25 @@ for (const dir of pages) {
             });
 
             await t.test("the vertex tables are script/explain's", async () => {
-                for (const [options, keys] of [["", "10*Down 17*Right"], ["--two-sided on --shading flat", "30*Up"], ["--attenuation 1,0.5,0 --viewer local", "15*Right"]]) {
+                for (const [options, keys] of [["", "10*Down 17*Right"], ["--two-sided on --shading flat", "30*Up"], ["--attenuation 1,0.5,0 --viewer local", "15*Right"],
+                    ["--second-light on --highlight phong --scale 1,2,1", "15*Right"], ["--rim-normals raw", "15*Right"]]) {
                     const { page } = await open(browser, dir, `#${new URLSearchParams({ size: "400x300", keys, options })}`);
-                    const rows = async id => page.$$eval(`#${id} tbody tr`, trs => trs.map(tr => [...tr.cells].map(c => c.textContent)));
+                    // Each table by its headings: the page's vertex table has explain's columns but for the
+                    // attenuation and the spot, and the RGB from explain's colour table.
+                    const read = id => page.$eval(`#${id}`, t => ({ headings: [...t.tHead.rows[0].cells].map(c => c.textContent),
+                        rows: [...t.tBodies[0].rows].map(tr => [...tr.cells].map(c => c.textContent)) }));
                     const markdown = execFileSync(explainTool, ["--markdown", "--size", "400x300", ...options.split(" ").filter(Boolean), ...keys.split(" ")]).toString();
-                    const tables = markdown.split("\n\n").filter(b => b.startsWith("| vertex |")).map(b =>
-                        b.split("\n").slice(2).filter(Boolean).map(l => l.slice(2, -2).split(" | ")));
-                    const geometry = tables[0].map(r => r.slice(0, 7));
-                    const page0 = (await rows("vertices")).map(r => r.slice(0, 7));
-                    assert.deepEqual(page0, geometry, `the geometry table for ${options} ${keys}`);
-                    assert.deepEqual(await rows("colours"), tables[1], `the colour table for ${options} ${keys}`);
+                    const tables = markdown.split("\n\n").filter(b => b.startsWith("| vertex |")).map(b => {
+                        const lines = b.split("\n").filter(Boolean).map(l => l.slice(2, -2).split(" | "));
+                        return { headings: lines[0], rows: lines.slice(2) };
+                    });
+                    const column = (t, h) => t.rows.map(r => r[t.headings.indexOf(h)]);
+                    const vertices = await read("vertices");
+                    assert.deepEqual(vertices.headings.filter(h => h !== "RGB"),
+                        tables[0].headings.filter(h => h !== "attenuation" && h !== "spot"), `the geometry table's columns for ${options} ${keys}`);
+                    for (const h of vertices.headings)
+                        assert.deepEqual(column(vertices, h), column(h === "RGB" ? tables[1] : tables[0], h), `the column ${h} for ${options} ${keys}`);
+                    assert.deepEqual(await read("colours"), tables[1], `the colour table for ${options} ${keys}`);
                     await page.close();
                 }
             });
@@ -721,7 +743,11 @@ for (const dir of pages) {
                                   "--material-diffuse 0.2,0.6,1 --light-diffuse 1,0.5,0.2",
                                   "--material-specular 1,0.8,0.2 --light-specular 0.5,1,1",
                                   "--shading per-pixel --two-sided on", "--shading flat --two-sided on",
-                                  "--attenuation 0.5,0,1", "--light-fixed-to eye --step-back modelview"];
+                                  "--attenuation 0.5,0,1", "--light-fixed-to eye --step-back modelview",
+                                  "--scene-ambient 0.2,0.2,0.2", "--color-control separate", "--highlight phong",
+                                  "--highlight phong --shading per-pixel", "--second-light on",
+                                  "--second-light on --color-control separate --shading flat",
+                                  "--scale 1,2,1 --normalize rescale", "--scale 1.4,0.5,0.8", "--front-face cw --two-sided on"];
                 const { page } = await open(browser, dir);
                 for (const options of variants) {
                     for (const keys of poses) {
