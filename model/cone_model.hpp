@@ -116,7 +116,7 @@ struct Variant {
     // its diffuse and specular colour this one and its ambient GL's black.
     // Its terms add to the first light's before the one clamp.
     bool secondLight = false;
-    Triple secondLightPosition{0.8, 0.4, 0.3};
+    Triple secondLightPosition{0.6, 0.6, 0.4};
     Triple secondLightColour{0.4, 0.6, 1.0};
 
     // The material.

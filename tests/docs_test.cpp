@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +65,7 @@ struct Command {
     tools::Pose pose;
     model::Variant variant;
     int every = 0;
-    std::string kind;  // explain's: "picture", "sheet", "figure" or "plot"
+    std::string kind;  // explain's: "picture", "sheet", "figure", "difference" or "plot"
 };
 
 // Reads the words as the tools do (their own parsers, shared with them).
@@ -93,6 +94,9 @@ Command command(const std::string& tool, const std::vector<std::string>& words)
         } else if (tools::readOption(argc, argv.data(), i, "figure", value)) {
             c.image = value;
             c.kind = "figure";
+        } else if (tools::readOption(argc, argv.data(), i, "difference", value)) {
+            c.image = value;
+            c.kind = "difference";
         } else if (tools::readOption(argc, argv.data(), i, "plot", value)) {
             c.image = value;
             c.kind = "plot";
@@ -270,6 +274,15 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
             expectBoth(panel(made, pose, p.column, p.row), panel(kept, pose, p.column, p.row),
                        model::render(turns(c), pose.width, pose.height, *p.variant, p.term),
                        image + "'s " + p.panel + " panel", name + "-" + p.panel);
+    } else if (c.kind == "difference") {
+        // litcone's picture and the variant's; the difference panel, which
+        // amplifies the renderer's rounding too, is left out, as on the sheet.
+        expectBoth(panel(made, pose, 0, 0), panel(kept, pose, 0, 0),
+                   model::render(turns(c), pose.width, pose.height), image + "'s panel of litcone's picture",
+                   name + "-litcone");
+        expectBoth(panel(made, pose, 1, 0), panel(kept, pose, 1, 0),
+                   model::render(turns(c), pose.width, pose.height, v), image + "'s panel of the variant",
+                   name + "-variant");
     } else if (c.every > 0) {
         // A row: one panel every so many presses, and one after the last.
         std::vector<std::size_t> counts;
@@ -607,6 +620,11 @@ double distance(const model::Triple& a, const model::Triple& b)
 double dot(const model::Triple& a, const model::Triple& b)
 {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+double length(const model::Triple& a)
+{
+    return std::sqrt(dot(a, a));
 }
 
 // The unit vector from a point to the light.
@@ -1272,6 +1290,289 @@ std::vector<Claim> claims()
                  if (vertex(e, rim(i)).terms.spot > 0)
                      lit.push_back(i);
              return lit;
+         }},
+        // A scaled cone and the normal matrix.
+        {"docs/lesson.md",
+         "Scaled by {} on every axis, every normal comes out {} long: n·L at rim vertex {} is {}, its specular factor "
+         "{}, and rim vertices {} and {} burn white.",
+         [] {
+             const model::Explanation e = at(kRight15, tools::variantOf({"--scale", "0.6,0.6,0.6"}));
+             for (const auto& v : e.vertices)
+                 expectThat(std::abs(length(v.normal) - length(e.vertices[0].normal)) < 1e-9,
+                            "that every normal of the uniformly scaled cone comes out as long as the apex's");
+             expectThat(white(vertex(e, rim(4)).terms.rgb) && white(vertex(e, rim(5)).terms.rgb),
+                        "that rim vertices 4 and 5 burn white under the scale of 0.6");
+             return std::vector<double>{0.6, length(e.vertices[0].normal), 4, vertex(e, rim(4)).terms.nDotL,
+                                        vertex(e, rim(4)).terms.specularFactor, 4, 5};
+         }},
+        {"docs/lesson.md",
+         "matrix, the one that brings the normal ({}, {}, {}) back to unit length (here {}), and for a uniform scale "
+         "that makes every normal unit long again: n·L at rim vertex {} is {}.",
+         [] {
+             const model::Explanation plain = at(kRight15, tools::variantOf({"--scale", "0.6,0.6,0.6"}));
+             const model::Explanation e =
+                 at(kRight15, tools::variantOf({"--scale", "0.6,0.6,0.6", "--normalize", "rescale"}));
+             for (const auto& v : e.vertices)
+                 expectThat(std::abs(length(v.normal) - 1.0) < 1e-9,
+                            "that GL_RESCALE_NORMAL makes every normal of the uniformly scaled cone unit long");
+             // The factor, from how it changed a normal along z: the
+             // modelview of 15 presses turns about y only, so the normal
+             // (0, 0, 1) of the cone is the turned rim's z direction.
+             const model::Triple z{0, 0, 1};
+             const double factor = length(e.vertices[0].normal) / length(plain.vertices[0].normal);
+             return std::vector<double>{z[0], z[1], z[2], factor, 4, vertex(e, rim(4)).terms.nDotL};
+         }},
+        {"docs/lesson.md",
+         "Flattened to half its height, the cone's apex normal comes out {} long and its rim normals {}; the factor "
+         "is the scale along z, {}, so `GL_RESCALE_NORMAL` changes no pixel, and rim vertex {}'s specular factor is "
+         "{}.",
+         [] {
+             const model::Variant flat = tools::variantOf({"--scale", "1,0.5,1"});
+             const model::Variant rescaled = tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"});
+             expectThat(flat.scale[1] == 0.5, "that the flattened cone is scaled to half its height");
+             const model::Explanation e = at(kRight15, flat), r = at(kRight15, rescaled);
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             expectThat(model::render(t, 400, 300, flat).image == model::render(t, 400, 300, rescaled).image,
+                        "that GL_RESCALE_NORMAL changes no pixel of the flattened cone");
+             return std::vector<double>{length(vertex(e, "apex").normal), length(vertex(e, rim(4)).normal),
+                                        length(vertex(r, "apex").normal) / length(vertex(e, "apex").normal), 4,
+                                        vertex(e, rim(4)).terms.specularFactor};
+         }},
+        {"docs/lesson.md", "mends it: n·L at rim vertex {} is {}, its specular factor {}.",
+         [] {
+             const model::Explanation e = at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize", "on"}));
+             const model::ExplainedVertex& v = vertex(e, rim(4));
+             const double n = length(v.normal);
+             expectThat(std::abs(v.terms.nDotL - dot(v.normal, v.terms.toLight) / n) < 1e-9,
+                        "that GL_NORMALIZE lights with each normal divided by its own length");
+             return std::vector<double>{4, v.terms.nDotL, v.terms.specularFactor};
+         }},
+        // Phong's own highlight.
+        {"docs/lesson.md",
+         "At rim vertex {} after {} presses R·V is {} where n·H is {}, so Phong's specular factor is {} against "
+         "Blinn's {}.",
+         [] {
+             const model::Terms phong = vertex(at(kRight15, tools::variantOf({"--highlight", "phong"})), rim(4)).terms;
+             const model::Terms blinn = vertex(at(kRight15), rim(4)).terms;
+             return std::vector<double>{4, 15, phong.rDotV, phong.nDotH, phong.specularFactor, blinn.specularFactor};
+         }},
+        {"docs/lesson.md", "for small angles Blinn needs {} times Phong's exponent for the same factor.",
+         [] {
+             // n a small angle d off the mirror direction, in the plane of L
+             // and V: H is d off n, R 2d off V, and cos(d)^(k s) = cos(2d)^s.
+             const double d = 1e-3;
+             return std::vector<double>{std::log(std::cos(2 * d)) / std::log(std::cos(d))};
+         }},
+        {"docs/lesson.md",
+         "Phong's shininess {} lights {} pixels at half strength or more (a specular term of {}/255 or more in red), "
+         "Blinn's shininess {} lights {}, and Blinn's highlight is as large as Phong's at a shininess of {}, {} times "
+         "Phong's.",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             const auto spot = [&](const model::Variant& v) {
+                 const model::Picture p = model::render(t, 400, 300, v, model::Term::Specular);
+                 int count = 0;
+                 for (int y = 0; y < p.image.height(); ++y)
+                     for (int x = 0; x < p.image.width(); ++x)
+                         count += p.image.at(x, y).r >= 128;
+                 return count;
+             };
+             const int phong = spot(tools::variantOf({"--shading", "per-pixel", "--highlight", "phong"}));
+             model::Variant blinn = tools::variantOf({"--shading", "per-pixel"});
+             const int blinn20 = spot(blinn);
+             double match = 0;
+             int closest = INT_MAX;
+             for (double s = 20; s <= 128; s += 0.5) {
+                 blinn.shininess = s;
+                 if (std::abs(spot(blinn) - phong) < closest) {
+                     closest = std::abs(spot(blinn) - phong);
+                     match = s;
+                 }
+             }
+             expectThat(match / 20 < 4.0, "that the ratio on this cone is smaller than the rule of thumb's");
+             return std::vector<double>{20, double(phong), 128, 20, double(blinn20), match, match / 20};
+         }},
+        // The values GL refuses, as the option table has them (which the
+        // test of GL's rules holds against GL itself).
+        {"docs/lesson.md",
+         "GL refuses a shininess outside {} to {}, a spot exponent outside {} to {} and a spot cutoff outside {} to {} "
+         "that is not {} with `GL_INVALID_VALUE`, and keeps the value it had: a program that asks for a shininess of "
+         "{} is drawn with its old one",
+         [] {
+             const auto option = [](const std::string& name) {
+                 for (const tools::VariantOption& o : tools::variantOptionTable())
+                     if (o.name == name)
+                         return o;
+                 throw std::invalid_argument("no option " + name);
+             };
+             const tools::VariantOption s = option("shininess"), e = option("spot-exponent"),
+                                        c = option("spot-cutoff");
+             bool refused = false;
+             try {
+                 tools::variantOf({"--shininess", "200"});
+             } catch (const std::invalid_argument&) {
+                 refused = true;
+             }
+             expectThat(refused, "that the tools refuse a shininess of 200");
+             return std::vector<double>{s.low, s.high, e.low, e.high, c.low, c.high, c.alsoAllowed.at(0), 200};
+         }},
+        // A second light.
+        {"docs/lesson.md",
+         "Here `GL_LIGHT1` is light blue, ({}, {}, {}), at ({}, {}, {}): to the right of the cone and above it,",
+         [] {
+             const model::Variant v = tools::variantOf({"--second-light", "on"});
+             const model::Triple& c = v.secondLightColour;
+             const model::Triple& p = v.secondLightPosition;
+             expectThat(p[0] > 0 && p[1] > 0.5, "that the second light stands to the right of the cone, above it");
+             return std::vector<double>{c[0], c[1], c[2], p[0], p[1], p[2]};
+         }},
+        {"docs/lesson.md",
+         "From {} degrees above, it reaches the apex and rim vertices {}, {} and {}, which the first light leaves "
+         "dark, and tints them blue: rim vertex {} turns from ({}, {}, {}) to ({}, {}, {}).",
+         [] {
+             const std::vector<std::string> keys{"20*Down"};
+             const model::Explanation plain = at(keys), e = at(keys, tools::variantOf({"--second-light", "on"}));
+             std::vector<double> reached;
+             expectThat(vertex(e, "apex").terms.secondNDotL > 0, "that the second light reaches the apex");
+             for (int i = 0; i < 10; ++i) {
+                 const model::Terms& t = vertex(e, rim(i)).terms;
+                 const harness::Rgb before = vertex(plain, rim(i)).terms.rgb;
+                 if (t.secondNDotL > 0) {
+                     reached.push_back(i);
+                     expectThat(t.nDotL <= 0 && t.rgb.b - before.b > t.rgb.r - before.r,
+                                "that the first light leaves the vertices the second reaches dark, and the second "
+                                "tints them blue");
+                 }
+             }
+             const harness::Rgb a = vertex(plain, rim(1)).terms.rgb, b = vertex(e, rim(1)).terms.rgb;
+             std::vector<double> out{elevation(e)};
+             out.insert(out.end(), reached.begin(), reached.end());
+             out.insert(out.end(), {1, double(a.r), double(a.g), double(a.b), double(b.r), double(b.g), double(b.b)});
+             return out;
+         }},
+        {"docs/lesson.md", "Rim vertices {} and {} face only the first light and keep their colours.",
+         [] {
+             const std::vector<std::string> keys{"20*Down"};
+             const model::Explanation plain = at(keys), e = at(keys, tools::variantOf({"--second-light", "on"}));
+             std::vector<double> first;
+             for (int i = 0; i < 10; ++i) {
+                 const model::Terms& t = vertex(e, rim(i)).terms;
+                 if (t.nDotL > 0) {
+                     first.push_back(i);
+                     expectThat(t.secondNDotL <= 0 && t.rgb == vertex(plain, rim(i)).terms.rgb,
+                                "that the vertices the first light reaches face only it and keep their colours");
+                 }
+             }
+             return first;
+         }},
+        // The front face.
+        {"docs/lesson.md", "and the first frame is litcone's to the pixel.",
+         [] {
+             const model::Matrix t = model::identity();
+             expectThat(model::render(t, 400, 300, tools::variantOf({"--front-face", "cw", "--two-sided", "on"})).image
+                            == model::render(t, 400, 300).image,
+                        "that two-sided lighting with the clockwise front draws litcone's first frame");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md",
+         "rim vertices {} and {}, which litcone lights from the inside (({}, {}, {}) at rim vertex {}), go dark, and "
+         "the inner side lights up where it faces the light, most at rim vertex {} (({}, {}, {}) next to it).",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(30, "Up"));
+             const model::Explanation plain = model::explain(t, 400, 300),
+                                      e = model::explain(t, 400, 300,
+                                                         tools::variantOf({"--front-face", "cw", "--two-sided", "on"}));
+             std::vector<double> lit;
+             for (int i = 0; i < 10; ++i)
+                 if (vertex(plain, rim(i)).terms.nDotL > 0) {
+                     lit.push_back(i);
+                     expectThat(vertex(e, rim(i)).back->rgb == harness::Rgb{77, 51, 51},
+                                "that the vertices litcone lights from the inside go dark");
+                 }
+             std::size_t brightest = 0;
+             double most = -1;
+             for (std::size_t i = 0; i < e.vertices.size(); ++i) {
+                 const model::Triple& s = e.vertices[i].back->sum;
+                 if (e.vertices[i].screen.placement == model::Placement::Shown && s[0] + s[1] + s[2] > most) {
+                     most = s[0] + s[1] + s[2];
+                     brightest = i;
+                 }
+             }
+             const auto pixel = model::pixelNextTo(e, brightest);
+             expectThat(pixel.has_value(), "that the brightest vertex of the inner side is shown");
+             const harness::Rgb c = pixel ? e.picture.image.at(pixel->x, pixel->y) : harness::Rgb{};
+             const harness::Rgb l = vertex(plain, rim(4)).terms.rgb;
+             lit.insert(lit.end(), {double(l.r), double(l.g), double(l.b), 4, double(brightest) - 1, double(c.r),
+                                    double(c.g), double(c.b)});
+             return lit;
+         }},
+        // The light model.
+        {"docs/lesson.md", "litcone sets the light model's ambient light to black; GL's default is ({}, {}, {}).",
+         [] {
+             expectThat(model::Variant{}.sceneAmbient == model::Triple{0, 0, 0}, "that litcone's is black");
+             const double d = commandNumber("docs/scene-ambient.png --size 400x300 --scene-ambient ([0-9.]+),");
+             return std::vector<double>{d, d, d};
+         }},
+        {"docs/lesson.md",
+         "at GL's default every unlit vertex would show ({}, {}, {}) instead of ({}, {}, {}), and rim vertex {} ({}, {}, "
+         "{}) instead of ({}, {}, {}).",
+         [] {
+             const model::Explanation plain = at(kRight15),
+                                      e = at(kRight15, tools::variantOf({"--scene-ambient", "0.2,0.2,0.2"}));
+             const harness::Rgb dark = vertex(e, rim(0)).terms.rgb, before = vertex(plain, rim(0)).terms.rgb;
+             for (const auto& v : e.vertices)
+                 if (v.terms.nDotL <= 0)
+                     expectThat(v.terms.rgb == dark, "that every unlit vertex shows the same colour");
+             const harness::Rgb a = vertex(e, rim(5)).terms.rgb, b = vertex(plain, rim(5)).terms.rgb;
+             return std::vector<double>{double(dark.r),   double(dark.g),   double(dark.b), double(before.r),
+                                        double(before.g), double(before.b), 5,              double(a.r),
+                                        double(a.g),      double(a.b),      double(b.r),    double(b.g),
+                                        double(b.b)};
+         }},
+        {"docs/lesson.md", "an unlit vertex there shows ({}, {}, {}), not the emission's ({}, {}, {}).",
+         [] {
+             const model::Terms t =
+                 vertex(at(kRight15, tools::variantOf({"--scene-ambient", "0.2,0.2,0.2", "--spot-direction", "0,-1,0.4",
+                                                       "--spot-cutoff", "30", "--spot-exponent", "5"})),
+                        rim(0))
+                     .terms;
+             expectThat(t.ambientLight == model::Triple{0, 0, 0} && t.ambientScene[0] > 0,
+                        "that outside the spot the light's ambient term goes and the global one stays");
+             const auto byte = [](double c) { return std::floor(std::clamp(c, 0.0, 1.0) * 255.0 + 0.5); };
+             return std::vector<double>{double(t.rgb.r),    double(t.rgb.g),    double(t.rgb.b),
+                                        byte(t.emission[0]), byte(t.emission[1]), byte(t.emission[2])};
+         }},
+        {"docs/lesson.md", "after {} presses rim vertex {}'s sum is {} in red, clamped to {},",
+         [] {
+             const model::Terms t = vertex(at(kRight15), rim(4)).terms;
+             return std::vector<double>{15, 4, t.sum[0], t.rgb.r / 255.0};
+         }},
+        {"docs/lesson.md",
+         "Kept apart, its {} runs across on its own: {} pixels get brighter, by up to {}/255, and none darker; the "
+         "centre of triangle {} goes from ({}, {}, {}) to ({}, {}, {}).",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             const model::Variant separate = tools::variantOf({"--color-control", "separate"});
+             const model::Picture a = model::render(t, 400, 300), b = model::render(t, 400, 300, separate);
+             int brighter = 0, most = 0, darker = 0;
+             for (int y = 0; y < 300; ++y)
+                 for (int x = 0; x < 400; ++x) {
+                     const harness::Rgb p = a.image.at(x, y), q = b.image.at(x, y);
+                     darker += q.r < p.r || q.g < p.g || q.b < p.b;
+                     if (q != p) {
+                         ++brighter;
+                         most = std::max({most, q.r - p.r, q.g - p.g, q.b - p.b});
+                     }
+                 }
+             expectThat(darker == 0, "that no pixel gets darker with the specular kept apart");
+             const model::Explanation e0 = model::explain(t, 400, 300), e1 = model::explain(t, 400, 300, separate);
+             for (std::size_t i = 0; i < e0.vertices.size(); ++i)
+                 expectThat(e0.vertices[i].terms.rgb == e1.vertices[i].terms.rgb,
+                            "that at a vertex nothing changes with the specular kept apart");
+             const harness::Rgb c0 = e0.centres[4].gouraud, c1 = e1.centres[4].gouraud;
+             return std::vector<double>{vertex(e0, rim(4)).terms.specular[0], double(brighter), double(most), 4,
+                                        double(c0.r), double(c0.g), double(c0.b), double(c1.r), double(c1.g),
+                                        double(c1.b)};
          }},
         // Colour.
         {"docs/lesson.md",

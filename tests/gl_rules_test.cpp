@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GL/freeglut.h>
 
@@ -164,5 +165,34 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// What the lesson says of GL's starting state: at least eight lights, only
+// GL_LIGHT0 white in its diffuse and specular colour (the others black),
+// every light's ambient black, and the light model's ambient light 0.2 grey.
+// Each case runs in a process of its own, so nothing is set before it.
+TEST_F(GlRules, StartsWithTheLessonsDefaults)
+{
+    GLint lights = 0;
+    glGetIntegerv(GL_MAX_LIGHTS, &lights);
+    ASSERT_GE(lights, 8) << "GL_MAX_LIGHTS";
+    for (GLint i = 0; i < lights; ++i) {
+        const GLenum light = static_cast<GLenum>(GL_LIGHT0 + i);
+        const GLfloat expected = i == 0 ? 1.0f : 0.0f;
+        for (const auto& [name, which] : {std::pair{"diffuse", GL_DIFFUSE}, std::pair{"specular", GL_SPECULAR}}) {
+            GLfloat c[4] = {-1, -1, -1, -1};
+            glGetLightfv(light, static_cast<GLenum>(which), c);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(c[k], expected) << "GL_LIGHT" << i << "'s " << name << " colour, channel " << k;
+        }
+        GLfloat ambient[4] = {-1, -1, -1, -1};
+        glGetLightfv(light, GL_AMBIENT, ambient);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(ambient[k], 0.0f) << "GL_LIGHT" << i << "'s ambient colour, channel " << k;
+    }
+    GLfloat scene[4] = {-1, -1, -1, -1};
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, scene);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(scene[k], 0.2f) << "GL_LIGHT_MODEL_AMBIENT, channel " << k;
+}
 
 } // namespace

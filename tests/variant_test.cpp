@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"second_light_start", {"--second-light", "on"}, {}},
         Case{"second_light_turned", {"--second-light", "on"}, {"25*Left", "10*Down"}},
         Case{"second_light_moved_white", {"--second-light", "on", "--second-light-position", "0.2,1,0.9",
-                                          "--second-light-colour", "1,1,1"},
+                                          "--second-light-color", "1,1,1"},
              {"20*Right"}},
         // A scaled cone: its normals go through the inverse transpose, and
         // GL_RESCALE_NORMAL or GL_NORMALIZE make them unit length again, or not.

@@ -1,6 +1,7 @@
 // litcone-explain [--size WxH] [--markdown] [VARIANT OPTION ...] [KEY ...]
 // litcone-explain --track [--size WxH] [VARIANT OPTION ...] [KEY ...]
-// litcone-explain --picture|--sheet|--figure OUT.png [--every N] [--size WxH] [VARIANT OPTION ...] [KEY ...]
+// litcone-explain --picture|--sheet|--figure|--difference OUT.png [--every N] [--size WxH] [VARIANT OPTION ...]
+//                 [KEY ...]
 //
 // Takes the picture of one pose apart by the lighting equation. For the
 // pose after the keys (as script/snapshot takes them) it prints where the
@@ -21,6 +22,9 @@
 // their difference (amplified 16 times), and the colours that emission and
 // ambient, diffuse and specular light each add. --figure writes the picture
 // with its vertices labelled and n, L and H drawn where they matter.
+// --difference writes three panels: litcone's own picture of the pose, the
+// variant's, and their difference amplified 16 times, for a change too
+// small to see side by side.
 //
 // The variant options change one thing of litcone's scene each, and
 // combine; litcone itself has no options.
@@ -54,16 +58,17 @@ namespace {
 constexpr const char* kUsage =
     "usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [VARIANT OPTION ...] [KEY ...]\n"
     "       litcone-explain --track [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
-    "       litcone-explain --picture|--sheet|--figure OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
+    "       litcone-explain --picture|--sheet|--figure|--difference OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
     "                       [VARIANT OPTION ...] [KEY ...]\n"
     "       litcone-explain --plot OUT.png [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
     "  KEY is an X key name; N*KEY presses it N times. The arrow keys Left, Right, Up and Down turn the\n"
     "  cone 2 degrees a press; any other key (F1, a, ...) is taken and changes nothing, as in litcone\n"
     "  --picture: the pose's picture (--every N: one every N presses, in a row); --sheet: the six-panel\n"
-    "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn; --track: every\n"
+    "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn; --difference:\n"
+    "  litcone's picture, the variant's and their difference, amplified 16 times; --track: every\n"
     "  vertex's specular factor after each press; --plot: those that have one, drawn by gnuplot\n";
 
-enum class Output { Tables, Track, Picture, Sheet, Figure, Plot };
+enum class Output { Tables, Track, Picture, Sheet, Figure, Difference, Plot };
 
 struct Request {
     tools::Pose pose;
@@ -122,7 +127,7 @@ Request parse(int argc, char** argv)
             continue;
         const auto output = [&](Output kind, const char* option) {
             if (request.output != Output::Tables)
-                throw std::invalid_argument("give one of --picture, --sheet, --figure and --plot");
+                throw std::invalid_argument("give one of --picture, --sheet, --figure, --difference and --plot");
             request.output = kind;
             request.path = pictureName(option, value);
         };
@@ -136,6 +141,8 @@ Request parse(int argc, char** argv)
             output(Output::Sheet, "--sheet");
         } else if (tools::readOption(argc, argv, i, "figure", value)) {
             output(Output::Figure, "--figure");
+        } else if (tools::readOption(argc, argv, i, "difference", value)) {
+            output(Output::Difference, "--difference");
         } else if (tools::readOption(argc, argv, i, "plot", value)) {
             output(Output::Plot, "--plot");
         } else if (tools::readOption(argc, argv, i, "every", value)) {
@@ -146,14 +153,15 @@ Request parse(int argc, char** argv)
     }
     tools::readKeys(words, request.pose);
     if (track && request.output != Output::Tables)
-        throw std::invalid_argument("--track prints a table: it takes no --picture, --sheet, --figure or --plot");
+        throw std::invalid_argument(
+            "--track prints a table: it takes no --picture, --sheet, --figure, --difference or --plot");
     if (track)
         request.output = Output::Track;
     if (request.every > 0 && request.output != Output::Picture)
         throw std::invalid_argument("--every makes a row of pictures: give it with --picture");
     if (request.markdown && request.output != Output::Tables)
         throw std::invalid_argument("--markdown formats the tables of one pose: it takes no --track, --picture, "
-                                    "--sheet, --figure or --plot");
+                                    "--sheet, --figure, --difference or --plot");
     if (request.output == Output::Plot && request.pose.keys.empty())
         throw std::invalid_argument("--plot draws the specular factors over key presses: give some, such as "
                                     "180*Right");
@@ -330,7 +338,7 @@ void printLight(Text& out, const Request& request, const model::Explanation& exp
                 "terms add to the first light's before the sum is clamped.\n",
                 triple(*explanation.secondLight).c_str(), place(*explanation.secondMarker).c_str());
     if (v.scale != model::Variant{}.scale) {
-        const char* length = v.normalLength == model::NormalLength::Normalize ? "GL_NORMALIZE makes them unit length"
+        const char* length = v.normalLength == model::NormalLength::Normalize ? "GL_NORMALIZE divides them by it before lighting"
                              : v.normalLength == model::NormalLength::Rescale
                                  ? "GL_RESCALE_NORMAL scales them by one factor, which makes them unit length only "
                                    "for a uniform scale"
@@ -651,6 +659,32 @@ harness::Image sheet(const Request& request, const model::Matrix& turns)
     return out;
 }
 
+// Three panels in a row, on the sheet's ground: litcone's picture of the
+// pose, the variant's (each GL's where it can draw it, checked against the
+// model), and their difference amplified as on the sheet.
+harness::Image difference(const Request& request, const model::Matrix& turns)
+{
+    const tools::Pose& pose = request.pose;
+    const int w = pose.width, h = pose.height, gap = 8;
+    Request litcone = request;
+    litcone.variant = model::Variant{};
+    const harness::Image own = pictureOf(litcone, pose, model::render(turns, w, h));
+    const harness::Image varied = pictureOf(request, pose, model::render(turns, w, h, request.variant));
+    harness::Image out(3 * w + 4 * gap, h + 2 * gap, {48, 48, 48});
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const auto amplify = [](int a, int b) {
+                return static_cast<std::uint8_t>(std::min(255, tools::kSheetDifferenceGain * std::abs(a - b)));
+            };
+            const harness::Rgb a = own.at(x, y), b = varied.at(x, y);
+            out.at(gap + x, gap + y) = a;
+            out.at(2 * gap + w + x, gap + y) = b;
+            out.at(3 * gap + 2 * w + x, gap + y) = {amplify(a.r, b.r), amplify(a.g, b.g), amplify(a.b, b.b)};
+        }
+    }
+    return out;
+}
+
 // Pictures every so many presses, in a row, each captioned with its presses.
 harness::Image row(const Request& request)
 {
@@ -713,6 +747,9 @@ int main(int argc, char** argv)
             return 0;
         case Output::Sheet:
             output->commit(harness::encodePng(sheet(request, turns)));
+            return 0;
+        case Output::Difference:
+            output->commit(harness::encodePng(difference(request, turns)));
             return 0;
         case Output::Figure: {
             const model::Explanation explanation = model::explain(turns, pose.width, pose.height, request.variant);

@@ -284,7 +284,7 @@ const std::vector<VariantOption>& variantOptionTable()
         triple("second-light-position", "second", "Second light's position",
                "glLightfv(GL_LIGHT1, GL_POSITION, {x, y, z, 1})", "where the second light is (with --second-light on)",
                &Variant::secondLightPosition, -100.0, 100.0),
-        triple("second-light-colour", "second", "Second light's colour",
+        triple("second-light-color", "second", "Second light's colour",
                "glLightfv(GL_LIGHT1, GL_DIFFUSE and GL_SPECULAR, ...)",
                "the second light's diffuse and specular colour (with --second-light on)", &Variant::secondLightColour,
                0.0, 1.0, OptionKind::Colour),

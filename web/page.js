@@ -68,7 +68,7 @@ function variantForGl() {
         lightDiffuse: three(o["light-diffuse"]), lightSpecular: three(o["light-specular"]), colorMaterial: o["color-material"],
         sceneAmbient: three(o["scene-ambient"]), colorControl: o["color-control"], highlight: o.highlight,
         secondLight: o["second-light"], secondLightPosition: three(o["second-light-position"]),
-        secondLightColour: three(o["second-light-colour"]), scale: three(o.scale), frontFace: o["front-face"],
+        secondLightColour: three(o["second-light-color"]), scale: three(o.scale), frontFace: o["front-face"],
     };
 }
 
@@ -132,7 +132,7 @@ function lightSentence(explanation) {
             + `${place(explanation.secondMarker)}; it has no attenuation or spot cone, and its terms add to the first `
             + "light's before the sum is clamped.");
     if (scaled(o)) {
-        const length = o.normalize === "on" ? "GL_NORMALIZE makes them unit length"
+        const length = o.normalize === "on" ? "GL_NORMALIZE divides them by it before lighting"
             : o.normalize === "rescale" ? "GL_RESCALE_NORMAL scales them by one factor, which makes them unit length only for a uniform scale"
             : "GL uses them at that length";
         sentences.push(`The cone is scaled by ${triple(o.scale.split(",").map(Number))} after the light is given: its `

@@ -157,7 +157,7 @@ const controls = [
     { option: "highlight", value: "phong", keys: "15*Right" },
     { option: "second-light", value: "on", keys: "" },
     { option: "second-light-position", value: "0.2,1,0.9", keys: "20*Right", also: "--second-light on" },
-    { option: "second-light-colour", value: "1,1,1", keys: "", also: "--second-light on" },
+    { option: "second-light-color", value: "1,1,1", keys: "", also: "--second-light on" },
     { option: "scale", value: "1,2,1", keys: "10*Down" },
     { option: "normalize", value: "rescale", keys: "10*Down", also: "--scale 0.6,0.6,0.6" },
     { option: "front-face", value: "cw", keys: "30*Up", also: "--two-sided on" },
