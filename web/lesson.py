@@ -38,8 +38,9 @@ TEMPLATE = """<!DOCTYPE html>
 """
 
 # A command that makes one picture of a pose: litcone's (snapshot) or a
-# variant's (explain --picture). Rows, sheets, figures, plots and animations
-# have no single state on the page.
+# variant's (explain --picture, or --difference, whose middle panel is the
+# variant's picture). Rows, sheets, figures, plots and animations have no
+# single state on the page.
 COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.-]+\.png[^<]*)</code>")
 
 
@@ -49,8 +50,8 @@ def live_state(command):
     tool, words = words[0], words[1:]
     if tool == "script/snapshot":
         words = words[1:]  # the picture's name
-    elif "--picture" in words and not {"--every", "--sheet", "--figure", "--plot"} & set(words):
-        at = words.index("--picture")
+    elif ({"--picture", "--difference"} & set(words)) and not {"--every", "--sheet", "--figure", "--plot"} & set(words):
+        at = words.index("--picture" if "--picture" in words else "--difference")
         del words[at:at + 2]
     else:
         return None

@@ -51,6 +51,15 @@ function readPng(path) {
     return { width, height, rgb: out };
 }
 
+// One panel of a row of pictures that script/explain lays out with gaps of 8 pixels.
+function panelOf(row, column, width) {
+    const gap = 8, height = row.height - 2 * gap, out = Buffer.alloc(width * height * 3);
+    for (let y = 0; y < height; ++y)
+        row.rgb.copy(out, y * width * 3, ((y + gap) * row.width + gap + column * (width + gap)) * 3,
+            ((y + gap) * row.width + gap + column * (width + gap) + width) * 3);
+    return { width, height, rgb: out };
+}
+
 async function browserOf() {
     const profile = mkdtempSync(join(tmpdir(), "litcone-chromium-"));
     // Gone however the run ends (puppeteer ends the process on SIGINT, SIGTERM and SIGHUP).
@@ -259,7 +268,9 @@ for (const dir of pages) {
                 for (const [href, command] of links) {
                     if (seen.has(href)) continue;
                     seen.add(href);
-                    const picture = readPng(join(dirname(lesson), command.match(/docs\/([A-Za-z0-9_.-]+\.png)/)[1]));
+                    let picture = readPng(join(dirname(lesson), command.match(/docs\/([A-Za-z0-9_.-]+\.png)/)[1]));
+                    // A difference's middle panel is the variant's picture.
+                    if (command.includes("--difference")) picture = panelOf(picture, 1, Number(command.match(/--size ([0-9]+)x/)[1]));
                     const live = await browser.newPage();
                     const liveErrors = [];
                     live.on("console", m => { if (m.type() === "error") liveErrors.push(m.text()); });

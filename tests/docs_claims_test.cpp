@@ -1,13 +1,11 @@
-// The README's and the lesson's pictures, tables and sentences stay true.
-// Each image under docs/ is remade by the command written next to it
-// (script/snapshot for litcone's pictures and the animation, script/explain
-// for the variants, the sheet, the figures, the rows and the plot), and the
-// fresh image and the committed one are each checked against the model's
-// picture of the same pose within the picture tests' tolerance, so that a
-// failure says which of them is wrong. Each table printed by
-// script/explain --markdown is remade and must be the same, but for what GL
-// shows, which may differ by the tolerance. And every number in a sentence
-// belongs to a claim below, which recomputes it from the model.
+// Every number and every conclusion in a sentence of the README and the
+// lesson belongs to a claim below, which recomputes it from the model.
+//
+// The documents' prose is their text without code blocks, tables, the
+// tools' pasted output, comments and link targets. A claim is a sentence
+// (or the part of one) with {} where a number stands, and the numbers that
+// the model gives for it; each number written there must be the model's,
+// rounded as written. Every number in the prose must stand in some claim.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,394 +29,12 @@
 #include "process.hpp"
 #include "png.hpp"
 
-namespace {
-
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-const fs::path kSource = LITCONE_SOURCE_DIR;
-const std::vector<std::string> kDocuments{"README.md", "docs/lesson.md", "docs/testing.md"};
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> split(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
-
-// A command of the documents: which tool, the file it makes under docs/ and
-// the words for it, and the pose and variant that the words give.
-struct Command {
-    std::string tool;  // "snapshot" or "explain"
-    std::string image; // docs/NAME.png or .gif
-    std::vector<std::string> words;
-    tools::Pose pose;
-    model::Variant variant;
-    int every = 0;
-    std::string kind;  // explain's: "picture", "sheet", "figure", "difference" or "plot"
-};
-
-// Reads the words as the tools do (their own parsers, shared with them).
-Command command(const std::string& tool, const std::vector<std::string>& words)
-{
-    Command c;
-    c.tool = tool;
-    c.words = words;
-    std::vector<std::string> all{tool};
-    all.insert(all.end(), words.begin(), words.end());
-    std::vector<char*> argv;
-    for (auto& word : all)
-        argv.push_back(word.data());
-    const int argc = static_cast<int>(argv.size());
-    std::vector<std::string> keys;
-    for (int i = 1; i < argc; ++i) {
-        std::string value;
-        if (tools::readSize(argc, argv.data(), i, c.pose) || tools::readVariant(argc, argv.data(), i, c.variant))
-            continue;
-        if (tools::readOption(argc, argv.data(), i, "picture", value)) {
-            c.image = value;
-            c.kind = "picture";
-        } else if (tools::readOption(argc, argv.data(), i, "sheet", value)) {
-            c.image = value;
-            c.kind = "sheet";
-        } else if (tools::readOption(argc, argv.data(), i, "figure", value)) {
-            c.image = value;
-            c.kind = "figure";
-        } else if (tools::readOption(argc, argv.data(), i, "difference", value)) {
-            c.image = value;
-            c.kind = "difference";
-        } else if (tools::readOption(argc, argv.data(), i, "plot", value)) {
-            c.image = value;
-            c.kind = "plot";
-        }
-        else if (tools::readOption(argc, argv.data(), i, "every", value))
-            c.every = std::stoi(value);
-        else if (tool == "snapshot" && c.image.empty())
-            c.image = argv[static_cast<std::size_t>(i)];
-        else if (std::string(argv[static_cast<std::size_t>(i)]) != "--markdown")
-            keys.push_back(argv[static_cast<std::size_t>(i)]);
-    }
-    tools::readKeys(keys, c.pose);
-    return c;
-}
-
-// Every `script/snapshot docs/...` and `script/explain ... --picture docs/...`
-// in the documents, by the image it makes.
-std::map<std::string, Command> pictureCommands()
-{
-    std::map<std::string, Command> commands;
-    const std::regex pattern("`script/(snapshot|explain) ([^`]*docs/[A-Za-z0-9_.-]+\\.(png|gif)[^`]*)`");
-    for (const std::string& document : kDocuments) {
-        const std::string text = readFile(kSource / document);
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-            const Command c = command((*it)[1].str(), split((*it)[2].str()));
-            commands[c.image] = c;
-        }
-    }
-    return commands;
-}
-
-// Runs one of the tools from the source tree's root, as the documents do.
-harness::ExitStatus runTool(const Command& c, const std::vector<std::string>& words, std::string* output = nullptr)
-{
-    harness::Process tool(c.tool == "snapshot" ? LITCONE_SNAPSHOT : LITCONE_EXPLAIN, words, {});
-    const harness::ExitStatus status = tool.waitForExit(120s);
-    EXPECT_TRUE(status.cleanExit()) << "script/" << c.tool << " failed: " << status.describe() << ": "
-                                    << tool.standardError();
-    if (output)
-        *output = tool.standardOutput();
-    return status;
-}
-
-model::Matrix turns(const Command& c)
-{
-    return model::turnsAfter(c.pose.keys);
-}
-
-// Both pictures against the model, each with its own verdict, and a
-// message that says which of the three is wrong: the committed picture alone
-// is out of date, but when the fresh one differs too, the program, the
-// tools or the model are at fault, and remaking the picture would only copy
-// the fault into the docs.
-void expectBoth(const harness::Image& fresh, const harness::Image& committed, const model::Picture& expected,
-                const std::string& what, const std::string& name)
-{
-    const model::PictureCheck program = model::checkPicture(fresh, expected, name);
-    const model::PictureCheck document = model::checkPicture(committed, expected, name + "-committed");
-    if (!program.matches)
-        ADD_FAILURE() << "the picture made now for " << what << " differs from the model's: the program, the "
-                      << "tools or the model is wrong, not the docs (the picture tests and the variant tests say "
-                      << "which; do not remake the picture until they pass); " << program.report;
-    else if (!document.matches)
-        ADD_FAILURE() << "the committed " << what << " differs from the model's, and the picture made now matches "
-                      << "it: the committed picture is out of date, remake it with the command beside it; "
-                      << document.report;
-}
-
-// One panel of the explain tool's sheet or row.
-harness::Image panel(const harness::Image& sheet, const tools::Pose& pose, int column, int row)
-{
-    constexpr int gap = 8;
-    harness::Image out(pose.width, pose.height);
-    for (int y = 0; y < pose.height; ++y)
-        for (int x = 0; x < pose.width; ++x)
-            out.at(x, y) = sheet.at(gap + column * (pose.width + gap) + x, gap + row * (pose.height + gap) + y);
-    return out;
-}
-
-// A GIF's frames are quantised to 256 colours where they have more: the
-// model's picture, so quantised, is within this much of the truth in these
-// smooth pictures (the picture tolerance and a little more).
-constexpr int kQuantised = 6;
-
-int worstDifference(const harness::Image& a, const model::Picture& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (model::isEdge(b, x, y))
-                continue;
-            const harness::Rgb p = a.at(x, y), q = b.image.at(x, y);
-            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-        }
-    }
-    return worst;
-}
-
-std::vector<std::string> firstPresses(const tools::Pose& pose, std::size_t count)
-{
-    return {pose.keys.begin(), pose.keys.begin() + static_cast<std::ptrdiff_t>(count)};
-}
-
-// Checks one image of the documents, remade at `fresh`.
-void checkImage(const Command& c, const fs::path& committedPath, const fs::path& fresh, const std::string& image)
-{
-    const std::string name = "docs-" + committedPath.stem().string();
-    const tools::Pose& pose = c.pose;
-    const model::Variant& v = c.variant;
-    if (committedPath.extension() == ".gif") {
-        // Every frame, in both animations, is the model's picture of its
-        // pose (a frame before the first press and after every so many,
-        // the last after all of them), quantised where it has more than 256
-        // colours; each is shown for the snapshot's tenth of a second.
-        std::vector<int> freshTimes, committedTimes;
-        const auto freshFrames = tools::readGif(fresh.string(), &freshTimes);
-        const auto committedFrames = tools::readGif(committedPath.string(), &committedTimes);
-        ASSERT_FALSE(freshFrames.empty() || committedFrames.empty());
-        EXPECT_EQ(freshFrames.size(), committedFrames.size()) << "frames in the animation";
-        std::vector<model::Picture> expected;
-        std::vector<std::size_t> presses;
-        for (std::size_t f = 0; f < freshFrames.size(); ++f) {
-            presses.push_back(std::min(f * static_cast<std::size_t>(c.every), pose.keys.size()));
-            expected.push_back(
-                model::render(model::turnsAfter(firstPresses(pose, presses.back())), pose.width, pose.height));
-        }
-        for (const auto& [frames, times, which] : {std::tuple{&freshFrames, &freshTimes, "made now"},
-                                                   std::tuple{&committedFrames, &committedTimes, "committed"}}) {
-            for (std::size_t f = 0; f < std::min(frames->size(), expected.size()); ++f) {
-                EXPECT_LE(worstDifference((*frames)[f], expected[f]), kQuantised)
-                    << "the " << which << " animation's frame " << f << " differs from the model's picture after "
-                    << presses[f] << " presses";
-                EXPECT_EQ((*times)[f], 10) << "the " << which << " animation's frame " << f
-                                           << " is not shown for a tenth of a second";
-            }
-        }
-        return;
-    }
-    const harness::Image made = harness::readPng(fresh.string()), kept = harness::readPng(committedPath.string());
-    if (c.kind == "plot") {
-        // gnuplot draws the same bytes from the same numbers; the numbers
-        // themselves are the claims' below.
-        const model::PictureCheck same = model::checkIdentical(kept, made, "the plot made now", name);
-        EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the plot made now: remake it with "
-                                  << "the command beside it; " << same.report;
-    } else if (c.kind == "figure") {
-        // The labels and arrows are drawn alike on both; under them is the
-        // pose's picture, which the explain tool checked against the model.
-        const model::Picture edges = model::render(turns(c), pose.width, pose.height, v);
-        const model::PictureCheck same =
-            model::checkPicture(kept, made, edges, "the figure made now", name + "-committed");
-        EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the figure made now: remake it "
-                                  << "with the command beside it; " << same.report;
-    } else if (c.kind == "sheet") {
-        // GL's frame (or for a variant GL cannot draw, the model's), the
-        // model's picture (or GL's in place of it) and the terms; the
-        // difference panel, which amplifies the renderer's rounding, is left
-        // out.
-        model::Variant drawable = v;
-        if (!model::glCanDraw(v)) {
-            drawable.shading = v.shading == model::Shading::PerPixel ? model::Shading::Gouraud : v.shading;
-            drawable.interpolation = model::Interpolation::Perspective;
-        }
-        const struct {
-            int column, row;
-            model::Term term;
-            const model::Variant* variant;
-            const char* panel;
-        } panels[] = {{0, 0, model::Term::All, &v, "frame"},
-                      {1, 0, model::Term::All, &drawable, "model"},
-                      {0, 1, model::Term::EmissionAndAmbient, &v, "emission-and-ambient"},
-                      {1, 1, model::Term::Diffuse, &v, "diffuse"},
-                      {2, 1, model::Term::Specular, &v, "specular"}};
-        for (const auto& p : panels)
-            expectBoth(panel(made, pose, p.column, p.row), panel(kept, pose, p.column, p.row),
-                       model::render(turns(c), pose.width, pose.height, *p.variant, p.term),
-                       image + "'s " + p.panel + " panel", name + "-" + p.panel);
-    } else if (c.kind == "difference") {
-        // litcone's picture and the variant's; the difference panel, which
-        // amplifies the renderer's rounding too, is left out, as on the sheet.
-        expectBoth(panel(made, pose, 0, 0), panel(kept, pose, 0, 0),
-                   model::render(turns(c), pose.width, pose.height), image + "'s panel of litcone's picture",
-                   name + "-litcone");
-        expectBoth(panel(made, pose, 1, 0), panel(kept, pose, 1, 0),
-                   model::render(turns(c), pose.width, pose.height, v), image + "'s panel of the variant",
-                   name + "-variant");
-    } else if (c.every > 0) {
-        // A row: one panel every so many presses, and one after the last.
-        std::vector<std::size_t> counts;
-        for (std::size_t press = 0; press <= pose.keys.size(); press += static_cast<std::size_t>(c.every))
-            counts.push_back(press);
-        if (counts.back() != pose.keys.size())
-            counts.push_back(pose.keys.size());
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            expectBoth(panel(made, pose, static_cast<int>(i), 0), panel(kept, pose, static_cast<int>(i), 0),
-                       model::render(model::turnsAfter(firstPresses(pose, counts[i])), pose.width, pose.height, v),
-                       image + "'s panel after " + std::to_string(counts[i]) + " presses",
-                       name + "-" + std::to_string(counts[i]));
-    } else {
-        expectBoth(made, kept, model::render(turns(c), pose.width, pose.height, v), image, name);
-    }
-}
-
-TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
-{
-    const auto commands = pictureCommands();
-    int checked = 0;
-    for (const auto& entry : fs::directory_iterator(kSource / "docs")) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".png" && extension != ".gif")
-            continue;
-        const std::string image = "docs/" + entry.path().filename().string();
-        SCOPED_TRACE(image);
-        const auto found = commands.find(image);
-        if (found == commands.end()) {
-            ADD_FAILURE() << image << " has no `script/snapshot` or `script/explain` command beside it in "
-                          << "README.md, docs/lesson.md or docs/testing.md";
-            continue;
-        }
-        const Command& c = found->second;
-        const fs::path fresh = fs::path(harness::privateDirectory()) / ("fresh" + extension);
-        std::vector<std::string> words = c.words;
-        std::replace(words.begin(), words.end(), image, fresh.string());
-        if (runTool(c, words).cleanExit() == false)
-            continue;
-        checkImage(c, entry.path(), fresh, image);
-        fs::remove(fresh);
-        ++checked;
-    }
-    EXPECT_GT(checked, 0) << "no pictures found under docs/";
-}
-
-// A table's cell that holds what GL shows: numbers within the tolerance of
-// those committed.
-bool closeEnough(const std::string& made, const std::string& kept)
-{
-    const std::regex rgb(R"(\((\d+), (\d+), (\d+)\))");
-    std::smatch a, b;
-    if (!std::regex_match(made, a, rgb) || !std::regex_match(kept, b, rgb))
-        return made == kept;
-    for (int i = 1; i <= 3; ++i)
-        if (std::abs(std::stoi(a[i]) - std::stoi(b[i])) > model::kTolerance)
-            return false;
-    return true;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-std::vector<std::string> cells(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::string cell;
-    std::istringstream in(line);
-    while (std::getline(in, cell, '|')) {
-        const auto first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
-        out.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
-    }
-    return out;
-}
-
-TEST(Docs, EveryTableIsWhatTheCommandBesideItPrints)
-{
-    const std::regex block("The output of `script/explain ([^`]*)`:\n\n([\\s\\S]*?)\n<!-- end of output -->");
-    int checked = 0;
-    for (const std::string& document : kDocuments) {
-        const std::string text = readFile(kSource / document);
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it) {
-            const std::string words = (*it)[1].str();
-            SCOPED_TRACE(document + ": script/explain " + words);
-            const Command c = command("explain", split(words));
-            std::string printed;
-            if (!runTool(c, c.words, &printed).cleanExit())
-                continue;
-            const auto made = lines(printed), kept = lines((*it)[2].str() + "\n");
-            // The column of what GL shows, in the table that has one.
-            std::size_t shows = std::string::npos;
-            for (std::size_t i = 0; i < std::max(made.size(), kept.size()); ++i) {
-                const std::string now = i < made.size() ? made[i] : "(no line)";
-                const std::string then = i < kept.size() ? kept[i] : "(no line)";
-                const auto nowCells = cells(now), thenCells = cells(then);
-                if (now.rfind("| vertex |", 0) == 0) {
-                    auto at = std::find(nowCells.begin(), nowCells.end(), "litcone shows");
-                    if (at == nowCells.end())
-                        at = std::find(nowCells.begin(), nowCells.end(), "GL shows");
-                    shows = at == nowCells.end() ? std::string::npos : static_cast<std::size_t>(at - nowCells.begin());
-                }
-                bool same = now == then;
-                if (!same && shows != std::string::npos && nowCells.size() == thenCells.size()) {
-                    same = true;
-                    for (std::size_t k = 0; k < nowCells.size(); ++k)
-                        same =
-                            same && (k == shows ? closeEnough(nowCells[k], thenCells[k]) : nowCells[k] == thenCells[k]);
-                }
-                EXPECT_TRUE(same) << "line " << i + 1 << " of the output: the command prints\n  " << now
-                                  << "\nwhere " << document << " has\n  " << then
-                                  << "\n(if the program or the tool changed on purpose, paste the new output)";
-            }
-            ++checked;
-        }
-    }
-    EXPECT_GT(checked, 0) << "no script/explain output found in the documents";
-}
-
-} // namespace
-
-// ---------------------------------------------------------------------------
-// The numbers in the sentences.
-//
-// The documents' prose is their text without code blocks, tables, the
-// tools' pasted output, comments and link targets. A claim is a sentence
-// (or the part of one) with {} where a number stands, and the numbers that
-// the model gives for it; each number written there must be the model's,
-// rounded as written. Every number in the prose must stand in some claim.
+#include "docs_support.hpp"
 
 namespace {
+
+using namespace docs;
+
 
 // Blanks out what is not prose, keeping paragraph breaks, and makes every
 // run of white space one space.
@@ -1454,16 +1070,16 @@ std::vector<Claim> claims()
          [] {
              const std::vector<std::string> keys{"20*Down"};
              const model::Explanation plain = at(keys), e = at(keys, tools::variantOf({"--second-light", "on"}));
-             std::vector<double> first;
+             std::vector<double> facing;
              for (int i = 0; i < 10; ++i) {
                  const model::Terms& t = vertex(e, rim(i)).terms;
                  if (t.nDotL > 0) {
-                     first.push_back(i);
+                     facing.push_back(i);
                      expectThat(t.secondNDotL <= 0 && t.rgb == vertex(plain, rim(i)).terms.rgb,
                                 "that the vertices the first light reaches face only it and keep their colours");
                  }
              }
-             return first;
+             return facing;
          }},
         // The front face.
         {"docs/lesson.md", "and the first frame is litcone's to the pixel.",
@@ -1874,7 +1490,7 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
             }
         }
         EXPECT_GT(found, 0) << claim.document << " has no sentence \"" << claim.sentence
-                            << "\" ({} for a number): if it was reworded, reword its claim in tests/docs_test.cpp";
+                            << "\" ({} for a number): if it was reworded, reword its claim in tests/docs_claims_test.cpp";
         if (placeholders == 0 && !numbers.empty())
             ADD_FAILURE() << "the sentence \"" << claim.sentence << "\" is false by the model";
     }
@@ -1891,7 +1507,7 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
             if (std::none_of(spans.begin(), spans.end(), [&](const auto& s) { return at >= s.first && at < s.second; }))
                 ADD_FAILURE() << document << ": the number " << (*it)[2].str() << " in \""
                               << text.substr(at >= 60 ? at - 60 : 0, 120) << "\" stands in no claim: add one to "
-                              << "tests/docs_test.cpp, or take the number out";
+                              << "tests/docs_claims_test.cpp, or take the number out";
         }
     }
 }

@@ -1,0 +1,186 @@
+// Each image under docs/ is remade by the command written next to it
+// (script/snapshot for litcone's pictures and the animation, script/explain
+// for the variants, the sheet, the figures, the differences, the rows and
+// the plot), and the fresh image and the committed one are each checked
+// against the model's picture of the same pose within the picture tests'
+// tolerance, so that a failure says which of them is wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <tuple>
+
+#include "cone_model.hpp"
+#include "figure.hpp"
+#include "gif.hpp"
+#include "lifetime.hpp"
+#include "picture_check.hpp"
+#include "pose.hpp"
+#include "process.hpp"
+#include "png.hpp"
+
+#include "docs_support.hpp"
+
+namespace {
+
+using namespace docs;
+using namespace std::chrono_literals;
+
+// Both pictures against the model, each with its own verdict, and a
+// message that says which of the three is wrong: the committed picture alone
+// is out of date, but when the fresh one differs too, the program, the
+// tools or the model are at fault, and remaking the picture would only copy
+// the fault into the docs.
+void expectBoth(const harness::Image& fresh, const harness::Image& committed, const model::Picture& expected,
+                const std::string& what, const std::string& name)
+{
+    const model::PictureCheck program = model::checkPicture(fresh, expected, name);
+    const model::PictureCheck document = model::checkPicture(committed, expected, name + "-committed");
+    if (!program.matches)
+        ADD_FAILURE() << "the picture made now for " << what << " differs from the model's: the program, the "
+                      << "tools or the model is wrong, not the docs (the picture tests and the variant tests say "
+                      << "which; do not remake the picture until they pass); " << program.report;
+    else if (!document.matches)
+        ADD_FAILURE() << "the committed " << what << " differs from the model's, and the picture made now matches "
+                      << "it: the committed picture is out of date, remake it with the command beside it; "
+                      << document.report;
+}
+
+// Checks one image of the documents, remade at `fresh`.
+void checkImage(const Command& c, const fs::path& committedPath, const fs::path& fresh, const std::string& image)
+{
+    const std::string name = "docs-" + committedPath.stem().string();
+    const tools::Pose& pose = c.pose;
+    const model::Variant& v = c.variant;
+    if (committedPath.extension() == ".gif") {
+        // Every frame, in both animations, is the model's picture of its
+        // pose (a frame before the first press and after every so many,
+        // the last after all of them), quantised where it has more than 256
+        // colours; each is shown for the snapshot's tenth of a second.
+        std::vector<int> freshTimes, committedTimes;
+        const auto freshFrames = tools::readGif(fresh.string(), &freshTimes);
+        const auto committedFrames = tools::readGif(committedPath.string(), &committedTimes);
+        ASSERT_FALSE(freshFrames.empty() || committedFrames.empty());
+        EXPECT_EQ(freshFrames.size(), committedFrames.size()) << "frames in the animation";
+        std::vector<model::Picture> expected;
+        std::vector<std::size_t> presses;
+        for (std::size_t f = 0; f < freshFrames.size(); ++f) {
+            presses.push_back(std::min(f * static_cast<std::size_t>(c.every), pose.keys.size()));
+            expected.push_back(
+                model::render(model::turnsAfter(firstPresses(pose, presses.back())), pose.width, pose.height));
+        }
+        for (const auto& [frames, times, which] : {std::tuple{&freshFrames, &freshTimes, "made now"},
+                                                   std::tuple{&committedFrames, &committedTimes, "committed"}}) {
+            for (std::size_t f = 0; f < std::min(frames->size(), expected.size()); ++f) {
+                EXPECT_LE(worstDifference((*frames)[f], expected[f]), kQuantised)
+                    << "the " << which << " animation's frame " << f << " differs from the model's picture after "
+                    << presses[f] << " presses";
+                EXPECT_EQ((*times)[f], 10) << "the " << which << " animation's frame " << f
+                                           << " is not shown for a tenth of a second";
+            }
+        }
+        return;
+    }
+    const harness::Image made = harness::readPng(fresh.string()), kept = harness::readPng(committedPath.string());
+    if (c.kind == "plot") {
+        // gnuplot draws the same bytes from the same numbers; the numbers
+        // themselves are the claims' below.
+        const model::PictureCheck same = model::checkIdentical(kept, made, "the plot made now", name);
+        EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the plot made now: remake it with "
+                                  << "the command beside it; " << same.report;
+    } else if (c.kind == "figure") {
+        // The labels and arrows are drawn alike on both; under them is the
+        // pose's picture, which the explain tool checked against the model.
+        const model::Picture edges = model::render(turns(c), pose.width, pose.height, v);
+        const model::PictureCheck same =
+            model::checkPicture(kept, made, edges, "the figure made now", name + "-committed");
+        EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the figure made now: remake it "
+                                  << "with the command beside it; " << same.report;
+    } else if (c.kind == "sheet") {
+        // GL's frame (or for a variant GL cannot draw, the model's), the
+        // model's picture (or GL's in place of it) and the terms; the
+        // difference panel, which amplifies the renderer's rounding, is left
+        // out.
+        model::Variant drawable = v;
+        if (!model::glCanDraw(v)) {
+            drawable.shading = v.shading == model::Shading::PerPixel ? model::Shading::Gouraud : v.shading;
+            drawable.interpolation = model::Interpolation::Perspective;
+        }
+        const struct {
+            int column, row;
+            model::Term term;
+            const model::Variant* variant;
+            const char* panel;
+        } panels[] = {{0, 0, model::Term::All, &v, "frame"},
+                      {1, 0, model::Term::All, &drawable, "model"},
+                      {0, 1, model::Term::EmissionAndAmbient, &v, "emission-and-ambient"},
+                      {1, 1, model::Term::Diffuse, &v, "diffuse"},
+                      {2, 1, model::Term::Specular, &v, "specular"}};
+        for (const auto& p : panels)
+            expectBoth(panel(made, pose, p.column, p.row), panel(kept, pose, p.column, p.row),
+                       model::render(turns(c), pose.width, pose.height, *p.variant, p.term),
+                       image + "'s " + p.panel + " panel", name + "-" + p.panel);
+    } else if (c.kind == "difference") {
+        // litcone's picture and the variant's; the difference panel, which
+        // amplifies the renderer's rounding too, is left out, as on the sheet.
+        expectBoth(panel(made, pose, 0, 0), panel(kept, pose, 0, 0),
+                   model::render(turns(c), pose.width, pose.height), image + "'s panel of litcone's picture",
+                   name + "-litcone");
+        expectBoth(panel(made, pose, 1, 0), panel(kept, pose, 1, 0),
+                   model::render(turns(c), pose.width, pose.height, v), image + "'s panel of the variant",
+                   name + "-variant");
+    } else if (c.every > 0) {
+        // A row: one panel every so many presses, and one after the last.
+        std::vector<std::size_t> counts;
+        for (std::size_t press = 0; press <= pose.keys.size(); press += static_cast<std::size_t>(c.every))
+            counts.push_back(press);
+        if (counts.back() != pose.keys.size())
+            counts.push_back(pose.keys.size());
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            expectBoth(panel(made, pose, static_cast<int>(i), 0), panel(kept, pose, static_cast<int>(i), 0),
+                       model::render(model::turnsAfter(firstPresses(pose, counts[i])), pose.width, pose.height, v),
+                       image + "'s panel after " + std::to_string(counts[i]) + " presses",
+                       name + "-" + std::to_string(counts[i]));
+    } else {
+        expectBoth(made, kept, model::render(turns(c), pose.width, pose.height, v), image, name);
+    }
+}
+
+TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
+{
+    const auto commands = pictureCommands();
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(kSource / "docs")) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".png" && extension != ".gif")
+            continue;
+        const std::string image = "docs/" + entry.path().filename().string();
+        SCOPED_TRACE(image);
+        const auto found = commands.find(image);
+        if (found == commands.end()) {
+            ADD_FAILURE() << image << " has no `script/snapshot` or `script/explain` command beside it in "
+                          << "README.md, docs/lesson.md or docs/testing.md";
+            continue;
+        }
+        const Command& c = found->second;
+        const fs::path fresh = fs::path(harness::privateDirectory()) / ("fresh" + extension);
+        std::vector<std::string> words = c.words;
+        std::replace(words.begin(), words.end(), image, fresh.string());
+        if (runTool(c, words).cleanExit() == false)
+            continue;
+        checkImage(c, entry.path(), fresh, image);
+        fs::remove(fresh);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no pictures found under docs/";
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# refresh_test.sh SOURCE_DIR TOOLS_DIR WORK_DIR
+# tools/refresh_documents.py on a small document in WORK_DIR: its picture
+# command makes the picture, its pasted output becomes what the tool prints
+# now, a second run changes nothing, and a command that fails stops the run
+# with its message and leaves the document as it was.
+set -euo pipefail
+source=$1 tools=$2 work=$3
+rm -rf "$work"
+mkdir -p "$work/docs"
+fail() { echo "refresh: $*" >&2; exit 1; }
+
+cat >"$work/docs/page.md" <<'DOC'
+A picture: `script/explain --picture docs/flat.png --size 80x60 --shading flat 3*Right`.
+
+The output of `script/explain --size 80x60 --shininess 5 2*Down`:
+
+stale text
+<!-- end of output -->
+DOC
+/usr/bin/python3 "$source/tools/refresh_documents.py" "$work" "$tools" docs/page.md >/dev/null
+[ -s "$work/docs/flat.png" ] || fail "expected docs/flat.png to be made"
+expected=$(cd "$work" && "$tools/litcone-explain" --size 80x60 --shininess 5 2*Down)
+got=$(sed -n '/^The output of/,/<!-- end of output -->/p' "$work/docs/page.md" | sed '1,2d;$d')
+[ "$got" = "$expected" ] || fail "expected the pasted output to be the tool's, saw: $got"
+before=$(stat -c %Y.%i "$work/docs/page.md")
+/usr/bin/python3 "$source/tools/refresh_documents.py" "$work" "$tools" docs/page.md >/dev/null
+[ "$(stat -c %Y.%i "$work/docs/page.md")" = "$before" ] || fail "a second run rewrote an unchanged document"
+
+printf 'Bad: `script/explain --picture docs/bad.png --shininess 200`.\n\nThe output of `script/explain --size 80x60`:\n\nold\n<!-- end of output -->\n' \
+    >"$work/docs/bad.md"
+cp "$work/docs/bad.md" "$work/bad.before"
+if message=$(/usr/bin/python3 "$source/tools/refresh_documents.py" "$work" "$tools" docs/bad.md 2>&1); then
+    fail "expected a failing command to stop the run"
+fi
+case $message in *"out of range for --shininess: 200"*) ;; *) fail "expected the tool's message, saw: $message" ;; esac
+cmp -s "$work/docs/bad.md" "$work/bad.before" || fail "the document was changed by a run that failed"
+[ -z "$(find "$work/docs" -name '.*')" ] || fail "a temporary file was left in $work/docs"
+rm -rf "$work"
+echo "refresh: remade a picture and pasted output, left a failed run's document alone"

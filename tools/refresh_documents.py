@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+"""Remakes what the documents show from the commands written beside it.
+
+Usage: refresh_documents.py SOURCE_DIR TOOLS_DIR [DOCUMENT ...]
+
+Every `script/snapshot docs/...` and `script/explain ... docs/...` command in
+the documents (by default README.md, docs/lesson.md and docs/testing.md) is
+run again with the built tools in TOOLS_DIR, from SOURCE_DIR, so that its
+picture is made anew; every block of pasted output, from "The output of
+`script/explain ARGS`:" to "<!-- end of output -->", is replaced by what the
+tool prints now. A document is rewritten only if it changed, through a
+temporary file beside it renamed into place. A command that fails stops
+the run with its message.
+"""
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+PICTURE = re.compile(r"`script/(snapshot|explain) ([^`]*docs/[A-Za-z0-9_.-]+\.(?:png|gif)[^`]*)`")
+OUTPUT = re.compile(r"(The output of `script/explain ([^`]*)`:\n\n)(.*?)(\n<!-- end of output -->)", re.S)
+
+
+def run(tools, tool, words, source):
+    result = subprocess.run([os.path.join(tools, "litcone-" + tool)] + words, cwd=source,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if result.returncode != 0:
+        sys.exit("script/%s %s failed: %s" % (tool, " ".join(words), result.stderr.strip()))
+    return result.stdout
+
+
+def replace_file(path, text):
+    directory = os.path.dirname(os.path.abspath(path))
+    handle, temporary = tempfile.mkstemp(prefix="." + os.path.basename(path) + ".", dir=directory)
+    try:
+        with os.fdopen(handle, "w") as out:
+            out.write(text)
+        os.chmod(temporary, os.stat(path).st_mode & 0o777)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.exit(__doc__.strip().splitlines()[2])
+    source, tools = argv[1], argv[2]
+    documents = argv[3:] or ["README.md", "docs/lesson.md", "docs/testing.md"]
+    for document in documents:
+        path = os.path.join(source, document)
+        with open(path) as f:
+            text = f.read()
+        for match in PICTURE.finditer(text):
+            run(tools, match.group(1), shlex.split(match.group(2)), source)
+            print("remade by script/%s %s" % (match.group(1), match.group(2)))
+        fresh = OUTPUT.sub(lambda m: m.group(1) + run(tools, "explain", shlex.split(m.group(2)), source).rstrip("\n")
+                           + m.group(4), text)
+        if fresh != text:
+            replace_file(path, fresh)
+            print("pasted output remade in %s" % document)
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv)
+    except KeyboardInterrupt:
+        sys.exit(130)
