@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,63 @@ std::string escaped(const std::string& text)
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     return std::regex_replace(text, special, R"(\$&)");
 }
+
+// The words by which a sentence concludes something from its numbers:
+// comparisons, order in time, quantifiers and causes.
+const char* const kComparisons =
+    "weaker|stronger|brighter|darker|dimmer|earlier|later|sooner|first|then|more|less|fewer|only|every|never|all|"
+    "none|always|at most|at least|nearer|farther|closer|higher|lower|larger|smaller|narrower|wider|most|least|same|"
+    "because|so that|which is why";
+
+// Phrases that name something rather than conclude anything: a technique
+// (lighting every pixel), a picture (the first frame), the place where two
+// colours are compared, a heading.
+const char* const kTerms[] = {"lighting every pixel", "Lighting every pixel", "lit at every pixel",
+                              "Lit at every pixel",   "every pixel explained", "first frame",
+                              "the same pixel",       "the same pose",         "Try this first",
+                              "## More"};
+
+// A sentence about the project rather than the picture (what a tool does,
+// what GL itself answers), and the test that checks it: the file and a
+// name in it, which must be there.
+struct Fact {
+    const char* document;
+    const char* sentence;
+    const char* file;  // under tests/
+    const char* test;
+};
+
+const Fact kFacts[] = {
+    {"README.md", "Every vertex carries its own normal,", "picture_test.cpp", "MatchesTheLightingModel"},
+    {"README.md", "(`script/snapshot docs/litcone.png` makes the same picture)", "docs_pictures_test.cpp",
+     "EveryPictureIsRemadeByTheCommandBesideIt"},
+    {"README.md", "every vertex's colour term by term, checked against what GL", "explain_test.cpp",
+     "PrintsEveryVertexTermByTermAsTextAndMarkdown"},
+    {"README.md", "read every vertex's terms,", "web/page.test.mjs", "the vertex tables are script/explain's"},
+    {"README.md", "Turns accumulate, always about the screen's axes, never about the cone's own turned axes.",
+     "keys_test.cpp", "TurnsAccumulateAboutTheViewersAxes"},
+    {"README.md", "the picture goes to a temporary file beside the target and replaces it only when complete,",
+     "snapshot_test.cpp", "NeverLosesOrDamagesAFile"},
+    {"README.md", "has the old file's permission bits, never its setuid, setgid or sticky bit,", "snapshot_test.cpp",
+     "NeverLosesOrDamagesAFile"},
+    {"docs/lesson.md", "GL 1.x lights only the vertices;", "variant_test.cpp", "GlDrawsWhatTheModelSays"},
+    {"docs/lesson.md", "so its modelview matrix holds only the turns,", "reshape_test.cpp",
+     "SetsViewportAndPerspective"},
+    {"docs/lesson.md", "GL 1.x has only Blinn's n·H.", "variant_test.cpp", "phong_highlight"},
+    {"docs/lesson.md", "and only `glGetError` tells. The tools refuse the same values before anything is drawn,",
+     "gl_rules_test.cpp", "WhatTheToolsRefuse"},
+    {"docs/lesson.md", "Only `GL_LIGHT0` starts with a white diffuse and specular colour;", "gl_rules_test.cpp",
+     "StartsWithTheLessonsDefaults"},
+    {"docs/lesson.md", "and GL then ignores `glMaterial` for those two.", "variant_test.cpp", "color_material_highlight"},
+    {"docs/lesson.md", "and adds the two at every pixel.", "variant_test.cpp", "separate_specular_highlight"},
+    {"docs/lesson.md", "GL lights the vertices only.", "variant_test.cpp", "GlDrawsWhatTheModelSays"},
+    {"docs/lesson.md", "GL 1.x lights at the vertices only and has only Blinn's highlight,", "variant_test.cpp",
+     "per_pixel"},
+    {"docs/lesson.md", "Every picture and table here is remade by the test suite", "docs_pictures_test.cpp",
+     "EveryPictureIsRemadeByTheCommandBesideIt"},
+    {"docs/lesson.md", "and every number in a sentence is recomputed from the model.", "docs_claims_test.cpp",
+     "EveryNumberInTheProseIsTheModels"},
+};
 
 struct Claim {
     const char* document;
@@ -907,6 +965,451 @@ std::vector<Claim> claims()
                      lit.push_back(i);
              return lit;
          }},
+        // The conclusions the sentences draw, each checked by the model.
+        {"docs/lesson.md", "It flares up at one rim vertex, fades out, and much later flares up at the next one.",
+         [] {
+             const std::vector<double> four = specularOverATurn(4), five = specularOverATurn(5);
+             const double peak4 = argmax(four), peak5 = argmax(five);
+             int dark = 0;  // presses between the two peaks with no highlight anywhere
+             for (std::size_t p = static_cast<std::size_t>(peak4); p < static_cast<std::size_t>(peak5); ++p)
+                 dark += four[p] < 0.01 && five[p] < 0.01;
+             expectThat(peak4 < peak5 && dark >= 3,
+                        "that the highlight fades out at rim vertex 4 and flares up much later at rim vertex 5");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "the last repeats the first and closes the fan.",
+         [] {
+             const model::Explanation e = at({});
+             expectThat(distance(vertex(e, rim(10)).position, vertex(e, rim(0)).position) < 1e-9
+                            && e.triangles.back()[2] == e.vertices.size() - 1,
+                        "that the last rim vertex is the first one again and closes the fan");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "The slant normals lean less far out:",
+         [] {
+             const model::Triple a = vertex(at({}), rim(4)).normal,
+                                 b = vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(4)).normal;
+             expectThat(b[1] / length(b) > a[1] / length(a), "that the slant normals lean less far out");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "The apex stays dark in every pose:",
+         [] {
+             for (const char* key : {"Right", "Down"})
+                 for (const auto& pose : termsOverATurn(key))
+                     expectThat(pose[0].rgb == harness::Rgb{77, 51, 51}, "that the apex stays dark in every pose");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md",
+         "`GL_RESCALE_NORMAL` would not do: it only undoes the length that a uniformly scaling modelview matrix gives "
+         "normals that were unit long, and cannot mend normals handed to GL too long.",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             expectThat(model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw", "--normalize", "rescale"}))
+                                .image
+                            == model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw"})).image,
+                        "that GL_RESCALE_NORMAL leaves normals handed to GL too long as they are");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "A triangle fan shares its first vertex, so the apex has one normal for all ten triangles.",
+         [] {
+             const model::Explanation e = at({});
+             for (const auto& t : e.triangles)
+                 expectThat(t[0] == 0, "that every triangle of the fan starts at the one apex");
+             expectThat(e.triangles.size() == 10, "that the fan has ten triangles");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "then the apex is lit where the slant faces the light",
+         [] {
+             const model::Explanation e = at({}, tools::variantOf({"--apex-normal", "per-triangle"}));
+             int lit = 0;
+             for (int i = 0; i < 10; ++i)
+                 lit += vertex(e, "apex " + std::to_string(i)).terms.nDotL > 0;
+             expectThat(lit > 0 && lit < 10, "that some triangles' apexes are lit and others not");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "`GL_RESCALE_NORMAL` multiplies every normal by one factor of the modelview",
+         [] {
+             const model::Explanation plain = at(kRight15, tools::variantOf({"--scale", "1,0.5,1"})),
+                                      e = at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize",
+                                                                         "rescale"}));
+             for (std::size_t i = 0; i < e.vertices.size(); ++i)
+                 expectThat(std::abs(length(e.vertices[i].normal) / length(plain.vertices[i].normal)
+                                     - length(e.vertices[0].normal) / length(plain.vertices[0].normal))
+                                < 1e-9,
+                            "that GL_RESCALE_NORMAL scales every normal by one factor");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "Only `GL_NORMALIZE`, which divides each normal by its own length, mends it:",
+         [] {
+             const model::Explanation r = at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
+             expectThat(std::abs(length(vertex(r, rim(4)).normal) - 1.0) > 0.1,
+                        "that GL_RESCALE_NORMAL leaves the flattened cone's normals too long");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md",
+         "The higher the exponent, the narrower the highlight; with Gouraud shading it also looks weaker, but only "
+         "because no vertex lies at the mirror direction itself:",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             int previousArea = INT_MAX, previousPeak = 256;
+             for (const char* s : {"5", "20", "80"}) {
+                 const model::Picture p = model::render(t, 400, 300, tools::variantOf({"--shininess", s}),
+                                                        model::Term::Specular);
+                 int area = 0, peak = 0;
+                 for (int y = 0; y < 300; ++y)
+                     for (int x = 0; x < 400; ++x)
+                         if (p.surfaceAt(x, y) >= 0) {
+                             area += p.image.at(x, y).r > 5;
+                             peak = std::max<int>(peak, p.image.at(x, y).r);
+                         }
+                 expectThat(area < previousArea && peak < previousPeak,
+                            "that the higher the shininess, the narrower and, with Gouraud shading, the weaker the "
+                            "highlight");
+                 previousArea = area;
+                 previousPeak = peak;
+             }
+             // The cause: no vertex's n·H is 1, where lit at every pixel the
+             // term is whole.
+             double most = 0;
+             for (const auto& v : at(kRight15).vertices)
+                 most = std::max(most, v.terms.nDotH);
+             const model::Picture perPixel = model::render(
+                 t, 400, 300, tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}), model::Term::Specular);
+             int whole = 0;
+             for (int y = 0; y < 300; ++y)
+                 for (int x = 0; x < 400; ++x)
+                     if (perPixel.surfaceAt(x, y) >= 0)
+                         whole = std::max<int>(whole, perPixel.image.at(x, y).r);
+             expectThat(most < 0.99 && whole >= 250,
+                        "that no vertex lies at the mirror direction, while lit at every pixel the term is whole");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "and the ratio is smaller:",
+         [] {
+             return std::vector<double>{};  // the claim of the numbers after it computes the ratio against 4
+         }},
+        {"docs/lesson.md", "The light turns with the cone, so each vertex's n·L never changes,",
+         [] {
+             for (const char* key : {"Right", "Down"}) {
+                 const auto poses = termsOverATurn(key);
+                 for (const auto& pose : poses)
+                     for (std::size_t v = 0; v < pose.size(); ++v)
+                         expectThat(std::abs(pose[v].nDotL - poses[0][v].nDotL) < 1e-9,
+                                    "that no vertex's n·L changes as the scene turns");
+             }
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "The highlight lives at the vertices, and Gouraud shading can only spread it over their "
+                           "triangles:",
+         [] {
+             // In every tenth pose of a turn, the specular term shows only on
+             // triangles with a corner that has one.
+             std::vector<std::string> keys;
+             for (int press = 0; press <= 180; press += 10, keys.resize(static_cast<std::size_t>(press), "Right")) {
+                 const model::Explanation e = model::explain(model::turnsAfter(keys), 400, 300);
+                 const model::Picture p = model::render(model::turnsAfter(keys), 400, 300, {}, model::Term::Specular);
+                 for (int y = 0; y < 300; ++y)
+                     for (int x = 0; x < 400; ++x) {
+                         const int t = p.surfaceAt(x, y);
+                         if (t < 0 || p.image.at(x, y).r == 0)
+                             continue;
+                         const auto& corners = e.triangles[static_cast<std::size_t>(t)];
+                         expectThat(std::any_of(corners.begin(), corners.end(),
+                                                [&](std::size_t c) { return e.vertices[c].terms.specularFactor > 0; }),
+                                    "that Gouraud shading spreads the highlight only over its vertices' triangles");
+                     }
+             }
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "L is that direction, normalised, at every vertex,",
+         [] {
+             const model::Explanation e = at({}, tools::variantOf({"--light-w", "0"}));
+             for (const auto& v : e.vertices)
+                 expectThat(v.terms.toLight == e.vertices[0].terms.toLight,
+                            "that a directional light's L is the same at every vertex");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "and the sum of all of them is clamped once.",
+         [] {
+             const model::Terms t = vertex(at(kRight15, tools::variantOf({"--second-light", "on"})), rim(4)).terms;
+             const auto byte = [](double c) { return static_cast<int>(std::min(c, 1.0) * 255.0 + 0.5); };
+             expectThat(t.rgb.r == byte(t.sum[0]) && t.rgb.g == byte(t.sum[1]) && t.rgb.b == byte(t.sum[2]),
+                        "that the two lights' terms are summed and the sum clamped");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "The turns are about that very point, so that viewer turns with the cone and the light:",
+         [] {
+             const auto poses = termsOverATurn("Right", tools::variantOf({"--viewer", "local"}));
+             for (const auto& pose : poses)
+                 for (std::size_t v = 0; v < pose.size(); ++v)
+                     expectThat(std::abs(pose[v].nDotH - poses[0][v].nDotH) < 1e-9,
+                                "that with the step back in the projection the local viewer turns with the cone");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "the picture is the same but for the lighting:",
+         [] {
+             for (const char* keys : {"15*Right", "10*Down"}) {
+                 tools::Pose pose;
+                 tools::readKeys({keys}, pose);
+                 const model::Matrix t = model::turnsAfter(pose.keys);
+                 expectThat(model::render(t, 200, 150, tools::variantOf({"--step-back", "modelview"})).image
+                                == model::render(t, 200, 150).image,
+                            "that moving the step back changes nothing but the lighting (nothing, with the infinite "
+                            "viewer)");
+             }
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "every triangle in view shows its front, the inner side, so neither changes anything there.",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(30, "Up"));
+             const harness::Image own = model::render(t, 400, 300).image;
+             expectThat(model::render(t, 400, 300, tools::variantOf({"--two-sided", "on"})).image == own
+                            && model::render(t, 400, 300, tools::variantOf({"--cull", "back"})).image == own,
+                        "that from below neither two-sided lighting nor culling the back changes the picture");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "Two-sided lighting then lights the outer side with the normals as given,",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(30, "Down"));
+             expectThat(model::render(t, 400, 300, tools::variantOf({"--front-face", "cw", "--two-sided", "on"})).image
+                            == model::render(t, 400, 300).image,
+                        "that with the clockwise front two-sided lighting lights the outer side as litcone does");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "A directional light is never attenuated.",
+         [] {
+             for (const auto& v : at(kRight15, tools::variantOf({"--light-w", "0", "--attenuation", "1,0.5,0.25"})).vertices)
+                 expectThat(v.terms.attenuation == 1.0, "that a directional light is not attenuated");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md",
+         "GL evaluates the spot at the vertices only, so the cone's edge is not drawn where it falls on the surface",
+         [] {
+             // Where the spot's factor changes from 0 to more between two
+             // vertices, the picture blends: no pixel row across the triangle
+             // jumps from the unlit colour to the lit one.
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             const model::Picture p = model::render(t, 400, 300,
+                                                    tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
+                                                                      "--spot-exponent", "5"}));
+             int jump = 0;
+             for (int y = 0; y < 300; ++y)
+                 for (int x = 1; x < 400; ++x)
+                     if (p.surfaceAt(x, y) >= 0 && p.surfaceAt(x, y) == p.surfaceAt(x - 1, y))
+                         jump = std::max(jump, std::abs(p.image.at(x, y).g - p.image.at(x - 1, y).g));
+             expectThat(jump < 10, "that the spot's edge is smeared, not drawn: no step between neighbouring pixels");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md",
+         "A directional light has one L for every vertex, and GL applies a spot to it all the same, with that one "
+         "direction: the same factor at every vertex.",
+         [] {
+             const model::Explanation e = at({}, tools::variantOf({"--light-w", "0", "--spot-direction", "0,0,-1",
+                                                                   "--spot-cutoff", "80", "--spot-exponent", "5"}));
+             for (const auto& v : e.vertices)
+                 expectThat(v.terms.toLight == e.vertices[0].terms.toLight && v.terms.spot == e.vertices[0].terms.spot,
+                            "that a directional light has one L and one spot factor for every vertex");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "It is multiplied by the material's ambient colour and added at every vertex, lit or not, "
+                           "with no attenuation and no spot:",
+         [] {
+             const model::Explanation e =
+                 at(kRight15, tools::variantOf({"--scene-ambient", "0.2,0.2,0.2", "--attenuation", "1,0.5,0",
+                                                "--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
+                                                "--material-ambient", "1,0.5,1"}));
+             for (const auto& v : e.vertices)
+                 expectThat(v.terms.ambientScene == model::Triple{0.2, 0.1, 0.2},
+                            "that the global ambient light, times the material's ambient, is added at every vertex "
+                            "whatever the attenuation and the spot");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md",
+         "and what the blend towards its neighbours carries of the highlight is only what is left of it under the "
+         "clamp.",
+         [] {
+             const model::Terms t = vertex(at(kRight15), rim(4)).terms;
+             expectThat(t.sum[0] > 1 && t.rgb.r == 255, "that the clamp cuts rim vertex 4's red before the blend");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "changes more than the spot.",
+         [] {
+             expectThat(meanFromPerPixel(10) > 10, "that lighting every pixel changes the picture off the highlight too");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md",
+         "So lighting every pixel brightens much of the lit side, not only the highlight round: off the highlight and "
+         "the edges, {} of the {} pixels of triangles {}, {} and {} that are not the unlit floor are brighter than "
+         "Gouraud shading makes them, and {} darker.",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             const model::Variant perPixel = tools::variantOf({"--shading", "per-pixel"});
+             const model::Picture p = model::render(t, 400, 300, perPixel), g = model::render(t, 400, 300);
+             const model::Picture specular = model::render(t, 400, 300, perPixel, model::Term::Specular);
+             std::vector<int> triangles;
+             int counted = 0, brighter = 0, darker = 0;
+             for (int y = 0; y < 300; ++y)
+                 for (int x = 0; x < 400; ++x) {
+                     const int s = g.surfaceAt(x, y);
+                     if (s < 0 || model::isEdge(g, x, y) || specular.image.at(x, y).r > 5)
+                         continue;
+                     const harness::Rgb a = p.image.at(x, y), b = g.image.at(x, y);
+                     if (a == b && b == harness::Rgb{77, 51, 51})
+                         continue;  // the unlit side, the same either way
+                     if (std::find(triangles.begin(), triangles.end(), s) == triangles.end())
+                         triangles.push_back(s);
+                     ++counted;
+                     brighter += a.r + a.g + a.b > b.r + b.g + b.b;
+                     darker += a.r + a.g + a.b < b.r + b.g + b.b;
+                 }
+             std::sort(triangles.begin(), triangles.end());
+             expectThat(brighter > counted / 2, "that lighting every pixel brightens much of the lit side");
+             std::vector<double> out{double(brighter), double(counted)};
+             out.insert(out.end(), triangles.begin(), triangles.end());
+             out.push_back(double(darker));
+             return out;
+         }},
+        {"docs/lesson.md", "More rim segments light more vertices along the rim,",
+         [] {
+             const auto litCount = [](int segments) {
+                 model::Variant v;
+                 v.segments = segments;
+                 int n = 0;
+                 for (const auto& vertex : at({}, v).vertices)
+                     n += vertex.name != "apex" && vertex.terms.nDotL > 0;
+                 return n;
+             };
+             expectThat(litCount(40) > litCount(10), "that more segments light more rim vertices");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "but they bring the surface as a whole hardly closer to lighting every pixel:",
+         [] {
+             expectThat(meanFromPerPixel(40) < meanFromPerPixel(10) && meanFromPerPixel(40) > 0.9 * meanFromPerPixel(10),
+                        "that 40 segments bring the picture only a little closer to lighting every pixel");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "Gouraud shading has a highlight only where a vertex has one:",
+         [] {
+             // The light halfway between rim vertices 2 and 3: no pixel is
+             // brighter in the specular term than the brightest vertex's.
+             const model::Variant v = tools::variantOf({"--light-position", lightPositionAround(90)});
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(20, "Down"));
+             const model::Explanation e = model::explain(t, 400, 300, v);
+             double most = 0;
+             for (const auto& vertex : e.vertices)
+                 most = std::max(most, vertex.terms.specular[0]);
+             const model::Picture s = model::render(t, 400, 300, v, model::Term::Specular);
+             for (int y = 0; y < 300; ++y)
+                 for (int x = 0; x < 400; ++x)
+                     if (s.surfaceAt(x, y) >= 0)
+                         expectThat(s.image.at(x, y).r <= std::floor(most * 255.0 + 0.5),
+                                    "that Gouraud shading's highlight is nowhere brighter than at a vertex");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "the same dark red-grey everywhere;",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             const model::Picture p = model::render(t, 400, 300, {}, model::Term::EmissionAndAmbient);
+             for (int y = 0; y < 300; ++y)
+                 for (int x = 0; x < 400; ++x)
+                     if (p.surfaceAt(x, y) >= 0)
+                         // 0.3 x 255 = 76.5 lies half-way between two levels.
+                         expectThat(std::abs(p.image.at(x, y).r - 77) <= 1 && std::abs(p.image.at(x, y).g - 51) <= 1
+                                        && std::abs(p.image.at(x, y).b - 51) <= 1,
+                                    "that emission and ambient are the same dark red-grey everywhere");
+             return std::vector<double>{};
+         }},
+        // Try this first.
+        {"docs/lesson.md", "`script/explain --help` lists them all.",
+         [] {
+             const std::string usage = tools::variantUsage();
+             for (const tools::VariantOption& o : tools::variantOptionTable())
+                 expectThat(usage.find("--" + o.name + " ") != std::string::npos,
+                            "that script/explain --help lists every variant option (--" + o.name + ")");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.md", "Open [the live page after {} presses of Right]",
+         [] { return std::vector<double>{commandNumber("web/index.html#keys=([0-9]+)\\*Right")}; }},
+        {"docs/lesson.md", "Set the shininess to {} (the page's Shininess,",
+         [] { return std::vector<double>{commandNumber("script/explain --shininess ([0-9]+) 15\\*Right`")}; }},
+        {"docs/lesson.md",
+         "and press Right five times more: the white highlight at rim vertex {} fades, its specular factor falling "
+         "from {} to {}, but it does not move.",
+         [] {
+             const std::vector<double> f = specularOverATurn(4);
+             for (std::size_t press = 16; press <= 20; ++press)
+                 expectThat(f[press] < f[press - 1], "that rim vertex 4's highlight fades with each of the five presses");
+             for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9})
+                 expectThat(specularOverATurn(i)[20] < 0.01,
+                            "that no other vertex has a highlight after the five presses: the highlight does not move");
+             return std::vector<double>{4, f[15], f[20]};
+         }},
+        {"docs/lesson.md", "Its first table says why rim vertex {} is white: its n·H is {}, and {}^{} = {}.",
+         [] {
+             const model::Terms t = vertex(at(kRight15), rim(4)).terms;
+             expectThat(white(t.rgb), "that rim vertex 4 is white after 15 presses");
+             return std::vector<double>{4, t.nDotH, t.nDotH, 20, t.specularFactor};
+         }},
+        {"docs/lesson.md", "`script/explain --shininess 80 15*Right`): the factor drops to {}, and the highlight shrinks and "
+                           "dims.",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             const model::Variant sharp = tools::variantOf({"--shininess", "80"});
+             const model::Picture a = model::render(t, 400, 300, {}, model::Term::Specular),
+                                  b = model::render(t, 400, 300, sharp, model::Term::Specular);
+             int litA = 0, litB = 0, brightestA = 0, brightestB = 0;
+             for (int y = 0; y < 300; ++y)
+                 for (int x = 0; x < 400; ++x) {
+                     if (a.surfaceAt(x, y) < 0)  // the background or the light's red marker
+                         continue;
+                     litA += a.image.at(x, y).r > 5;
+                     litB += b.image.at(x, y).r > 5;
+                     brightestA = std::max<int>(brightestA, a.image.at(x, y).r);
+                     brightestB = std::max<int>(brightestB, b.image.at(x, y).r);
+                 }
+             expectThat(litB < litA && brightestB < brightestA, "that the highlight of shininess 80 shrinks and dims");
+             return std::vector<double>{vertex(at(kRight15, sharp), rim(4)).terms.specularFactor};
+         }},
+        {"docs/lesson.md",
+         "the highlight of shininess {} is white again, on {} pixels of the {}x{} picture.",
+         [] {
+             const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
+             const model::Picture p =
+                 model::render(t, 400, 300, tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}));
+             return std::vector<double>{80, double(whitePixels(p.image)), 400, 300};
+         }},
+        // The equation worked at one vertex.
+        {"docs/lesson.md",
+         "For rim vertex {} in the first frame, n·L is {} and the specular factor {}, so its red is {} + {} + {} + {} "
+         "= {}, its green {} + {} + {} = {} and its blue {} + {} × {} + {} = {}; times {} and rounded, that is ({}, {}, "
+         "{}), the colour `script/explain` prints for it.",
+         [] {
+             const model::Terms t = vertex(at({}), rim(4)).terms;
+             const model::Variant v;
+             expectThat(t.diffuse[0] == t.nDotL * v.lightDiffuse[0] && t.specular[0] == t.specularFactor,
+                        "that the worked terms are n·L times the diffuse colours and the factor times white");
+             return std::vector<double>{4,
+                                        t.nDotL,
+                                        t.specularFactor,
+                                        t.emission[0],
+                                        t.ambientLight[0],
+                                        t.diffuse[0],
+                                        t.specular[0],
+                                        t.sum[0],
+                                        t.ambientLight[1],
+                                        t.diffuse[1],
+                                        t.specular[1],
+                                        t.sum[1],
+                                        t.ambientLight[2],
+                                        t.nDotL,
+                                        v.lightDiffuse[2],
+                                        t.specular[2],
+                                        t.sum[2],
+                                        255,
+                                        double(t.rgb.r),
+                                        double(t.rgb.g),
+                                        double(t.rgb.b)};
+         }},
         // A scaled cone and the normal matrix.
         {"docs/lesson.md",
          "Scaled by {} on every axis, every normal comes out {} long: n·L at rim vertex {} is {}, its specular factor "
@@ -1493,6 +1996,38 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
                             << "\" ({} for a number): if it was reworded, reword its claim in tests/docs_claims_test.cpp";
         if (placeholders == 0 && !numbers.empty())
             ADD_FAILURE() << "the sentence \"" << claim.sentence << "\" is false by the model";
+    }
+    for (const char* term : kTerms)
+        for (auto& [document, text] : texts)
+            for (std::size_t at = text.find(term); at != std::string::npos; at = text.find(term, at + 1))
+                covered[document].emplace_back(at, at + std::strlen(term));
+    for (const Fact& fact : kFacts) {
+        const std::string& text = texts.at(fact.document);
+        const std::size_t at = text.find(fact.sentence);
+        EXPECT_NE(at, std::string::npos) << fact.document << " has no sentence \"" << fact.sentence
+                                         << "\": if it was reworded, reword its entry in tests/docs_claims_test.cpp";
+        const std::string test = readFile(kSource / "tests" / fact.file);
+        EXPECT_NE(test.find(fact.test), std::string::npos)
+            << "the sentence \"" << fact.sentence << "\" names tests/" << fact.file << "'s " << fact.test
+            << " as its proof, which is not there";
+        if (at != std::string::npos)
+            covered[fact.document].emplace_back(at, at + std::strlen(fact.sentence));
+    }
+    // Every comparison and quantifier in the prose stands in a claim, whose
+    // computation bears it out: a conclusion is checked like a number.
+    for (const auto& [document, text] : texts) {
+        const auto code = codeSpans(text);
+        const std::regex word(std::string("\\b(") + kComparisons + ")\\b", std::regex::icase);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
+            const std::size_t at = static_cast<std::size_t>(it->position(1));
+            if (inside(at, code))
+                continue;
+            const auto& spans = covered[document];
+            if (std::none_of(spans.begin(), spans.end(), [&](const auto& s) { return at >= s.first && at < s.second; }))
+                ADD_FAILURE() << document << ": the comparison \"" << (*it)[1].str() << "\" in \""
+                              << text.substr(at >= 60 ? at - 60 : 0, 120) << "\" stands in no claim: add one to "
+                              << "tests/docs_claims_test.cpp that computes it, or reword the sentence";
+        }
     }
     // Every number in the prose stands in a claim.
     for (const auto& [document, text] : texts) {
