@@ -25,8 +25,8 @@ bool operator==(const Variant& a, const Variant& b)
            && a.lightDiffuse == b.lightDiffuse && a.lightSpecular == b.lightSpecular
            && a.colorMaterial == b.colorMaterial && a.secondLight == b.secondLight
            && a.secondLightPosition == b.secondLightPosition && a.secondLightColour == b.secondLightColour
-           && a.highlight == b.highlight && a.sceneAmbient == b.sceneAmbient
-           && a.separateSpecular == b.separateSpecular && a.scale == b.scale && a.frontFace == b.frontFace;
+           && a.highlight == b.highlight && a.sceneAmbient == b.sceneAmbient && a.separateSpecular == b.separateSpecular
+           && a.scale == b.scale && a.frontFace == b.frontFace;
 }
 
 bool glCanDraw(const Variant& variant)
@@ -35,4 +35,4 @@ bool glCanDraw(const Variant& variant)
            && variant.highlight == Highlight::Blinn;
 }
 
-} // namespace model
+}  // namespace model

@@ -38,10 +38,10 @@ constexpr int kMarker = -2;  // triangles are numbered from 0 around the fan
 
 struct Picture {
     harness::Image image;
-    std::vector<int> surface;  // per pixel, top row first: kBackground, kMarker or a triangle
-    std::vector<double> depth; // per pixel, top row first: window depth, 1 where nothing was drawn
-    int segments = 10;         // triangles around the fan
-    bool smooth = true;        // whether neighbouring triangles share their colours along their edge
+    std::vector<int> surface;   // per pixel, top row first: kBackground, kMarker or a triangle
+    std::vector<double> depth;  // per pixel, top row first: window depth, 1 where nothing was drawn
+    int segments = 10;          // triangles around the fan
+    bool smooth = true;         // whether neighbouring triangles share their colours along their edge
 
     int surfaceAt(int x, int y) const { return surface[static_cast<std::size_t>(y * image.width() + x)]; }
     double depthAt(int x, int y) const { return depth[static_cast<std::size_t>(y * image.width() + x)]; }
@@ -161,18 +161,17 @@ enum class Term { All, EmissionAndAmbient, Diffuse, Specular };
 
 // The frame the program (or the variant) must present in a window of this
 // size with this modelview matrix.
-Picture render(const Matrix& modelview, int width, int height, const Variant& variant = {},
-               Term term = Term::All);
+Picture render(const Matrix& modelview, int width, int height, const Variant& variant = {}, Term term = Term::All);
 
 // The lighting equation's terms at one vertex, unclamped, then their sum
 // and the 8-bit colour GL makes of it (each channel clamped to [0, 1]).
 struct Terms {
-    double nDotL = 0;           // normal . direction to the light
-    double nDotH = 0;           // normal . halfway vector
-    double rDotV = 0;           // reflected light . direction to the viewer (Phong's own highlight)
-    double specularFactor = 0;  // max(n.H, 0)^shininess (or max(R.V, 0)^shininess), 0 where n.L <= 0
-    double attenuation = 1;     // 1 / (k0 + k1 d + k2 d^2); 1 for a directional light
-    double spot = 1;            // the spot cone's factor; 1 without a cone
+    double nDotL = 0;             // normal . direction to the light
+    double nDotH = 0;             // normal . halfway vector
+    double rDotV = 0;             // reflected light . direction to the viewer (Phong's own highlight)
+    double specularFactor = 0;    // max(n.H, 0)^shininess (or max(R.V, 0)^shininess), 0 where n.L <= 0
+    double attenuation = 1;       // 1 / (k0 + k1 d + k2 d^2); 1 for a directional light
+    double spot = 1;              // the spot cone's factor; 1 without a cone
     Triple toLight{}, halfway{};  // the unit vectors L and H, in eye coordinates
     Triple emission{}, ambientLight{}, ambientScene{}, diffuse{}, specular{}, sum{};
     // The second light's own factors and what it adds (zero without it).
@@ -192,8 +191,8 @@ struct ScreenPoint {
 struct ExplainedVertex {
     std::string name;  // "apex" (or "apex 0", ... one for each triangle), "rim 0", ...
     ScreenPoint screen;
-    Triple position{}; // in eye coordinates
-    Triple normal{};   // in eye coordinates
+    Triple position{};  // in eye coordinates
+    Triple normal{};    // in eye coordinates
     Terms terms;
     std::optional<Terms> back;   // with two-sided lighting: lit with the normal reversed
     std::vector<int> triangles;  // the fan's triangles that share it
@@ -213,16 +212,16 @@ struct TriangleCentre {
 };
 
 struct Explanation {
-    Triple light{};    // the light's position (or direction, when w is 0) in eye coordinates
+    Triple light{};  // the light's position (or direction, when w is 0) in eye coordinates
     double lightW = 1;
     ScreenPoint marker;
     std::optional<Triple> secondLight;  // the second light's position in eye coordinates, when it is on
     std::optional<ScreenPoint> secondMarker;
-    std::vector<ExplainedVertex> vertices;  // the apex (or apexes), then the rim
+    std::vector<ExplainedVertex> vertices;              // the apex (or apexes), then the rim
     std::vector<std::array<std::size_t, 3>> triangles;  // corners, as indices into vertices
     std::vector<TriangleCentre> centres;                // one for each triangle
-    Picture picture;   // the frame, as render() gives it
-    Matrix projection{};  // from eye coordinates to clip coordinates
+    Picture picture;                                    // the frame, as render() gives it
+    Matrix projection{};                                // from eye coordinates to clip coordinates
 };
 
 // Where a point given in eye coordinates lands in the explained picture's
@@ -248,4 +247,4 @@ struct PixelPlace {
 };
 std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_t vertex);
 
-} // namespace model
+}  // namespace model

@@ -35,8 +35,7 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         // With two-sided lighting a triangle that shows its back (its corners
         // clockwise on the screen) is lit with the normal reversed.
         const bool counterClockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
-        const bool back =
-            variant.twoSided && counterClockwise == (variant.frontFace == FrontFace::Clockwise);
+        const bool back = variant.twoSided && counterClockwise == (variant.frontFace == FrontFace::Clockwise);
         const Vec3 normal = (back ? -1.0 : 1.0) * normalized(a.normal + b.normal + c.normal);
         TriangleCentre centre;
         centre.screen =
@@ -44,11 +43,10 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         centre.position = triple(eye);
         centre.normal = triple(normal);
         centre.terms = terms(lightVertex(eye, normal, scene.lighting));
-        centre.gouraud =
-            toRgb((1.0 / 3.0)
-                  * (back ? a.backColour + b.backColour + c.backColour + a.backSecondary + b.backSecondary
-                                + c.backSecondary
-                          : a.colour + b.colour + c.colour + a.secondary + b.secondary + c.secondary));
+        centre.gouraud = toRgb(
+            (1.0 / 3.0)
+            * (back ? a.backColour + b.backColour + c.backColour + a.backSecondary + b.backSecondary + c.backSecondary
+                    : a.colour + b.colour + c.colour + a.secondary + b.secondary + c.secondary));
         explanation.centres.push_back(centre);
     }
     for (std::size_t i = 0; i < scene.vertices.size(); ++i) {
@@ -118,4 +116,4 @@ ScreenPoint toScreen(const Explanation& explanation, const Triple& eye)
     return point;
 }
 
-} // namespace model
+}  // namespace model

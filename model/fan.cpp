@@ -132,7 +132,7 @@ Picture draw(const Scene& scene, int width, int height, const Variant& variant, 
     return picture;
 }
 
-} // namespace detail
+}  // namespace detail
 
 Matrix turnsAfter(const std::vector<std::string>& presses)
 {
@@ -150,4 +150,4 @@ Matrix turnsAfter(const std::vector<std::string>& presses)
     return turns;
 }
 
-} // namespace model
+}  // namespace model

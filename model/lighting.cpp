@@ -46,7 +46,7 @@ OneLight oneLight(Vec3 position, Vec3 n, const Vec4& light, const Variant& v, bo
     return one;
 }
 
-} // namespace
+}  // namespace
 
 Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
 {
@@ -114,4 +114,4 @@ Terms terms(const Lit& lit)
     return t;
 }
 
-} // namespace model::detail
+}  // namespace model::detail

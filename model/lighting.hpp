@@ -92,4 +92,4 @@ harness::Rgb toRgb(Vec3 c);
 // The terms as the explanation gives them.
 Terms terms(const Lit& lit);
 
-} // namespace model::detail
+}  // namespace model::detail

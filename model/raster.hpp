@@ -180,4 +180,4 @@ ScreenPoint place(const WindowVertex& v, const Picture& picture, double allowanc
 // Whether the picture runs on smoothly from one surface to the other.
 bool continuous(const Picture& picture, int a, int b);
 
-} // namespace model::detail
+}  // namespace model::detail

@@ -36,7 +36,6 @@ namespace {
 
 using namespace docs;
 
-
 // Blanks out what is not prose, keeping paragraph breaks, and makes every
 // run of white space one space.
 std::string prose(const std::string& text)
@@ -108,10 +107,9 @@ const char* const kComparisons =
 // Phrases that name something rather than conclude anything: a technique
 // (lighting every pixel), a picture (the first frame), the place where two
 // colours are compared, a heading.
-const char* const kTerms[] = {"lighting every pixel", "Lighting every pixel", "lit at every pixel",
-                              "Lit at every pixel",   "every pixel explained", "first frame",
-                              "the same pixel",       "the same pose",         "Try this first",
-                              "## More"};
+const char* const kTerms[] = {
+    "lighting every pixel", "Lighting every pixel", "lit at every pixel", "Lit at every pixel", "every pixel explained",
+    "first frame",          "the same pixel",       "the same pose",      "Try this first",     "## More"};
 
 // A sentence about the project rather than the picture (what a tool does,
 // what GL itself answers), and the test that checks it: the file and a
@@ -144,7 +142,8 @@ const Fact kFacts[] = {
      "gl_rules_test.cpp", "WhatTheToolsRefuse"},
     {"docs/lesson.md", "Only `GL_LIGHT0` starts with a white diffuse and specular colour;", "gl_rules_test.cpp",
      "StartsWithTheLessonsDefaults"},
-    {"docs/lesson.md", "and GL then ignores `glMaterial` for those two.", "variant_test.cpp", "color_material_highlight"},
+    {"docs/lesson.md", "and GL then ignores `glMaterial` for those two.", "variant_test.cpp",
+     "color_material_highlight"},
     {"docs/lesson.md", "and adds the two at every pixel.", "variant_test.cpp", "separate_specular_highlight"},
     {"docs/lesson.md", "GL lights the vertices only.", "variant_test.cpp", "GlDrawsWhatTheModelSays"},
     {"docs/lesson.md", "GL 1.x lights at the vertices only and has only Blinn's highlight,", "variant_test.cpp",
@@ -501,9 +500,20 @@ std::vector<Claim> claims()
          [] {
              const model::Variant v;
              const model::Terms t = at({}).vertices[0].terms;
-             return std::vector<double>{t.emission[0], t.emission[1], t.emission[2], v.lightAmbient[0],
-                                        v.lightAmbient[1], v.lightAmbient[2], v.lightDiffuse[0], v.lightDiffuse[1],
-                                        v.lightDiffuse[2], v.shininess, t.attenuation * t.spot, 0, 0, 1};
+             return std::vector<double>{t.emission[0],
+                                        t.emission[1],
+                                        t.emission[2],
+                                        v.lightAmbient[0],
+                                        v.lightAmbient[1],
+                                        v.lightAmbient[2],
+                                        v.lightDiffuse[0],
+                                        v.lightDiffuse[1],
+                                        v.lightDiffuse[2],
+                                        v.shininess,
+                                        t.attenuation * t.spot,
+                                        0,
+                                        0,
+                                        1};
          }},
         // The equation's definitions, which the sentence states rather than
         // measures: its numbers are GL's, checked here to be what the model
@@ -608,7 +618,7 @@ std::vector<Claim> claims()
          [first] {
              const model::Explanation e = first(), s = at({}, tools::variantOf({"--normals", "slant"}));
              return std::vector<double>{nDotL(s, 4), nDotL(s, 5), nDotL(e, 4), nDotL(e, 5),
-                                        3, 6, nDotL(s, 3), nDotL(s, 6)};
+                                        3,           6,           nDotL(s, 3), nDotL(s, 6)};
          }},
         {"docs/lesson.md", "the light stands below the apex (at height {} against {}), so n·L is {}.",
          [first] {
@@ -622,8 +632,16 @@ std::vector<Claim> claims()
              const model::Variant raw = tools::variantOf({"--rim-normals", "raw"});
              const double length = std::sqrt(2.0);
              const model::Terms turned = vertex(at(kRight15, raw), rim(4)).terms;
-             return std::vector<double>{1, length, length, 4, nDotL(at({}, raw), 4), nDotL(first(), 4), 15,
-                                        turned.nDotH, 20, turned.specularFactor};
+             return std::vector<double>{1,
+                                        length,
+                                        length,
+                                        4,
+                                        nDotL(at({}, raw), 4),
+                                        nDotL(first(), 4),
+                                        15,
+                                        turned.nDotH,
+                                        20,
+                                        turned.specularFactor};
          }},
         {"docs/lesson.md",
          "In that pose rim vertex {} is white in litcone's own picture too, so what changes on the screen is rim "
@@ -649,8 +667,9 @@ std::vector<Claim> claims()
                      differing += by > 0;
                      most = std::max(most, by);
                  }
-             return std::vector<double>{4, 5, double(c.r), double(c.g), double(c.b), double(d.r), double(d.g),
-                                        double(d.b), double(differing), 400, 300, double(most)};
+             return std::vector<double>{4,           5,           double(c.r), double(c.g),       double(c.b),
+                                        double(d.r), double(d.g), double(d.b), double(differing), 400,
+                                        300,         double(most)};
          }},
         {"docs/lesson.md",
          "rim vertex {} is white in {} of the {} poses of a full turn to the right instead of {}, the first frame "
@@ -709,10 +728,19 @@ std::vector<Claim> claims()
          [] {
              const auto four = specularOverATurn(4), five = specularOverATurn(5);
              const double peak4 = argmax(four), peak5 = argmax(five);
-             return std::vector<double>{4, four[0], four[static_cast<std::size_t>(peak4)], peak4, 0.01,
-                                        firstPress(four, static_cast<std::size_t>(peak4), 0.01, true), 5, 0.01,
-                                        firstPress(five, 0, 0.01, false), five[static_cast<std::size_t>(peak5)], peak5,
-                                        0.01, firstPress(five, static_cast<std::size_t>(peak5), 0.01, true)};
+             return std::vector<double>{4,
+                                        four[0],
+                                        four[static_cast<std::size_t>(peak4)],
+                                        peak4,
+                                        0.01,
+                                        firstPress(four, static_cast<std::size_t>(peak4), 0.01, true),
+                                        5,
+                                        0.01,
+                                        firstPress(five, 0, 0.01, false),
+                                        five[static_cast<std::size_t>(peak5)],
+                                        peak5,
+                                        0.01,
+                                        firstPress(five, static_cast<std::size_t>(peak5), 0.01, true)};
          }},
         {"docs/lesson.md",
          "from then on neither reaches {} until the turn is complete, after {} presses, and rim vertex {} is back at "
@@ -777,7 +805,11 @@ std::vector<Claim> claims()
          "({}).",
          [first] {
              const model::Explanation d = at({}, tools::variantOf({"--light-w", "0"}));
-             return std::vector<double>{static_cast<double>(litRim(d).size()), 10, nDotL(d, 4), 4, nDotL(first(), 4),
+             return std::vector<double>{static_cast<double>(litRim(d).size()),
+                                        10,
+                                        nDotL(d, 4),
+                                        4,
+                                        nDotL(first(), 4),
                                         d.vertices[0].terms.nDotL};
          }},
         {"docs/lesson.md",
@@ -887,11 +919,11 @@ std::vector<Claim> claims()
              const auto& four = vertex(e, rim(4));
              const auto& one1 = vertex(e, rim(1));
              std::vector<double> out(inView.begin(), inView.end());
-             out.insert(out.end(), {4, double(four.terms.rgb.r), double(four.terms.rgb.g), double(four.terms.rgb.b),
-                                    double(four.back->rgb.r), double(four.back->rgb.g), double(four.back->rgb.b),
-                                    four.back->nDotL, 1, 2, 3, 1, one1.back->nDotL, double(one1.back->rgb.r),
-                                    double(one1.back->rgb.g), double(one1.back->rgb.b), 5, 9,
-                                    vertex(e, rim(9)).back->nDotL});
+             out.insert(out.end(),
+                        {4, double(four.terms.rgb.r), double(four.terms.rgb.g), double(four.terms.rgb.b),
+                         double(four.back->rgb.r), double(four.back->rgb.g), double(four.back->rgb.b), four.back->nDotL,
+                         1, 2, 3, 1, one1.back->nDotL, double(one1.back->rgb.r), double(one1.back->rgb.g),
+                         double(one1.back->rgb.b), 5, 9, vertex(e, rim(9)).back->nDotL});
              return out;
          }},
         {"docs/lesson.md", "Seen from below ({} presses of Up)",
@@ -934,8 +966,8 @@ std::vector<Claim> claims()
              const model::Terms a = vertex(at(kRight15), rim(0)).terms, b = vertex(at(kRight15, spot), rim(0)).terms;
              expectThat(a.nDotL < 0 && b.ambientLight == model::Triple{0, 0, 0},
                         "that the spot removes the ambient term of an unlit vertex");
-             return std::vector<double>{double(a.rgb.r), double(a.rgb.g), double(a.rgb.b), double(b.rgb.r),
-                                        double(b.rgb.g), double(b.rgb.b)};
+             return std::vector<double>{double(a.rgb.r), double(a.rgb.g), double(a.rgb.b),
+                                        double(b.rgb.r), double(b.rgb.g), double(b.rgb.b)};
          }},
         {"docs/lesson.md",
          "With the direction ({}, {}, {}), a cutoff of {} degrees and an exponent of {} it is {}^{} = {}, with a "
@@ -1004,10 +1036,10 @@ std::vector<Claim> claims()
          "normals that were unit long, and cannot mend normals handed to GL too long.",
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-             expectThat(model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw", "--normalize", "rescale"}))
-                                .image
-                            == model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw"})).image,
-                        "that GL_RESCALE_NORMAL leaves normals handed to GL too long as they are");
+             expectThat(
+                 model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw", "--normalize", "rescale"})).image
+                     == model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw"})).image,
+                 "that GL_RESCALE_NORMAL leaves normals handed to GL too long as they are");
              return std::vector<double>{};
          }},
         {"docs/lesson.md", "A triangle fan shares its first vertex, so the apex has one normal for all ten triangles.",
@@ -1030,8 +1062,8 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "`GL_RESCALE_NORMAL` multiplies every normal by one factor of the modelview",
          [] {
              const model::Explanation plain = at(kRight15, tools::variantOf({"--scale", "1,0.5,1"})),
-                                      e = at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize",
-                                                                         "rescale"}));
+                                      e = at(kRight15,
+                                             tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
              for (std::size_t i = 0; i < e.vertices.size(); ++i)
                  expectThat(std::abs(length(e.vertices[i].normal) / length(plain.vertices[i].normal)
                                      - length(e.vertices[0].normal) / length(plain.vertices[0].normal))
@@ -1041,7 +1073,8 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "Only `GL_NORMALIZE`, which divides each normal by its own length, mends it:",
          [] {
-             const model::Explanation r = at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
+             const model::Explanation r =
+                 at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
              expectThat(std::abs(length(vertex(r, rim(4)).normal) - 1.0) > 0.1,
                         "that GL_RESCALE_NORMAL leaves the flattened cone's normals too long");
              return std::vector<double>{};
@@ -1053,8 +1086,8 @@ std::vector<Claim> claims()
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
              int previousArea = INT_MAX, previousPeak = 256;
              for (const char* s : {"5", "20", "80"}) {
-                 const model::Picture p = model::render(t, 400, 300, tools::variantOf({"--shininess", s}),
-                                                        model::Term::Specular);
+                 const model::Picture p =
+                     model::render(t, 400, 300, tools::variantOf({"--shininess", s}), model::Term::Specular);
                  int area = 0, peak = 0;
                  for (int y = 0; y < 300; ++y)
                      for (int x = 0; x < 400; ++x)
@@ -1099,8 +1132,9 @@ std::vector<Claim> claims()
              }
              return std::vector<double>{};
          }},
-        {"docs/lesson.md", "The highlight lives at the vertices, and Gouraud shading can only spread it over their "
-                           "triangles:",
+        {"docs/lesson.md",
+         "The highlight lives at the vertices, and Gouraud shading can only spread it over their "
+         "triangles:",
          [] {
              // In every tenth pose of a turn, the specular term shows only on
              // triangles with a corner that has one.
@@ -1178,7 +1212,8 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "A directional light is never attenuated.",
          [] {
-             for (const auto& v : at(kRight15, tools::variantOf({"--light-w", "0", "--attenuation", "1,0.5,0.25"})).vertices)
+             for (const auto& v :
+                  at(kRight15, tools::variantOf({"--light-w", "0", "--attenuation", "1,0.5,0.25"})).vertices)
                  expectThat(v.terms.attenuation == 1.0, "that a directional light is not attenuated");
              return std::vector<double>{};
          }},
@@ -1189,9 +1224,9 @@ std::vector<Claim> claims()
              // vertices, the picture blends: no pixel row across the triangle
              // jumps from the unlit colour to the lit one.
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-             const model::Picture p = model::render(t, 400, 300,
-                                                    tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
-                                                                      "--spot-exponent", "5"}));
+             const model::Picture p = model::render(
+                 t, 400, 300,
+                 tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
              int jump = 0;
              for (int y = 0; y < 300; ++y)
                  for (int x = 1; x < 400; ++x)
@@ -1211,13 +1246,14 @@ std::vector<Claim> claims()
                             "that a directional light has one L and one spot factor for every vertex");
              return std::vector<double>{};
          }},
-        {"docs/lesson.md", "It is multiplied by the material's ambient colour and added at every vertex, lit or not, "
-                           "with no attenuation and no spot:",
+        {"docs/lesson.md",
+         "It is multiplied by the material's ambient colour and added at every vertex, lit or not, "
+         "with no attenuation and no spot:",
          [] {
              const model::Explanation e =
-                 at(kRight15, tools::variantOf({"--scene-ambient", "0.2,0.2,0.2", "--attenuation", "1,0.5,0",
-                                                "--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
-                                                "--material-ambient", "1,0.5,1"}));
+                 at(kRight15,
+                    tools::variantOf({"--scene-ambient", "0.2,0.2,0.2", "--attenuation", "1,0.5,0", "--spot-direction",
+                                      "0,-1,0.4", "--spot-cutoff", "30", "--material-ambient", "1,0.5,1"}));
              for (const auto& v : e.vertices)
                  expectThat(v.terms.ambientScene == model::Triple{0.2, 0.1, 0.2},
                             "that the global ambient light, times the material's ambient, is added at every vertex "
@@ -1234,7 +1270,8 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "changes more than the spot.",
          [] {
-             expectThat(meanFromPerPixel(10) > 10, "that lighting every pixel changes the picture off the highlight too");
+             expectThat(meanFromPerPixel(10) > 10,
+                        "that lighting every pixel changes the picture off the highlight too");
              return std::vector<double>{};
          }},
         {"docs/lesson.md",
@@ -1284,7 +1321,8 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "but they bring the surface as a whole hardly closer to lighting every pixel:",
          [] {
-             expectThat(meanFromPerPixel(40) < meanFromPerPixel(10) && meanFromPerPixel(40) > 0.9 * meanFromPerPixel(10),
+             expectThat(meanFromPerPixel(40) < meanFromPerPixel(10)
+                            && meanFromPerPixel(40) > 0.9 * meanFromPerPixel(10),
                         "that 40 segments bring the picture only a little closer to lighting every pixel");
              return std::vector<double>{};
          }},
@@ -1319,6 +1357,16 @@ std::vector<Claim> claims()
                                     "that emission and ambient are the same dark red-grey everywhere");
              return std::vector<double>{};
          }},
+        {"docs/lesson.md", "there n and H show at nearly their full length, and at the highlight n lies close to H.",
+         [] {
+             const model::ExplainedVertex& v = vertex(at({"10*Down", "17*Right"}), rim(4));
+             const double n = length(v.normal);
+             const auto side = [](const model::Triple& d) { return std::hypot(d[1], d[2]); };
+             expectThat(side(v.normal) / n > 0.95 && side(v.terms.halfway) > 0.95,
+                        "that seen from the left n and H show at nearly their full length");
+             expectThat(v.terms.nDotH > 0.9, "that at the highlight n lies close to H");
+             return std::vector<double>{};
+         }},
         // Try this first.
         {"docs/lesson.md", "`script/explain --help` lists them all.",
          [] {
@@ -1338,7 +1386,8 @@ std::vector<Claim> claims()
          [] {
              const std::vector<double> f = specularOverATurn(4);
              for (std::size_t press = 16; press <= 20; ++press)
-                 expectThat(f[press] < f[press - 1], "that rim vertex 4's highlight fades with each of the five presses");
+                 expectThat(f[press] < f[press - 1],
+                            "that rim vertex 4's highlight fades with each of the five presses");
              for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9})
                  expectThat(specularOverATurn(i)[20] < 0.01,
                             "that no other vertex has a highlight after the five presses: the highlight does not move");
@@ -1350,8 +1399,9 @@ std::vector<Claim> claims()
              expectThat(white(t.rgb), "that rim vertex 4 is white after 15 presses");
              return std::vector<double>{4, t.nDotH, t.nDotH, 20, t.specularFactor};
          }},
-        {"docs/lesson.md", "`script/explain --shininess 80 15*Right`): the factor drops to {}, and the highlight shrinks and "
-                           "dims.",
+        {"docs/lesson.md",
+         "`script/explain --shininess 80 15*Right`): the factor drops to {}, and the highlight shrinks and "
+         "dims.",
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
              const model::Variant sharp = tools::variantOf({"--shininess", "80"});
@@ -1370,8 +1420,7 @@ std::vector<Claim> claims()
              expectThat(litB < litA && brightestB < brightestA, "that the highlight of shininess 80 shrinks and dims");
              return std::vector<double>{vertex(at(kRight15, sharp), rim(4)).terms.specularFactor};
          }},
-        {"docs/lesson.md",
-         "the highlight of shininess {} is white again, on {} pixels of the {}x{} picture.",
+        {"docs/lesson.md", "the highlight of shininess {} is white again, on {} pixels of the {}x{} picture.",
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
              const model::Picture p =
@@ -1381,7 +1430,8 @@ std::vector<Claim> claims()
         // The equation worked at one vertex.
         {"docs/lesson.md",
          "For rim vertex {} in the first frame, n·L is {} and the specular factor {}, so its red is {} + {} + {} + {} "
-         "= {}, its green {} + {} + {} = {} and its blue {} + {} × {} + {} = {}; times {} and rounded, that is ({}, {}, "
+         "= {}, its green {} + {} + {} = {} and its blue {} + {} × {} + {} = {}; times {} and rounded, that is "
+         "({}, {}, "
          "{}), the colour `script/explain` prints for it.",
          [] {
              const model::Terms t = vertex(at({}), rim(4)).terms;
@@ -1421,8 +1471,13 @@ std::vector<Claim> claims()
                             "that every normal of the uniformly scaled cone comes out as long as the apex's");
              expectThat(white(vertex(e, rim(4)).terms.rgb) && white(vertex(e, rim(5)).terms.rgb),
                         "that rim vertices 4 and 5 burn white under the scale of 0.6");
-             return std::vector<double>{0.6, length(e.vertices[0].normal), 4, vertex(e, rim(4)).terms.nDotL,
-                                        vertex(e, rim(4)).terms.specularFactor, 4, 5};
+             return std::vector<double>{0.6,
+                                        length(e.vertices[0].normal),
+                                        4,
+                                        vertex(e, rim(4)).terms.nDotL,
+                                        vertex(e, rim(4)).terms.specularFactor,
+                                        4,
+                                        5};
          }},
         {"docs/lesson.md",
          "matrix, the one that brings the normal ({}, {}, {}) back to unit length (here {}), and for a uniform scale "
@@ -1524,8 +1579,7 @@ std::vector<Claim> claims()
                          return o;
                  throw std::invalid_argument("no option " + name);
              };
-             const tools::VariantOption s = option("shininess"), e = option("spot-exponent"),
-                                        c = option("spot-cutoff");
+             const tools::VariantOption s = option("shininess"), e = option("spot-exponent"), c = option("spot-cutoff");
              bool refused = false;
              try {
                  tools::variantOf({"--shininess", "200"});
@@ -1633,7 +1687,8 @@ std::vector<Claim> claims()
              return std::vector<double>{d, d, d};
          }},
         {"docs/lesson.md",
-         "at GL's default every unlit vertex would show ({}, {}, {}) instead of ({}, {}, {}), and rim vertex {} ({}, {}, "
+         "at GL's default every unlit vertex would show ({}, {}, {}) instead of ({}, {}, {}), and rim vertex {} "
+         "({}, {}, "
          "{}) instead of ({}, {}, {}).",
          [] {
              const model::Explanation plain = at(kRight15),
@@ -1643,9 +1698,18 @@ std::vector<Claim> claims()
                  if (v.terms.nDotL <= 0)
                      expectThat(v.terms.rgb == dark, "that every unlit vertex shows the same colour");
              const harness::Rgb a = vertex(e, rim(5)).terms.rgb, b = vertex(plain, rim(5)).terms.rgb;
-             return std::vector<double>{double(dark.r),   double(dark.g),   double(dark.b), double(before.r),
-                                        double(before.g), double(before.b), 5,              double(a.r),
-                                        double(a.g),      double(a.b),      double(b.r),    double(b.g),
+             return std::vector<double>{double(dark.r),
+                                        double(dark.g),
+                                        double(dark.b),
+                                        double(before.r),
+                                        double(before.g),
+                                        double(before.b),
+                                        5,
+                                        double(a.r),
+                                        double(a.g),
+                                        double(a.b),
+                                        double(b.r),
+                                        double(b.g),
                                         double(b.b)};
          }},
         {"docs/lesson.md", "an unlit vertex there shows ({}, {}, {}), not the emission's ({}, {}, {}).",
@@ -1658,7 +1722,7 @@ std::vector<Claim> claims()
              expectThat(t.ambientLight == model::Triple{0, 0, 0} && t.ambientScene[0] > 0,
                         "that outside the spot the light's ambient term goes and the global one stays");
              const auto byte = [](double c) { return std::floor(std::clamp(c, 0.0, 1.0) * 255.0 + 0.5); };
-             return std::vector<double>{double(t.rgb.r),    double(t.rgb.g),    double(t.rgb.b),
+             return std::vector<double>{double(t.rgb.r),     double(t.rgb.g),     double(t.rgb.b),
                                         byte(t.emission[0]), byte(t.emission[1]), byte(t.emission[2])};
          }},
         {"docs/lesson.md", "after {} presses rim vertex {}'s sum is {} in red, clamped to {},",
@@ -1689,8 +1753,15 @@ std::vector<Claim> claims()
                  expectThat(e0.vertices[i].terms.rgb == e1.vertices[i].terms.rgb,
                             "that at a vertex nothing changes with the specular kept apart");
              const harness::Rgb c0 = e0.centres[4].gouraud, c1 = e1.centres[4].gouraud;
-             return std::vector<double>{vertex(e0, rim(4)).terms.specular[0], double(brighter), double(most), 4,
-                                        double(c0.r), double(c0.g), double(c0.b), double(c1.r), double(c1.g),
+             return std::vector<double>{vertex(e0, rim(4)).terms.specular[0],
+                                        double(brighter),
+                                        double(most),
+                                        4,
+                                        double(c0.r),
+                                        double(c0.g),
+                                        double(c0.b),
+                                        double(c1.r),
+                                        double(c1.g),
                                         double(c1.b)};
          }},
         // Colour.
@@ -1703,8 +1774,15 @@ std::vector<Claim> claims()
                            tools::variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse", "1,0.5,0.2"})),
                         rim(4))
                      .terms;
-             return std::vector<double>{m[0], m[1], m[2], l[0], l[1], l[2], t.diffuse[0] / t.nDotL,
-                                        t.diffuse[1] / t.nDotL, t.diffuse[2] / t.nDotL};
+             return std::vector<double>{m[0],
+                                        m[1],
+                                        m[2],
+                                        l[0],
+                                        l[1],
+                                        l[2],
+                                        t.diffuse[0] / t.nDotL,
+                                        t.diffuse[1] / t.nDotL,
+                                        t.diffuse[2] / t.nDotL};
          }},
         {"docs/lesson.md",
          "A coloured specular material ({}, {}, {}) under a cyan specular light ({}, {}, {}) makes a highlight of "
@@ -1715,8 +1793,15 @@ std::vector<Claim> claims()
                            tools::variantOf({"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"})),
                         rim(4))
                      .terms;
-             return std::vector<double>{1, 0.8, 0.2, 0.5, 1, 1, t.specular[0] / t.specularFactor,
-                                        t.specular[1] / t.specularFactor, t.specular[2] / t.specularFactor};
+             return std::vector<double>{1,
+                                        0.8,
+                                        0.2,
+                                        0.5,
+                                        1,
+                                        1,
+                                        t.specular[0] / t.specularFactor,
+                                        t.specular[1] / t.specularFactor,
+                                        t.specular[2] / t.specularFactor};
          }},
         {"docs/lesson.md", "since the red diffuse light adds to it: rim vertex {} shows ({}, {}, {}).",
          [] {
@@ -1827,8 +1912,15 @@ std::vector<Claim> claims()
              const model::Variant v = tools::variantOf({"--light-position", lightPositionAround(72)});
              const double segment = 360.0 / v.segments;
              const double radius = std::hypot(v.lightPosition[0], v.lightPosition[2]);
-             return std::vector<double>{elevation(above2.gouraud), 20, radius, v.lightPosition[1], 72, 108,
-                                        72 / segment, 108 / segment, segment};
+             return std::vector<double>{elevation(above2.gouraud),
+                                        20,
+                                        radius,
+                                        v.lightPosition[1],
+                                        72,
+                                        108,
+                                        72 / segment,
+                                        108 / segment,
+                                        segment};
          }},
         {"docs/lesson.md",
          "with the light at {} degrees rim vertex {}'s specular factor is {}, and the cone's brightest pixel is at rim "
@@ -1887,16 +1979,16 @@ std::vector<Claim> claims()
          "light's pale yellow ({}, {}, {}).",
          [first] {
              const model::Variant v;
-             return std::vector<double>{4, 5, nDotL(first(), 4), nDotL(first(), 5), v.lightDiffuse[0],
-                                        v.lightDiffuse[1], v.lightDiffuse[2]};
+             return std::vector<double>{
+                 4, 5, nDotL(first(), 4), nDotL(first(), 5), v.lightDiffuse[0], v.lightDiffuse[1], v.lightDiffuse[2]};
          }},
         {"docs/lesson.md",
          "Every other vertex has n·L below {} and gets only the emission and ambient floor: ({}, {}, {}), the dark "
          "red-grey ({}, {}, {}).",
          [first] {
              const model::Terms& t = vertex(first(), rim(0)).terms;
-             return std::vector<double>{0, t.sum[0], t.sum[1], t.sum[2], double(t.rgb.r), double(t.rgb.g),
-                                        double(t.rgb.b)};
+             return std::vector<double>{
+                 0, t.sum[0], t.sum[1], t.sum[2], double(t.rgb.r), double(t.rgb.g), double(t.rgb.b)};
          }},
         {"docs/lesson.md", "At rim vertex {}, n·H is {}, and {}^{} is {}:",
          [] {
@@ -1959,7 +2051,7 @@ std::pair<double, int> written(std::string text)
     return {std::stod(text), point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1)};
 }
 
-} // namespace
+}  // namespace
 
 TEST(Docs, EveryNumberInTheProseIsTheModels)
 {
@@ -1992,8 +2084,9 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
                     << " where the model gives " << expected << " (number " << n + 1 << " of the sentence)";
             }
         }
-        EXPECT_GT(found, 0) << claim.document << " has no sentence \"" << claim.sentence
-                            << "\" ({} for a number): if it was reworded, reword its claim in tests/docs_claims_test.cpp";
+        EXPECT_GT(found, 0)
+            << claim.document << " has no sentence \"" << claim.sentence
+            << "\" ({} for a number): if it was reworded, reword its claim in tests/docs_claims_test.cpp";
         if (placeholders == 0 && !numbers.empty())
             ADD_FAILURE() << "the sentence \"" << claim.sentence << "\" is false by the model";
     }

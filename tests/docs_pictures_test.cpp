@@ -83,8 +83,8 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
                 EXPECT_LE(worstDifference((*frames)[f], expected[f]), kQuantised)
                     << "the " << which << " animation's frame " << f << " differs from the model's picture after "
                     << presses[f] << " presses";
-                EXPECT_EQ((*times)[f], 10) << "the " << which << " animation's frame " << f
-                                           << " is not shown for a tenth of a second";
+                EXPECT_EQ((*times)[f], 10)
+                    << "the " << which << " animation's frame " << f << " is not shown for a tenth of a second";
             }
         }
         return;
@@ -99,11 +99,16 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
     } else if (c.kind == "figure") {
         // The labels and arrows are drawn alike on both; under them is the
         // pose's picture, which the explain tool checked against the model.
+        // The view from the left beside it is drawn from the model alone.
         const model::Picture edges = model::render(turns(c), pose.width, pose.height, v);
-        const model::PictureCheck same =
-            model::checkPicture(kept, made, edges, "the figure made now", name + "-committed");
+        const model::PictureCheck same = model::checkPicture(panel(kept, pose, 0, 0), panel(made, pose, 0, 0), edges,
+                                                             "the figure made now", name + "-committed");
         EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the figure made now: remake it "
                                   << "with the command beside it; " << same.report;
+        const model::PictureCheck side = model::checkIdentical(panel(kept, pose, 1, 0), panel(made, pose, 1, 0),
+                                                               "the side view made now", name + "-side");
+        EXPECT_TRUE(side.matches) << "the committed " << image << "'s side view differs from the one made now: "
+                                  << "remake it with the command beside it; " << side.report;
     } else if (c.kind == "sheet") {
         // GL's frame (or for a variant GL cannot draw, the model's), the
         // model's picture (or GL's in place of it) and the terms; the
@@ -131,9 +136,8 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
     } else if (c.kind == "difference") {
         // litcone's picture and the variant's; the difference panel, which
         // amplifies the renderer's rounding too, is left out, as on the sheet.
-        expectBoth(panel(made, pose, 0, 0), panel(kept, pose, 0, 0),
-                   model::render(turns(c), pose.width, pose.height), image + "'s panel of litcone's picture",
-                   name + "-litcone");
+        expectBoth(panel(made, pose, 0, 0), panel(kept, pose, 0, 0), model::render(turns(c), pose.width, pose.height),
+                   image + "'s panel of litcone's picture", name + "-litcone");
         expectBoth(panel(made, pose, 1, 0), panel(kept, pose, 1, 0),
                    model::render(turns(c), pose.width, pose.height, v), image + "'s panel of the variant",
                    name + "-variant");
@@ -183,4 +187,4 @@ TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
     EXPECT_GT(checked, 0) << "no pictures found under docs/";
 }
 
-} // namespace
+}  // namespace

@@ -33,7 +33,6 @@ std::vector<std::string> split(const std::string& text)
     return words;
 }
 
-
 Command command(const std::string& tool, const std::vector<std::string>& words)
 {
     Command c;
@@ -65,12 +64,12 @@ Command command(const std::string& tool, const std::vector<std::string>& words)
         } else if (tools::readOption(argc, argv.data(), i, "plot", value)) {
             c.image = value;
             c.kind = "plot";
-        }
-        else if (tools::readOption(argc, argv.data(), i, "every", value))
+        } else if (tools::readOption(argc, argv.data(), i, "every", value))
             c.every = std::stoi(value);
         else if (tool == "snapshot" && c.image.empty())
             c.image = argv[static_cast<std::size_t>(i)];
-        else if (std::string(argv[static_cast<std::size_t>(i)]) != "--markdown")
+        else if (std::string(argv[static_cast<std::size_t>(i)]) != "--markdown"
+                 && std::string(argv[static_cast<std::size_t>(i)]) != "--facing")
             keys.push_back(argv[static_cast<std::size_t>(i)]);
     }
     tools::readKeys(keys, c.pose);
@@ -107,7 +106,6 @@ model::Matrix turns(const Command& c)
     return model::turnsAfter(c.pose.keys);
 }
 
-
 harness::Image panel(const harness::Image& sheet, const tools::Pose& pose, int column, int row)
 {
     constexpr int gap = 8;
@@ -137,4 +135,4 @@ std::vector<std::string> firstPresses(const tools::Pose& pose, std::size_t count
     return {pose.keys.begin(), pose.keys.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-} // namespace docs
+}  // namespace docs

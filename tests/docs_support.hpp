@@ -25,8 +25,8 @@ std::vector<std::string> split(const std::string& text);
 // A command of the documents: which tool, the file it makes under docs/ and
 // the words for it, and the pose and variant that the words give.
 struct Command {
-    std::string tool;  // "snapshot" or "explain"
-    std::string image; // docs/NAME.png or .gif
+    std::string tool;   // "snapshot" or "explain"
+    std::string image;  // docs/NAME.png or .gif
     std::vector<std::string> words;
     tools::Pose pose;
     model::Variant variant;
@@ -59,4 +59,4 @@ int worstDifference(const harness::Image& a, const model::Picture& b);
 
 std::vector<std::string> firstPresses(const tools::Pose& pose, std::size_t count);
 
-} // namespace docs
+}  // namespace docs

@@ -98,8 +98,8 @@ TEST(Docs, EveryTableIsWhatTheCommandBesideItPrints)
                         same =
                             same && (k == shows ? closeEnough(nowCells[k], thenCells[k]) : nowCells[k] == thenCells[k]);
                 }
-                EXPECT_TRUE(same) << "line " << i + 1 << " of the output: the command prints\n  " << now
-                                  << "\nwhere " << document << " has\n  " << then
+                EXPECT_TRUE(same) << "line " << i + 1 << " of the output: the command prints\n  " << now << "\nwhere "
+                                  << document << " has\n  " << then
                                   << "\n(if the program or the tool changed on purpose, paste the new output)";
             }
             ++checked;
@@ -108,4 +108,4 @@ TEST(Docs, EveryTableIsWhatTheCommandBesideItPrints)
     EXPECT_GT(checked, 0) << "no script/explain output found in the documents";
 }
 
-} // namespace
+}  // namespace

@@ -33,7 +33,7 @@ void PrintTo(const BadCall& call, std::ostream* out)
     *out << call.name;
 }
 
-class ExplainRefusal : public ::testing::TestWithParam<BadCall> {};
+class ExplainRefusal : public ::testing::TestWithParam<BadCall> { };
 
 TEST_P(ExplainRefusal, NamesTheFaultAndLeavesNoFile)
 {
@@ -42,8 +42,8 @@ TEST_P(ExplainRefusal, NamesTheFaultAndLeavesNoFile)
     fs::create_directories(directory);
     std::vector<std::string> arguments;
     for (const std::string& word : call.words)
-        arguments.push_back(word == "@"        ? (directory / "sheet.png").string()
-                            : word == "@.jpg"  ? (directory / "sheet.jpg").string()
+        arguments.push_back(word == "@"          ? (directory / "sheet.png").string()
+                            : word == "@.jpg"    ? (directory / "sheet.jpg").string()
                             : word == "@dir.png" ? (directory / "made.png").string()
                                                  : word);
     if (std::find(call.words.begin(), call.words.end(), "@dir.png") != call.words.end())
@@ -67,13 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"bad_size", {"--size", "800by600"}, "not a window size: \"800by600\""},
         BadCall{"missing_size", {"--size"}, "--size needs a value"},
         BadCall{"bad_shininess", {"--shininess", "shiny"}, "not a number for --shininess: \"shiny\""},
-        BadCall{"shininess_out_of_range", {"--shininess", "200"},
+        BadCall{"shininess_out_of_range",
+                {"--shininess", "200"},
                 "out of range for --shininess: 200 (a number from 0 to 128): GL refuses any other shininess with "
                 "GL_INVALID_VALUE and keeps the one it had"},
         BadCall{"zero_scale", {"--scale", "1,0,1"}, "--scale needs factors other than 0"},
         BadCall{"scale_too_large", {"--scale", "1,20,1"}, "out of range for --scale: 20"},
-        BadCall{"unknown_highlight", {"--highlight", "gouraud"}, "not a value for --highlight: \"gouraud\" (use blinn, phong)"},
-        BadCall{"second_light_colour_out_of_range", {"--second-light-color", "1,1.5,1"},
+        BadCall{"unknown_highlight",
+                {"--highlight", "gouraud"},
+                "not a value for --highlight: \"gouraud\" (use blinn, phong)"},
+        BadCall{"second_light_colour_out_of_range",
+                {"--second-light-color", "1,1.5,1"},
                 "out of range for --second-light-color: 1.5"},
         BadCall{"too_few_segments", {"--segments=2"}, "out of range for --segments: 2"},
         BadCall{"bad_shading", {"--shading", "phong"}, "not a value for --shading: \"phong\""},
@@ -92,12 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"picture_with_an_empty_name", {"--picture", ""}, "--picture needs a file name, not an empty one"},
         BadCall{"picture_named_like_an_option", {"--figure", "--quiet"}, "looks like an option"},
         BadCall{"picture_not_a_png", {"--picture", "@.jpg"}, "only PNG pictures are written"},
-        BadCall{
-            "two_pictures", {"--picture", "@", "--sheet", "@"},
-            "give one of --picture, --sheet, --figure, --difference and --plot"},
+        BadCall{"two_pictures",
+                {"--picture", "@", "--sheet", "@"},
+                "give one of --picture, --sheet, --figure, --difference and --plot"},
+        BadCall{"facing_with_a_picture", {"--facing", "--picture", "@"}, "--facing shortens the tables of one pose"},
         BadCall{"difference_and_figure", {"--difference", "@", "--figure", "@"}, "give one of --picture"},
         BadCall{"difference_not_png", {"--difference", "@.jpg", "--scale", "1,2,1"}, "only PNG pictures are written"},
-        BadCall{"difference_with_every", {"--difference", "@", "--every", "2", "4*Right"},
+        BadCall{"difference_with_every",
+                {"--difference", "@", "--every", "2", "4*Right"},
                 "--every makes a row of pictures: give it with --picture"},
         BadCall{"every_without_picture", {"--every", "5", "10*Right"}, "--every makes a row of pictures"},
         BadCall{"track_with_picture", {"--track", "--plot", "@"}, "--track prints a table"},
@@ -148,7 +154,7 @@ void PrintTo(const EdgeCall& call, std::ostream* out)
     *out << call.name;
 }
 
-class ExplainEdge : public ::testing::TestWithParam<EdgeCall> {};
+class ExplainEdge : public ::testing::TestWithParam<EdgeCall> { };
 
 std::string trackOf(const std::vector<std::string>& words)
 {
@@ -253,9 +259,9 @@ TEST(Explain, PrintsEveryVertexTermByTermAsTextAndMarkdown)
 struct Tables {
     const char* name;
     std::vector<std::string> words;
-    std::vector<const char*> expected;  // lines that must be there
-    std::vector<const char*> absent;    // and lines that must not
-    std::vector<const char*> rows = {}; // whole lines that must be there, with runs of spaces as one
+    std::vector<const char*> expected;   // lines that must be there
+    std::vector<const char*> absent;     // and lines that must not
+    std::vector<const char*> rows = {};  // whole lines that must be there, with runs of spaces as one
 };
 
 // The lines of a text, each with its runs of spaces made one.
@@ -280,7 +286,7 @@ void PrintTo(const Tables& t, std::ostream* out)
     *out << t.name;
 }
 
-class ExplainTables : public ::testing::TestWithParam<Tables> {};
+class ExplainTables : public ::testing::TestWithParam<Tables> { };
 
 TEST_P(ExplainTables, PrintTheVariantsOwnNumbers)
 {
@@ -296,7 +302,8 @@ TEST_P(ExplainTables, PrintTheVariantsOwnNumbers)
     const std::vector<std::string> lines = squeezedLines(text);
     for (const char* row : t.rows)
         EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end())
-            << "expected the line \"" << row << "\" in:\n" << text;
+            << "expected the line \"" << row << "\" in:\n"
+            << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,6 +361,16 @@ INSTANTIATE_TEST_SUITE_P(
                {"--scale", "2,2,2", "--normalize", "rescale"},
                {"makes them unit length only for a uniform scale", "(0.000, 1.000, 0.000)    1.000"},
                {}},
+        // --facing: the vertices that face the light, one line for the rest;
+        // with attenuation the rest differ in their ambient term, and all
+        // are listed.
+        Tables{"facing",
+               {"--facing", "10*Down"},
+               {"The other 9 vertices face away from the light (n·L <= 0) and are not the nearest to H: each is the "
+                "floor of emission and ambient light, (77, 51, 51)."},
+               {}},
+        Tables{
+            "facing_with_attenuation", {"--facing", "--attenuation", "1,0.5,0", "10*Down"}, {"rim 9 "}, {"The other"}},
         Tables{"separate_specular", {"--color-control", "separate"}, {"GL_SEPARATE_SPECULAR_COLOR"}, {"|n|"}},
         // The light moved in front of the cone, seen from 40 degrees above:
         // (0, 1, 1.5) turned 40 degrees about x.
@@ -397,7 +414,12 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
         // One side as litcone's own: the window is still resized.
         {"wide.png", {"--size", "800x300", "--picture", path("wide.png")}, 800, 300},
         {"tall.png", {"--size", "300x600", "--picture", path("tall.png")}, 300, 600},
-        {"figure.png", {"--size", "200x150", "--figure", path("figure.png"), "5*Down"}, 200, 150},
+        // The pose and its side view.
+        {"figure.png", {"--size", "200x150", "--figure", path("figure.png"), "5*Down"}, 2 * 200 + 3 * 8, 150 + 2 * 8},
+        {"difference.png",
+         {"--size", "200x150", "--two-sided", "on", "--difference", path("difference.png")},
+         3 * 200 + 4 * 8,
+         150 + 2 * 8},
         {"row.png", {"--size", "100x75", "--every", "2", "--picture", path("row.png"), "5*Right"}, 4 * 100 + 5 * 8, -1},
         {"plot.png", {"--size", "320x160", "--plot", path("plot.png"), "30*Right"}, 320, 160},
         // Peaks of 0.18 and 0.22 only: still plotted.
@@ -433,4 +455,4 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
                                "it is black";
 }
 
-} // namespace
+}  // namespace

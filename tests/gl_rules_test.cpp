@@ -106,14 +106,13 @@ GLfloat before(Parameter p)
     return p == Parameter::SpotCutoff ? 45.0f : 20.0f;
 }
 
-class GlRefuses : public GlRules, public ::testing::WithParamInterface<Value> {};
+class GlRefuses : public GlRules, public ::testing::WithParamInterface<Value> { };
 
 TEST_P(GlRefuses, WhatTheToolsRefuse)
 {
     const Value& v = GetParam();
     const GLfloat value = std::stof(v.glValue ? v.glValue : v.text);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) { }
     set(v.parameter, before(v.parameter));
     set(v.parameter, value);
     const GLenum error = glGetError();
@@ -139,32 +138,31 @@ TEST_P(GlRefuses, WhatTheToolsRefuse)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, GlRefuses,
-    ::testing::Values(Value{Parameter::Shininess, "--shininess", "0", true},
-                      Value{Parameter::Shininess, "--shininess", "128", true},
-                      Value{Parameter::Shininess, "--shininess", "12.5", true},
-                      Value{Parameter::Shininess, "--shininess", "128.5", false},
-                      Value{Parameter::Shininess, "--shininess", "200", false},
-                      Value{Parameter::Shininess, "--shininess", "-1", false},
-                      Value{Parameter::SpotCutoff, "--spot-cutoff", "0", true},
-                      Value{Parameter::SpotCutoff, "--spot-cutoff", "90", true},
-                      Value{Parameter::SpotCutoff, "--spot-cutoff", "180", true},
-                      Value{Parameter::SpotCutoff, "--spot-cutoff", "90.5", false},
-                      Value{Parameter::SpotCutoff, "--spot-cutoff", "120", false},
-                      Value{Parameter::SpotCutoff, "--spot-cutoff", "179.9", false},
-                      Value{Parameter::SpotCutoff, "--spot-cutoff", "-1", false},
-                      Value{Parameter::SpotExponent, "--spot-exponent", "128", true},
-                      Value{Parameter::SpotExponent, "--spot-exponent", "129", false},
-                      Value{Parameter::SpotExponent, "--spot-exponent", "-0.5", false},
-                      Value{Parameter::LinearAttenuation, "--attenuation", "1,-1,0", false, "-1"}),
-    [](const auto& test) {
-        std::string name = std::string(test.param.option).substr(2) + "_" + test.param.text;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Values, GlRefuses,
+                         ::testing::Values(Value{Parameter::Shininess, "--shininess", "0", true},
+                                           Value{Parameter::Shininess, "--shininess", "128", true},
+                                           Value{Parameter::Shininess, "--shininess", "12.5", true},
+                                           Value{Parameter::Shininess, "--shininess", "128.5", false},
+                                           Value{Parameter::Shininess, "--shininess", "200", false},
+                                           Value{Parameter::Shininess, "--shininess", "-1", false},
+                                           Value{Parameter::SpotCutoff, "--spot-cutoff", "0", true},
+                                           Value{Parameter::SpotCutoff, "--spot-cutoff", "90", true},
+                                           Value{Parameter::SpotCutoff, "--spot-cutoff", "180", true},
+                                           Value{Parameter::SpotCutoff, "--spot-cutoff", "90.5", false},
+                                           Value{Parameter::SpotCutoff, "--spot-cutoff", "120", false},
+                                           Value{Parameter::SpotCutoff, "--spot-cutoff", "179.9", false},
+                                           Value{Parameter::SpotCutoff, "--spot-cutoff", "-1", false},
+                                           Value{Parameter::SpotExponent, "--spot-exponent", "128", true},
+                                           Value{Parameter::SpotExponent, "--spot-exponent", "129", false},
+                                           Value{Parameter::SpotExponent, "--spot-exponent", "-0.5", false},
+                                           Value{Parameter::LinearAttenuation, "--attenuation", "1,-1,0", false, "-1"}),
+                         [](const auto& test) {
+                             std::string name = std::string(test.param.option).substr(2) + "_" + test.param.text;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 // What the lesson says of GL's starting state: at least eight lights, only
 // GL_LIGHT0 white in its diffuse and specular colour (the others black),
@@ -195,4 +193,4 @@ TEST_F(GlRules, StartsWithTheLessonsDefaults)
         EXPECT_FLOAT_EQ(scene[k], 0.2f) << "GL_LIGHT_MODEL_AMBIENT, channel " << k;
 }
 
-} // namespace
+}  // namespace

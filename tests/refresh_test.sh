@@ -2,7 +2,8 @@
 # refresh_test.sh SOURCE_DIR TOOLS_DIR WORK_DIR
 # tools/refresh_documents.py on a small document in WORK_DIR: its picture
 # command makes the picture, its pasted output becomes what the tool prints
-# now, a second run changes nothing, and a command that fails stops the run
+# now, a second run changes neither (the picture shows the same), and a
+# command that fails stops the run
 # with its message and leaves the document as it was.
 set -euo pipefail
 source=$1 tools=$2 work=$3
@@ -23,9 +24,12 @@ DOC
 expected=$(cd "$work" && "$tools/litcone-explain" --size 80x60 --shininess 5 2*Down)
 got=$(sed -n '/^The output of/,/<!-- end of output -->/p' "$work/docs/page.md" | sed '1,2d;$d')
 [ "$got" = "$expected" ] || fail "expected the pasted output to be the tool's, saw: $got"
-before=$(stat -c %Y.%i "$work/docs/page.md")
+[ "$(stat -c %a "$work/docs/flat.png")" = "$(umask -S >/dev/null; printf '%o' $((0666 & ~$(umask))))" ] ||
+    fail "expected the new picture to have a new file's permission bits, saw $(stat -c %a "$work/docs/flat.png")"
+before=$(stat -c %Y.%i "$work/docs/page.md") picture=$(stat -c %Y.%i "$work/docs/flat.png")
 /usr/bin/python3 "$source/tools/refresh_documents.py" "$work" "$tools" docs/page.md >/dev/null
 [ "$(stat -c %Y.%i "$work/docs/page.md")" = "$before" ] || fail "a second run rewrote an unchanged document"
+[ "$(stat -c %Y.%i "$work/docs/flat.png")" = "$picture" ] || fail "a second run replaced a picture that shows the same"
 
 printf 'Bad: `script/explain --picture docs/bad.png --shininess 200`.\n\nThe output of `script/explain --size 80x60`:\n\nold\n<!-- end of output -->\n' \
     >"$work/docs/bad.md"

@@ -36,7 +36,7 @@ std::string joined(const std::vector<std::string>& words)
     return text;
 }
 
-class Variant : public ::testing::TestWithParam<Case> {};
+class Variant : public ::testing::TestWithParam<Case> { };
 
 TEST_P(Variant, GlDrawsWhatTheModelSays)
 {
@@ -138,13 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"scene_ambient_default_start", {"--scene-ambient", "0.2,0.2,0.2"}, {}},
         Case{"scene_ambient_coloured_highlight", {"--scene-ambient", "0,0.3,0.6"}, {"15*Right"}},
         Case{"separate_specular_highlight", {"--color-control", "separate"}, {"15*Right"}},
-        Case{"separate_specular_coloured", {"--color-control", "separate", "--light-diffuse", "1,0.4,0.2"},
+        Case{"separate_specular_coloured",
+             {"--color-control", "separate", "--light-diffuse", "1,0.4,0.2"},
              {"15*Right", "5*Down"}},
         // A second light, on the other side, turning with the cone.
         Case{"second_light_start", {"--second-light", "on"}, {}},
         Case{"second_light_turned", {"--second-light", "on"}, {"25*Left", "10*Down"}},
-        Case{"second_light_moved_white", {"--second-light", "on", "--second-light-position", "0.2,1,0.9",
-                                          "--second-light-color", "1,1,1"},
+        Case{"second_light_moved_white",
+             {"--second-light", "on", "--second-light-position", "0.2,1,0.9", "--second-light-color", "1,1,1"},
              {"20*Right"}},
         // A scaled cone: its normals go through the inverse transpose, and
         // GL_RESCALE_NORMAL or GL_NORMALIZE make them unit length again, or not.
@@ -163,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"front_face_cw_two_sided_start", {"--front-face", "cw", "--two-sided", "on"}, {}, false},
         Case{"front_face_cw_two_sided_from_above", {"--front-face", "cw", "--two-sided", "on"}, {"30*Down"}, false},
         Case{"front_face_cw_two_sided_from_below", {"--front-face", "cw", "--two-sided", "on"}, {"30*Up"}},
-        Case{"front_face_cw_two_sided_inside_light", {"--front-face", "cw", "--two-sided", "on", "--light-position",
-                                                      "0,0.2,0"},
+        Case{"front_face_cw_two_sided_inside_light",
+             {"--front-face", "cw", "--two-sided", "on", "--light-position", "0,0.2,0"},
              {"30*Up"}},
         Case{"front_face_cw_cull_back_from_below", {"--front-face", "cw", "--cull", "back"}, {"30*Up"}},
         Case{"front_face_cw_alone", {"--front-face", "cw"}, {"20*Right"}, false},
@@ -188,7 +189,7 @@ void PrintTo(const BadSetting& b, std::ostream* out)
     *out << b.name;
 }
 
-class VariantSetting : public ::testing::TestWithParam<BadSetting> {};
+class VariantSetting : public ::testing::TestWithParam<BadSetting> { };
 
 TEST_P(VariantSetting, IsRefusedBeforeAnyFrame)
 {
@@ -229,4 +230,4 @@ INSTANTIATE_TEST_SUITE_P(
         BadSetting{"flat_scale", "scale=1,0,1", "--scale needs factors other than 0"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-} // namespace
+}  // namespace

@@ -1,4 +1,4 @@
-// litcone-explain [--size WxH] [--markdown] [VARIANT OPTION ...] [KEY ...]
+// litcone-explain [--size WxH] [--markdown] [--facing] [VARIANT OPTION ...] [KEY ...]
 // litcone-explain --track [--size WxH] [VARIANT OPTION ...] [KEY ...]
 // litcone-explain --picture|--sheet|--figure|--difference OUT.png [--every N] [--size WxH] [VARIANT OPTION ...]
 //                 [KEY ...]
@@ -9,7 +9,10 @@
 // screen, its normal, n·L, n·H and the specular factor, the colour's terms
 // and their sum, and next to each shown vertex the colour that GL really
 // shows there beside the model's. With flat shading or lighting at every
-// pixel it also prints what each triangle shows.
+// pixel it also prints what each triangle shows. With --facing the term
+// tables list only the vertices that face the light (and the one nearest
+// the halfway vector), and one line for all the others, which share the
+// floor of emission and ambient light.
 //
 // --track prints, for the pose before the first press and after each press,
 // every vertex's specular factor: how a highlight comes and goes; --plot
@@ -21,7 +24,9 @@
 // every N presses. --sheet writes six panels: that picture, the model's,
 // their difference (amplified 16 times), and the colours that emission and
 // ambient, diffuse and specular light each add. --figure writes the picture
-// with its vertices labelled and n, L and H drawn where they matter.
+// with its vertices labelled and n, L and H drawn where they matter, and
+// beside it the same vectors seen from the left, where they are not
+// foreshortened.
 // --difference writes three panels: litcone's own picture of the pose, the
 // variant's, and their difference amplified 16 times, for a change too
 // small to see side by side.
@@ -56,7 +61,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [VARIANT OPTION ...] [KEY ...]\n"
+    "usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [--facing] [VARIANT OPTION ...] [KEY ...]\n"
     "       litcone-explain --track [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
     "       litcone-explain --picture|--sheet|--figure|--difference OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
     "                       [VARIANT OPTION ...] [KEY ...]\n"
@@ -66,13 +71,15 @@ constexpr const char* kUsage =
     "  --picture: the pose's picture (--every N: one every N presses, in a row); --sheet: the six-panel\n"
     "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn; --difference:\n"
     "  litcone's picture, the variant's and their difference, amplified 16 times; --track: every\n"
-    "  vertex's specular factor after each press; --plot: those that have one, drawn by gnuplot\n";
+    "  vertex's specular factor after each press; --plot: those that have one, drawn by gnuplot;\n"
+    "  --facing: the term tables list the vertices that face the light and one line for the rest\n";
 
 enum class Output { Tables, Track, Picture, Sheet, Figure, Difference, Plot };
 
 struct Request {
     tools::Pose pose;
     bool markdown = false;
+    bool facing = false;  // the tables list only the vertices that face the light
     Output output = Output::Tables;
     std::string path;
     int every = 0;
@@ -89,8 +96,10 @@ std::string pictureName(const std::string& option, const std::string& name)
     if (name == "-")
         return name;
     if (name.front() == '-')
-        throw std::invalid_argument(option + " " + name + ": a file name that starts with - looks like an option "
-                                    "(write ./" + name + " if it is meant)");
+        throw std::invalid_argument(option + " " + name
+                                    + ": a file name that starts with - looks like an option "
+                                      "(write ./"
+                                    + name + " if it is meant)");
     std::string extension = name.size() >= 4 ? name.substr(name.size() - 4) : "";
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -133,6 +142,8 @@ Request parse(int argc, char** argv)
         };
         if (word == "--markdown") {
             request.markdown = true;
+        } else if (word == "--facing") {
+            request.facing = true;
         } else if (word == "--track") {
             track = true;
         } else if (tools::readOption(argc, argv, i, "picture", value)) {
@@ -159,6 +170,9 @@ Request parse(int argc, char** argv)
         request.output = Output::Track;
     if (request.every > 0 && request.output != Output::Picture)
         throw std::invalid_argument("--every makes a row of pictures: give it with --picture");
+    if (request.facing && request.output != Output::Tables)
+        throw std::invalid_argument("--facing shortens the tables of one pose: it takes no --track, --picture, "
+                                    "--sheet, --figure, --difference or --plot");
     if (request.markdown && request.output != Output::Tables)
         throw std::invalid_argument("--markdown formats the tables of one pose: it takes no --track, --picture, "
                                     "--sheet, --figure, --difference or --plot");
@@ -173,10 +187,10 @@ Request parse(int argc, char** argv)
         const std::size_t fit = picturesInARow(request.pose.width, request.pose.height);
         if (pictures > fit)
             throw std::invalid_argument("a row of " + std::to_string(pictures) + " pictures of "
-                                        + std::to_string(request.pose.width) + "x"
-                                        + std::to_string(request.pose.height) + " is too large: at most "
-                                        + std::to_string(fit) + " fit (give a larger --every, fewer presses or a "
-                                        "smaller --size)");
+                                        + std::to_string(request.pose.width) + "x" + std::to_string(request.pose.height)
+                                        + " is too large: at most " + std::to_string(fit)
+                                        + " fit (give a larger --every, fewer presses or a "
+                                          "smaller --size)");
     }
     return request;
 }
@@ -244,7 +258,7 @@ std::string place(const model::ScreenPoint& point)
 // A table, printed with aligned columns or as Markdown.
 class Table {
 public:
-    explicit Table(std::vector<std::string> headings) : rows_{std::move(headings)} {}
+    explicit Table(std::vector<std::string> headings) : rows_{std::move(headings)} { }
     void add(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
 
     void print(Text& out, bool markdown) const
@@ -334,11 +348,12 @@ void printLight(Text& out, const Request& request, const model::Explanation& exp
                      "infinity, %s.\n",
                 space.c_str(), triple(explanation.light).c_str(), place(explanation.marker).c_str());
     if (explanation.secondLight)
-        out.add("The second light (GL_LIGHT1, light 1 in the tables) is at %s, its marker %s; it has no attenuation or spot cone, and its "
-                "terms add to the first light's before the sum is clamped.\n",
-                triple(*explanation.secondLight).c_str(), place(*explanation.secondMarker).c_str());
+        out.add("The second light (GL_LIGHT1, light 1 in the tables) is at %s, its marker %s; it has no attenuation "
+                "or spot cone, and its terms add to the first light's before the sum is clamped.\n",
+            triple(*explanation.secondLight).c_str(), place(*explanation.secondMarker).c_str());
     if (v.scale != model::Variant{}.scale) {
-        const char* length = v.normalLength == model::NormalLength::Normalize ? "GL_NORMALIZE divides them by it before lighting"
+        const char* length = v.normalLength == model::NormalLength::Normalize
+                                 ? "GL_NORMALIZE divides them by it before lighting"
                              : v.normalLength == model::NormalLength::Rescale
                                  ? "GL_RESCALE_NORMAL scales them by one factor, which makes them unit length only "
                                    "for a uniform scale"
@@ -389,14 +404,40 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
         columns.push_back("attenuation");
     if (spot)
         columns.push_back("spot");
+    // With --facing, the vertices that face the light (and the one nearest
+    // the halfway vector), when all the others share one colour, the floor
+    // of emission and ambient light; else every vertex.
+    std::vector<bool> listed(explanation.vertices.size(), true);
+    std::optional<harness::Rgb> floor;
+    std::size_t left = 0;
+    if (request.facing) {
+        std::fill(listed.begin(), listed.end(), false);
+        for (const std::size_t i : tools::verticesThatMatter(explanation))
+            listed[i] = true;
+        bool one = true;
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (listed[i])
+                continue;
+            ++left;
+            one = one && (!floor || *floor == explanation.vertices[i].terms.rgb);
+            floor = explanation.vertices[i].terms.rgb;
+        }
+        if (!one || !floor) {
+            std::fill(listed.begin(), listed.end(), true);
+            floor.reset();
+        }
+    }
     Table geometry(columns);
-    for (const auto& vertex : explanation.vertices) {
+    for (std::size_t index = 0; index < explanation.vertices.size(); ++index) {
+        const auto& vertex = explanation.vertices[index];
+        if (!listed[index])
+            continue;
         const model::Triple& n = vertex.normal;
         std::vector<std::string> row{vertex.name, place(vertex.screen), triple(n)};
         if (lengths)
             row.push_back(fixed(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), 3));
-        row.insert(row.end(), {fixed(vertex.terms.nDotL, 3), vertex.terms.nDotL > 0 ? "1" : "0",
-                               fixed(vertex.terms.nDotH, 3)});
+        row.insert(row.end(),
+                   {fixed(vertex.terms.nDotL, 3), vertex.terms.nDotL > 0 ? "1" : "0", fixed(vertex.terms.nDotH, 3)});
         if (phong)
             row.push_back(fixed(vertex.terms.rDotV, 3));
         row.push_back(fixed(vertex.terms.specularFactor, 3));
@@ -416,26 +457,37 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
 
     heading(out, "The colour at each vertex, term by term (red, green, blue), and the 8-bit colour GL makes of the sum",
             md);
-    std::vector<std::string> colourColumns{"vertex", "emission", "ambient (light)", "ambient (global)", "diffuse",
-                                           "specular"};
+    std::vector<std::string> colourColumns{"vertex",           "emission", "ambient (light)",
+                                           "ambient (global)", "diffuse",  "specular"};
     if (v.secondLight)
         colourColumns.insert(colourColumns.end(), {"light 1: diffuse", "light 1: specular"});
     colourColumns.insert(colourColumns.end(), {"sum", "RGB"});
     Table colours(colourColumns);
-    for (const auto& vertex : explanation.vertices) {
+    for (std::size_t index = 0; index < explanation.vertices.size(); ++index) {
+        const auto& vertex = explanation.vertices[index];
+        if (!listed[index])
+            continue;
         const model::Terms& t = vertex.terms;
-        std::vector<std::string> row{vertex.name,          triple(t.emission), triple(t.ambientLight),
-                                     triple(t.ambientScene), triple(t.diffuse),  triple(t.specular)};
+        std::vector<std::string> row{
+            vertex.name,       triple(t.emission), triple(t.ambientLight), triple(t.ambientScene),
+            triple(t.diffuse), triple(t.specular)};
         if (v.secondLight)
             row.insert(row.end(), {triple(t.secondDiffuse), triple(t.secondSpecular)});
         row.insert(row.end(), {triple(t.sum), rgb(t.rgb)});
         colours.add(row);
     }
     colours.print(out, md);
+    if (floor) {
+        const std::string note = "The other " + std::to_string(left) + " vertices face away from the light (n·L <= 0) "
+                                 + "and are not the nearest to H: each is the floor of emission and ambient light, "
+                                 + rgb(*floor) + ".";
+        out.add(md ? "\n*%s*\n" : "\n%s\n", note.c_str());
+    }
 
     if (v.twoSided) {
-        heading(out, "Two-sided lighting: each vertex lit with its normal reversed, the colour of the triangles whose "
-                     "back faces the viewer",
+        heading(out,
+                "Two-sided lighting: each vertex lit with its normal reversed, the colour of the triangles whose "
+                "back faces the viewer",
                 md);
         Table back({"vertex", "n·L", "n·H", "specular factor", "sum", "RGB"});
         for (const auto& vertex : explanation.vertices)
@@ -569,7 +621,8 @@ std::string plot(const Request& request)
               "set border lc rgb '#d0d0d0'\nset key tc rgb '#e0e0e0' top right\n"
               "set xlabel 'presses' tc rgb '#e0e0e0'\nset ylabel 'specular factor' tc rgb '#e0e0e0'\n"
               "set xtics tc rgb '#d0d0d0'\nset ytics tc rgb '#d0d0d0'\nset yrange [0:1]\nset grid lc rgb '#505050'\n"
-              "set xrange [0:" << t.factors.size() - 1 << "]\n$track << EOD\n";
+              "set xrange [0:"
+           << t.factors.size() - 1 << "]\n$track << EOD\n";
     std::vector<std::size_t> columns;
     for (std::size_t v = 0; v < t.names.size(); ++v)
         for (const auto& row : t.factors)
@@ -719,7 +772,7 @@ harness::Image row(const Request& request)
     return tools::captionedRow(pictures, captions);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -753,8 +806,18 @@ int main(int argc, char** argv)
             return 0;
         case Output::Figure: {
             const model::Explanation explanation = model::explain(turns, pose.width, pose.height, request.variant);
-            output->commit(
-                harness::encodePng(tools::annotatedFigure(pictureOf(request, pose, explanation.picture), explanation)));
+            // The pose, and beside it the same vectors seen from the left.
+            const harness::Image front =
+                tools::annotatedFigure(pictureOf(request, pose, explanation.picture), explanation);
+            const harness::Image side = tools::sideView(explanation, pose.width, pose.height);
+            constexpr int gap = 8;
+            harness::Image both(2 * pose.width + 3 * gap, pose.height + 2 * gap, {48, 48, 48});
+            for (int y = 0; y < pose.height; ++y)
+                for (int x = 0; x < pose.width; ++x) {
+                    both.at(gap + x, gap + y) = front.at(x, y);
+                    both.at(2 * gap + pose.width + x, gap + y) = side.at(x, y);
+                }
+            output->commit(harness::encodePng(both));
             return 0;
         }
         case Output::Plot:

@@ -115,8 +115,9 @@ void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Colour colou
 const Colour kNormal{1.0, 1.0, 1.0};
 const Colour kToLight{1.0, 0.85, 0.1};
 const Colour kHalfway{0.2, 0.85, 1.0};
+const Colour kToViewer{0.6, 0.6, 0.6};
 
-} // namespace
+}  // namespace
 
 std::vector<std::size_t> verticesThatMatter(const model::Explanation& explanation)
 {
@@ -227,6 +228,100 @@ harness::Image annotatedFigure(const harness::Image& picture, const model::Expla
     return imageOf(surface.get());
 }
 
+harness::Image sideView(const model::Explanation& explanation, int width, int height)
+{
+    const Surface surface = surfaceOf(harness::Image(), width, height, {});
+    const double size = std::clamp(height / 25.0, 9.0, 18.0);
+    const Context context = contextOf(surface.get(), size);
+    cairo_t* cr = context.get();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+
+    // Seen from the left (from -x), eye space's z runs to the right, towards
+    // the viewer, and y up; depth along x is dropped. The view takes in the
+    // vertices, the tips of their arrows, and the light if it is positional
+    // and not far off.
+    const std::vector<std::size_t> matter = verticesThatMatter(explanation);
+    double z0 = 1e9, z1 = -1e9, y0 = 1e9, y1 = -1e9;
+    const auto include = [&](double z, double y) {
+        z0 = std::min(z0, z);
+        z1 = std::max(z1, z);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    };
+    for (const auto& v : explanation.vertices)
+        include(v.position[2], v.position[1]);
+    const auto unit = [](const model::Triple& t) {
+        const double n = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+        return model::Triple{t[0] / n, t[1] / n, t[2] / n};
+    };
+    const model::Triple toViewer{0, 0, 1};
+    for (const std::size_t i : matter) {
+        const auto& v = explanation.vertices[i];
+        for (const model::Triple& d : {unit(v.normal), v.terms.toLight, v.terms.halfway, toViewer})
+            include(v.position[2] + 0.5 * d[2], v.position[1] + 0.5 * d[1]);
+    }
+    const model::Triple& light = explanation.light;
+    const bool showLight = explanation.lightW != 0.0 && std::abs(light[1]) < 3 && std::abs(light[2]) < 3;
+    if (showLight)
+        include(light[2], light[1]);
+    const double margin = size * 2.5;
+    const double scale =
+        std::min((width - 2 * margin) / std::max(z1 - z0, 1e-6), (height - 3 * margin) / std::max(y1 - y0, 1e-6));
+    const double cz = (z0 + z1) / 2, cy = (y0 + y1) / 2;
+    const auto at = [&](double z, double y) {
+        return std::pair{width / 2.0 + scale * (z - cz), (height + margin) / 2.0 - scale * (y - cy)};
+    };
+
+    // The fan's edges, in grey.
+    cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+    cairo_set_line_width(cr, 1);
+    for (const auto& t : explanation.triangles) {
+        for (int k = 0; k < 3; ++k) {
+            const auto& a = explanation.vertices[t[static_cast<std::size_t>(k)]].position;
+            const auto& b = explanation.vertices[t[static_cast<std::size_t>((k + 1) % 3)]].position;
+            const auto [ax, ay] = at(a[2], a[1]);
+            const auto [bx, by] = at(b[2], b[1]);
+            cairo_move_to(cr, ax, ay);
+            cairo_line_to(cr, bx, by);
+        }
+    }
+    cairo_stroke(cr);
+    if (showLight) {
+        const auto [lx, ly] = at(light[2], light[1]);
+        cairo_arc(cr, lx, ly, 4, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_fill(cr);
+    }
+    for (const std::size_t i : matter) {
+        const auto& v = explanation.vertices[i];
+        const auto [x, y] = at(v.position[2], v.position[1]);
+        const struct {
+            model::Triple direction;
+            Colour colour;
+        } vectors[] = {
+            {toViewer, kToViewer}, {v.terms.toLight, kToLight}, {v.terms.halfway, kHalfway}, {unit(v.normal), kNormal}};
+        for (const auto& vector : vectors) {
+            const auto [tx, ty] =
+                at(v.position[2] + 0.5 * vector.direction[2], v.position[1] + 0.5 * vector.direction[1]);
+            arrow(cr, x, y, tx, ty, vector.colour);
+        }
+        cairo_arc(cr, x, y, 2.5, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        const std::string& name = v.name;
+        label(cr, name.rfind("rim ", 0) == 0 ? name.substr(4) : name, x, y, 0, 1);
+    }
+    const char* caption = "seen from the left; V, grey, to the viewer";
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, caption, &extents);
+    cairo_move_to(cr, (width - extents.width) / 2 - extents.x_bearing, size * 1.4);
+    cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+    cairo_show_text(cr, caption);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cannot draw the side view: ") + cairo_status_to_string(cairo_status(cr)));
+    return imageOf(surface.get());
+}
+
 harness::Image captionedRow(const std::vector<harness::Image>& pictures, const std::vector<std::string>& captions)
 {
     if (pictures.empty())
@@ -257,4 +352,4 @@ harness::Image captionedRow(const std::vector<harness::Image>& pictures, const s
     return imageOf(surface.get());
 }
 
-} // namespace tools
+}  // namespace tools

@@ -22,6 +22,12 @@ std::vector<std::size_t> verticesThatMatter(const model::Explanation& explanatio
 // vertex, each 0.5 long in the scene's units, and a key to the colours.
 harness::Image annotatedFigure(const harness::Image& picture, const model::Explanation& explanation);
 
+// The same vertices and vectors seen from the left, where n, L, H and V
+// (here also drawn, in grey) are not foreshortened: eye space's z runs to
+// the right, towards the viewer, and y up, over the fan's edges and the
+// light; a picture of the given size.
+harness::Image sideView(const model::Explanation& explanation, int width, int height);
+
 // The pictures side by side on a dark grey ground, each with its caption
 // below it. All pictures have one size.
 harness::Image captionedRow(const std::vector<harness::Image>& pictures, const std::vector<std::string>& captions);
@@ -30,4 +36,4 @@ harness::Image captionedRow(const std::vector<harness::Image>& pictures, const s
 // the model's, so that a difference of 1/255 shows.
 constexpr int kSheetDifferenceGain = 16;
 
-} // namespace tools
+}  // namespace tools

@@ -5,8 +5,10 @@ Usage: refresh_documents.py SOURCE_DIR TOOLS_DIR [DOCUMENT ...]
 
 Every `script/snapshot docs/...` and `script/explain ... docs/...` command in
 the documents (by default README.md, docs/lesson.md and docs/testing.md) is
-run again with the built tools in TOOLS_DIR, from SOURCE_DIR, so that its
-picture is made anew; every block of pasted output, from "The output of
+run again with the built tools in TOOLS_DIR, from SOURCE_DIR, into a
+temporary file beside its picture, which replaces the picture unless the two
+show the same within the picture tests' tolerance (GL's pictures can come out
+a level apart in a few pixels from run to run); every block of pasted output, from "The output of
 `script/explain ARGS`:" to "<!-- end of output -->", is replaced by what the
 tool prints now. A document is rewritten only if it changed, through a
 temporary file beside it renamed into place. A command that fails stops
@@ -29,6 +31,33 @@ def run(tools, tool, words, source):
     if result.returncode != 0:
         sys.exit("script/%s %s failed: %s" % (tool, " ".join(words), result.stderr.strip()))
     return result.stdout
+
+
+def remake(tools, tool, words, source):
+    """Runs a picture's command into a temporary name, and keeps the picture
+    it makes only if it shows something else than the one there."""
+    name = next(w for w in words if re.fullmatch(r"docs/[A-Za-z0-9_.-]+\.(png|gif)", w))
+    target = os.path.join(source, name)
+    handle, temporary = tempfile.mkstemp(prefix="." + os.path.basename(name) + ".", suffix=name[-4:],
+                                         dir=os.path.dirname(target))
+    os.close(handle)
+    # The picture keeps the committed one's permission bits, or a new file's.
+    umask = os.umask(0)
+    os.umask(umask)
+    os.chmod(temporary, os.stat(target).st_mode & 0o777 if os.path.exists(target) else 0o666 & ~umask)
+    try:
+        run(tools, tool, [temporary if w == name else w for w in words], source)
+        same = os.path.exists(target) and subprocess.run(
+            [os.path.join(tools, "litcone-same-picture"), temporary, target]).returncode == 0
+        if same:
+            os.unlink(temporary)
+        else:
+            os.replace(temporary, target)
+            print("remade %s by script/%s %s" % (name, tool, " ".join(words)))
+    except BaseException:
+        if os.path.exists(temporary):
+            os.unlink(temporary)
+        raise
 
 
 def replace_file(path, text):
@@ -54,8 +83,7 @@ def main(argv):
         with open(path) as f:
             text = f.read()
         for match in PICTURE.finditer(text):
-            run(tools, match.group(1), shlex.split(match.group(2)), source)
-            print("remade by script/%s %s" % (match.group(1), match.group(2)))
+            remake(tools, match.group(1), shlex.split(match.group(2)), source)
         fresh = OUTPUT.sub(lambda m: m.group(1) + run(tools, "explain", shlex.split(m.group(2)), source).rstrip("\n")
                            + m.group(4), text)
         if fresh != text:

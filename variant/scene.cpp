@@ -112,7 +112,7 @@ void marker(const Four& position)
     glEnable(GL_LIGHTING);
 }
 
-} // namespace
+}  // namespace
 
 void drawScene()
 {

@@ -182,7 +182,7 @@ VariantOption checked(VariantOption o, std::function<void(const model::Variant&,
     return o;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<Notion>& notions()
 {
@@ -244,8 +244,8 @@ const std::vector<VariantOption>& variantOptionTable()
              {"on", model::NormalLength::Normalize},
              {"rescale", model::NormalLength::Rescale}}),
         checked(triple("scale", "normals", "Scale x,y,z", "glScalef(x, y, z) before the cone",
-                       "the cone scaled after the turns; the normals go through the inverse transpose",
-                       &Variant::scale, -10.0, 10.0),
+                       "the cone scaled after the turns; the normals go through the inverse transpose", &Variant::scale,
+                       -10.0, 10.0),
                 [](const Variant& v, const std::string&) {
                     for (const double k : v.scale)
                         if (k == 0.0)
@@ -292,8 +292,7 @@ const std::vector<VariantOption>& variantOptionTable()
                      "GL_LIGHT_MODEL_LOCAL_VIEWER", &Variant::localViewer, {{"infinite", false}, {"local", true}}),
         choice<model::StepBack>(
             "step-back", "viewer", "Step back in", "glTranslatef(0, 0, -2) on GL_PROJECTION or GL_MODELVIEW",
-            "where the viewing distance lives (it changes the picture only with a local viewer)",
-            &Variant::stepBack,
+            "where the viewing distance lives (it changes the picture only with a local viewer)", &Variant::stepBack,
             {{"projection", model::StepBack::Projection}, {"modelview", model::StepBack::Modelview}}),
         choice<bool>("two-sided", "sides", "Two-sided", "glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, ...)",
                      "GL_LIGHT_MODEL_TWO_SIDE", &Variant::twoSided, kOnOff),
@@ -339,8 +338,7 @@ const std::vector<VariantOption>& variantOptionTable()
         colour("scene-ambient", "Scene ambient", "glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ...)",
                "the light model's ambient light, on every vertex (GL's default is 0.2,0.2,0.2)",
                &Variant::sceneAmbient),
-        choice<bool>("color-control", "colour", "Specular colour",
-                     "glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, ...)",
+        choice<bool>("color-control", "colour", "Specular colour", "glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, ...)",
                      "GL_SINGLE_COLOR, or GL_SEPARATE_SPECULAR_COLOR: the specular interpolated on its own",
                      &Variant::separateSpecular, {{"single", false}, {"separate", true}}),
         choice<bool>("color-material", "colour", "GL_COLOR_MATERIAL", "glEnable(GL_COLOR_MATERIAL): the marker's red",
@@ -447,7 +445,7 @@ std::string jsonString(const std::string& text)
     return out + "\"";
 }
 
-} // namespace
+}  // namespace
 
 std::string variantUsage()
 {
@@ -472,18 +470,18 @@ std::string variantSchema()
     const model::Variant litcone;
     std::string json = "{\"notions\":[";
     for (const Notion& n : notions()) {
-        json += (json.back() == '[' ? "{" : ",{") + std::string("\"id\":") + jsonString(n.id) + ",\"title\":"
-                + jsonString(n.title) + ",\"sentence\":" + jsonString(n.sentence) + ",\"section\":"
-                + jsonString(n.section) + "}";
+        json += (json.back() == '[' ? "{" : ",{") + std::string("\"id\":") + jsonString(n.id)
+                + ",\"title\":" + jsonString(n.title) + ",\"sentence\":" + jsonString(n.sentence)
+                + ",\"section\":" + jsonString(n.section) + "}";
     }
     json += "],\"options\":[";
     static const char* const kKinds[] = {"choice", "whole", "decimal", "triple", "colour"};
     for (const VariantOption& o : variantOptionTable()) {
-        json += (json.back() == '[' ? "{" : ",{") + std::string("\"name\":") + jsonString(o.name)
-                + ",\"notion\":" + jsonString(o.notion) + ",\"label\":" + jsonString(o.label) + ",\"call\":"
-                + jsonString(o.call) + ",\"help\":" + jsonString(o.help) + ",\"kind\":"
-                + jsonString(kKinds[static_cast<int>(o.kind)]) + ",\"default\":" + jsonString(o.print(litcone))
-                + ",\"low\":" + number(o.low) + ",\"high\":" + number(o.high) + ",\"choices\":[";
+        json += (json.back() == '[' ? "{" : ",{") + std::string("\"name\":") + jsonString(o.name) + ",\"notion\":"
+                + jsonString(o.notion) + ",\"label\":" + jsonString(o.label) + ",\"call\":" + jsonString(o.call)
+                + ",\"help\":" + jsonString(o.help) + ",\"kind\":" + jsonString(kKinds[static_cast<int>(o.kind)])
+                + ",\"default\":" + jsonString(o.print(litcone)) + ",\"low\":" + number(o.low)
+                + ",\"high\":" + number(o.high) + ",\"choices\":[";
         for (std::size_t c = 0; c < o.choices.size(); ++c)
             json += (c ? "," : "") + jsonString(o.choices[c]);
         json += "],\"also\":[";
@@ -511,4 +509,4 @@ int readNumber(const std::string& option, const std::string& text, int low, int 
     return value;
 }
 
-} // namespace tools
+}  // namespace tools

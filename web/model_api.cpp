@@ -188,14 +188,26 @@ std::string explanationJson(const model::Explanation& e, const model::Variant& v
     }
     json.raw("],\"triangles\":[");
     for (std::size_t t = 0; t < e.triangles.size(); ++t)
-        json.raw(t ? ",[" : "[").number(double(e.triangles[t][0])).raw(",").number(double(e.triangles[t][1]))
-            .raw(",").number(double(e.triangles[t][2])).raw("]");
+        json.raw(t ? ",[" : "[")
+            .number(double(e.triangles[t][0]))
+            .raw(",")
+            .number(double(e.triangles[t][1]))
+            .raw(",")
+            .number(double(e.triangles[t][2]))
+            .raw("]");
     json.raw("],\"centres\":[");
     for (std::size_t t = 0; t < e.centres.size(); ++t) {
         const auto& c = e.centres[t];
         json.raw(t ? ",{" : "{").raw("\"screen\":").point(c.screen).raw(",\"normal\":").triple(c.normal);
-        json.raw(",\"terms\":").terms(c.terms).raw(",\"gouraud\":[").number(c.gouraud.r).raw(",")
-            .number(c.gouraud.g).raw(",").number(c.gouraud.b).raw("]}");
+        json.raw(",\"terms\":")
+            .terms(c.terms)
+            .raw(",\"gouraud\":[")
+            .number(c.gouraud.r)
+            .raw(",")
+            .number(c.gouraud.g)
+            .raw(",")
+            .number(c.gouraud.b)
+            .raw("]}");
     }
     json.raw("]}");
     return json.text();
@@ -246,7 +258,7 @@ int largestSide()
     return tools::kLargestSide;
 }
 
-} // namespace
+}  // namespace
 
 EMSCRIPTEN_BINDINGS(litcone)
 {

@@ -474,7 +474,7 @@ for (const dir of pages) {
                 assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 375),
                     `a 375-pixel-wide page scrolls sideways: ${await page.evaluate(() => document.documentElement.scrollWidth)} wide`);
                 const shader = await text(page, "#shader");
-                assert.equal(shader.split("vec3 lighting(").length - 1, 1, "lighting() is listed more than once");
+                assert.equal(shader.split("void lighting(").length - 1, 1, "lighting() is listed more than once");
                 for (const [scheme, dark] of [["dark", true], ["light", false]]) {
                     await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
                     const [body, field] = await page.evaluate(() => [getComputedStyle(document.body).backgroundColor,
