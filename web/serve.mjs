@@ -1,12 +1,19 @@
-// node web/serve.mjs DIR: serves the page's files from DIR on 127.0.0.1 at
-// a port the system picks, printing the address, until interrupted. It only
-// reads: GET and HEAD of files whose real place (symbolic links followed)
-// is inside DIR.
+// node web/serve.mjs DIR [--while-stdin-open]: serves the page's files from
+// DIR on 127.0.0.1 at a port the system picks, printing the address, until
+// interrupted (or, with --while-stdin-open, until its standard input closes,
+// as it does when the process that started it ends, however it ends). It
+// only reads: GET and HEAD of files whose real place (symbolic links
+// followed) is inside DIR.
 import { createServer } from "node:http";
 import { readFile, realpath } from "node:fs/promises";
 import { extname, join, sep } from "node:path";
 
 const root = await realpath(process.argv[2] ?? ".");
+if (process.argv.includes("--while-stdin-open")) {
+    process.stdin.on("end", () => process.exit(0));
+    process.stdin.on("error", () => process.exit(0));
+    process.stdin.resume();
+}
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".md": "text/markdown",
                 ".png": "image/png", ".gif": "image/gif" };
 const inside = file => file === root || file.startsWith(root.endsWith(sep) ? root : root + sep);

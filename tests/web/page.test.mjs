@@ -117,9 +117,10 @@ function worst(rgba, rgb, width, mask) {
     return { most, where: at < 0 ? "nowhere" : `(${at % width}, ${Math.floor(at / width)})` };
 }
 
-// The page's server on a directory, and the port it took.
+// The page's server on a directory, and the port it took. It ends with its
+// standard input, so with this process, even when this one is killed.
 async function serve(directory) {
-    const child = spawn(process.execPath, [server, directory], { stdio: ["ignore", "pipe", "inherit"] });
+    const child = spawn(process.execPath, [server, directory, "--while-stdin-open"], { stdio: ["pipe", "pipe", "inherit"] });
     const port = await new Promise((resolve, reject) => {
         child.stdout.on("data", d => { const m = /127\.0\.0\.1:(\d+)/.exec(String(d)); if (m) resolve(Number(m[1])); });
         child.on("exit", code => reject(new Error(`the server ended with ${code}`)));
@@ -831,6 +832,10 @@ test("the server", { skip: !server && "LITCONE_SERVER is not set", timeout: 6000
             }
             if (status === 405) assert.equal(got.headers.allow, "GET, HEAD", `${method} ${path}: the Allow header`);
         }
+        // Its standard input closed, as when this process ends, it ends too.
+        const ended = new Promise(resolve => child.on("exit", (code, signal) => resolve({ code, signal })));
+        child.stdin.end();
+        assert.deepEqual(await ended, { code: 0, signal: null }, "the server outlived its standard input");
     } finally {
         child.kill();
         rmSync(top, { recursive: true, force: true });
