@@ -15,36 +15,12 @@
 
 #include <GL/freeglut.h>
 
+#include "gl_context.hpp"
 #include "variant_options.hpp"
-#include "virtual_display.hpp"
 
 namespace {
 
-class GlRules : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        display_ = std::make_unique<harness::VirtualDisplay>();
-        setenv("DISPLAY", display_->name().c_str(), 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        int argc = 1;
-        char name[] = "gl_rules_test";
-        char* argv[] = {name, nullptr};
-        glutInit(&argc, argv);
-        glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-        glutCreateWindow("gl_rules_test");
-    }
-
-    static void TearDownTestSuite()
-    {
-        glutExit();
-        display_.reset();
-    }
-
-    static std::unique_ptr<harness::VirtualDisplay> display_;
-};
-
-std::unique_ptr<harness::VirtualDisplay> GlRules::display_;
+using GlRules = GlContext;
 
 // One GL parameter: how to set it, how to read it back, and litcone's value.
 enum class Parameter { Shininess, SpotCutoff, SpotExponent, LinearAttenuation };
@@ -132,9 +108,10 @@ TEST_P(GlRefuses, WhatTheToolsRefuse)
     } catch (const std::invalid_argument& refusal) {
         EXPECT_FALSE(v.glTakesIt) << "the tools refuse " << v.option << " " << v.text
                                   << ", which GL takes: " << refusal.what();
-        if (v.parameter != Parameter::LinearAttenuation)
+        if (v.parameter != Parameter::LinearAttenuation) {
             EXPECT_NE(std::string(refusal.what()).find("GL refuses"), std::string::npos)
                 << "expected GL's rule in the message, saw: " << refusal.what();
+        }
     }
 }
 

@@ -9,8 +9,8 @@
 
 #include <GL/freeglut.h>
 
+#include "gl_context.hpp"
 #include "view.hpp"
-#include "virtual_display.hpp"
 
 namespace {
 
@@ -49,33 +49,8 @@ Matrix current(GLenum which)
     return ::testing::AssertionSuccess();
 }
 
-// One GL context for all cases, from a GLUT window on a private display.
-class ReshapeView : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        display_ = std::make_unique<harness::VirtualDisplay>();
-        setenv("DISPLAY", display_->name().c_str(), 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        int argc = 1;
-        char name[] = "reshape_test";
-        char* argv[] = {name, nullptr};
-        glutInit(&argc, argv);
-        glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-        glutCreateWindow("reshape_test");
-    }
-
-    // GLUT lets go of the display before the display goes away.
-    static void TearDownTestSuite()
-    {
-        glutExit();
-        display_.reset();
-    }
-
-    static std::unique_ptr<harness::VirtualDisplay> display_;
-};
-
-std::unique_ptr<harness::VirtualDisplay> ReshapeView::display_;
+// One GL context for all cases.
+using ReshapeView = GlContext;
 
 struct Size {
     int width, height;
