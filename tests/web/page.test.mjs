@@ -298,6 +298,10 @@ for (const dir of pages) {
                     ["#keys=&options=--shininess+-1", "out of range for --shininess: -1"],
                     ["#keys=&options=--attenuation+0,0,0", "--attenuation needs a factor above 0"],
                     ["#keys=&options=--spot-cutoff+120", "out of range for --spot-cutoff: 120"],
+                    ["#keys=&options=--shininess+129", "GL refuses any other shininess with GL_INVALID_VALUE"],
+                    ["#keys=&options=--scale+1,0,1", "--scale needs factors other than 0"],
+                    ["#keys=&options=--highlight+gouraud", "not a value for --highlight: \"gouraud\" (use blinn, phong)"],
+                    ["#keys=&options=--second-light+on+--second-light-position+0,0.5,0", "the light is at one of the cone's vertices"],
                     ["#keys=&options=--light-diffuse+1,1", "not three numbers for --light-diffuse: \"1,1\""],
                     ["#keys=20001*Left", "20001*Left (too many presses: at most 20000 in all)"],
                 ];
