@@ -53,8 +53,8 @@ using Triple = std::array<double, 3>;
 // What the lesson may change; the defaults are the program's own scene, and
 // the changes combine.
 enum class Normals {
-    FortyFive,  // the program's: rim normals leaning 45 degrees up
-    Slant,      // the slant's own geometric normals, leaning about 63 degrees
+    FortyFive,  // the program's: rim normals standing 45 degrees above the horizontal
+    Slant,      // the slant's own geometric normals, about 63 degrees above it
 };
 enum class Shading {
     Gouraud,   // the program's: lit at the vertices, colours interpolated

@@ -76,7 +76,7 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
     };
     // The apex at height 0.5, with the upward normal or, one apex for each
     // triangle, with the slant's normal halfway round it; the rim on the unit
-    // circle, its normals leaning 45 degrees, or along the slant's own
+    // circle, its normals 45 degrees above the horizontal, or along the slant's own
     // normal, which for this height and radius is (cos a / 2, 1, sin a / 2).
     const int n = variant.segments;
     const auto angle = [n](double i) { return 2.0 * kPi * i / n; };

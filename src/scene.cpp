@@ -55,9 +55,9 @@ void drawScene()
         const double c = std::cos(a);
         const double s = std::sin(a);
 
-        // The rim normals lean 45 degrees up from the horizontal, not along
-        // the slant's own normal (which leans about 63 degrees for this
-        // height and radius): the lighting shows the normals it is given,
+        // The rim normals stand 45 degrees above the horizontal, not along
+        // the slant's own normal (which stands about 63 degrees above it for
+        // this height and radius): the lighting shows the normals it is given,
         // not the geometry. GL lights each vertex with its own normal and
         // interpolates the colours across each triangle (Gouraud shading).
         double nx = c;
