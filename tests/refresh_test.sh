@@ -2,9 +2,9 @@
 # refresh_test.sh SOURCE_DIR TOOLS_DIR WORK_DIR
 # tools/refresh_documents.py on a small document in WORK_DIR: its picture
 # command makes the picture, its pasted output becomes what the tool prints
-# now, a second run changes neither (the picture shows the same), and a
-# command that fails stops the run
-# with its message and leaves the document as it was.
+# now, a second run changes neither (the picture shows the same), a command
+# that fails stops the run with its message and leaves the document as it
+# was, and a stopped run ends its tool and leaves nothing behind.
 set -euo pipefail
 source=$1 tools=$2 work=$3
 rm -rf "$work"
@@ -40,5 +40,27 @@ fi
 case $message in *"out of range for --shininess: 200"*) ;; *) fail "expected the tool's message, saw: $message" ;; esac
 cmp -s "$work/docs/bad.md" "$work/bad.before" || fail "the document was changed by a run that failed"
 [ -z "$(find "$work/docs" -name '.*')" ] || fail "a temporary file was left in $work/docs"
+
+# Stopped while a tool makes a picture: the tool ends too, nothing is left.
+printf 'Slow: `script/explain --picture docs/row.png --size 400x300 --every 1 60*Right`.\n' >"$work/docs/slow.md"
+/usr/bin/python3 "$source/tools/refresh_documents.py" "$work" "$tools" docs/slow.md >/dev/null 2>&1 &
+refresh=$!
+for _ in $(seq 600); do
+    [ -n "$(find "$work/docs" -name '.row.png.*')" ] && break
+    sleep 0.05
+done
+[ -n "$(find "$work/docs" -name '.row.png.*')" ] || fail "the slow picture's temporary file never appeared"
+sleep 0.5
+kill -TERM "$refresh"
+status=0
+wait "$refresh" || status=$?
+[ "$status" = 143 ] || fail "expected the stopped refresh to end with status 143, saw $status"
+[ -z "$(find "$work/docs" -name '.*')" ] || fail "a temporary file was left by the stopped refresh"
+[ ! -e "$work/docs/row.png" ] || fail "the stopped refresh left a picture"
+for _ in $(seq 100); do
+    pgrep -f "$work/docs/.row.png" >/dev/null || break
+    sleep 0.1
+done
+! pgrep -f "$work/docs/.row.png" >/dev/null || fail "the tool the stopped refresh ran is still running"
 rm -rf "$work"
 echo "refresh: remade a picture and pasted output, left a failed run's document alone"

@@ -8,15 +8,21 @@ the documents (by default README.md, docs/lesson.md and docs/testing.md) is
 run again with the built tools in TOOLS_DIR, from SOURCE_DIR, into a
 temporary file beside its picture, which replaces the picture unless the two
 show the same within the picture tests' tolerance (GL's pictures can come out
-a level apart in a few pixels from run to run); every block of pasted output, from "The output of
-`script/explain ARGS`:" to "<!-- end of output -->", is replaced by what the
-tool prints now. A document is rewritten only if it changed, through a
-temporary file beside it renamed into place. A command that fails stops
-the run with its message.
+a level apart in a few pixels from run to run); every block of pasted
+output, from "The output of `script/explain ARGS`:" to "<!-- end of output
+-->", is replaced by what the tool prints now. A document is rewritten only
+if it changed, through a temporary file beside it renamed into place. A
+command that fails stops the run with its message. Interrupted (SIGINT,
+SIGTERM or SIGHUP, unless it was started with the signal ignored), it ends
+the tool it is running, which runs in a session of its own so that a
+terminal's signals reach only this script, removes its temporary file and
+ends with the signal's status, leaving every document and picture as it was
+or whole.
 """
 import os
 import re
 import shlex
+import signal
 import subprocess
 import sys
 import tempfile
@@ -25,12 +31,36 @@ PICTURE = re.compile(r"`script/(snapshot|explain) ([^`]*docs/[A-Za-z0-9_.-]+\.(?
 OUTPUT = re.compile(r"(The output of `script/explain ([^`]*)`:\n\n)(.*?)(\n<!-- end of output -->)", re.S)
 
 
+class Stopped(Exception):
+    """A signal that ends the run."""
+
+    def __init__(self, number):
+        super().__init__(number)
+        self.number = number
+
+
+def stop(number, _frame):
+    raise Stopped(number)
+
+
+def call(command, source=None, capture=False):
+    """Runs a command in a session of its own; ends it if the run is stopped."""
+    child = subprocess.Popen(command, cwd=source, start_new_session=True, text=True,
+                             stdout=subprocess.PIPE if capture else None, stderr=subprocess.PIPE if capture else None)
+    try:
+        out, err = child.communicate()
+    except BaseException:
+        os.killpg(child.pid, signal.SIGTERM)
+        child.wait()
+        raise
+    return child.returncode, out, err
+
+
 def run(tools, tool, words, source):
-    result = subprocess.run([os.path.join(tools, "litcone-" + tool)] + words, cwd=source,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    if result.returncode != 0:
-        sys.exit("script/%s %s failed: %s" % (tool, " ".join(words), result.stderr.strip()))
-    return result.stdout
+    code, out, err = call([os.path.join(tools, "litcone-" + tool)] + words, source, capture=True)
+    if code != 0:
+        sys.exit("script/%s %s failed: %s" % (tool, " ".join(words), err.strip()))
+    return out
 
 
 def remake(tools, tool, words, source):
@@ -47,8 +77,7 @@ def remake(tools, tool, words, source):
     os.chmod(temporary, os.stat(target).st_mode & 0o777 if os.path.exists(target) else 0o666 & ~umask)
     try:
         run(tools, tool, [temporary if w == name else w for w in words], source)
-        same = os.path.exists(target) and subprocess.run(
-            [os.path.join(tools, "litcone-same-picture"), temporary, target]).returncode == 0
+        same = os.path.exists(target) and call([os.path.join(tools, "litcone-same-picture"), temporary, target])[0] == 0
         if same:
             os.unlink(temporary)
         else:
@@ -92,7 +121,10 @@ def main(argv):
 
 
 if __name__ == "__main__":
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        if signal.getsignal(number) != signal.SIG_IGN:
+            signal.signal(number, stop)
     try:
         main(sys.argv)
-    except KeyboardInterrupt:
-        sys.exit(130)
+    except Stopped as stopped:
+        sys.exit(128 + stopped.number)
