@@ -17,6 +17,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <tuple>
@@ -48,7 +50,8 @@ std::string prose(const std::string& text)
         if (line.rfind("```", 0) == 0) {
             fenced = !fenced;
             line.clear();
-        } else if (line.rfind("The output of `script/explain", 0) == 0) {
+        } else if (line.rfind("The output of `script/explain", 0) == 0
+                   || line.rfind("Die Ausgabe von `script/explain", 0) == 0) {
             output = true;
             line.clear();
         } else if (line.rfind("<!-- end of output -->", 0) == 0) {
@@ -87,9 +90,41 @@ bool inside(std::size_t at, const std::vector<std::pair<std::size_t, std::size_t
     return std::any_of(spans.begin(), spans.end(), [&](const auto& s) { return at >= s.first && at < s.second; });
 }
 
-// A number as the prose writes it: 0.321, -0.116, 5,100, 20th, 45-degree,
-// 35.8/255, 800x600 (two numbers).
-const char* const kNumber = "-?[0-9]+(?:,[0-9]{3})*(?:\\.[0-9]+)?";
+// How a document writes its numbers and concludes from them. English:
+// 0.321, -0.116, 5,100, 20th, 45-degree, 35.8/255, 800x600 (two numbers).
+// German: 0,321, -0,116, 5100 and 13 678 (a narrow no-break space), 20.,
+// 45-Grad, 35,8/255; a tuple with decimals separates them with semicolons,
+// (0,1; 0; 0).
+struct Language {
+    const char* number;
+    const char* comparisons;  // the words by which a sentence concludes
+    const char* numberAfter;  // what may follow a number
+};
+
+// The English words by which a sentence concludes something from its
+// numbers: comparisons, order in time, quantifiers and causes.
+const Language kEnglish{
+    "-?[0-9]+(?:,[0-9]{3})*(?:\\.[0-9]+)?",
+    "weaker|stronger|brighter|darker|dimmer|earlier|later|sooner|first|then|more|less|fewer|only|every|never|all|"
+    "none|always|at most|at least|nearer|farther|closer|higher|lower|larger|smaller|narrower|wider|most|least|same|"
+    "because|so that|which is why",
+    "(?:x[0-9]+)?(?:th|st|nd|rd|-[a-z]+)?(?=[ ,;:)\\]/^×²]|\\.(?![0-9A-Za-z])|$)"};
+
+// The same in German, with the endings of the comparatives.
+const Language kGerman{
+    "-?[0-9]+(?:\xE2\x80\xAF[0-9]{3})*(?:,[0-9]+)?",
+    "(?:schwächer|stärker|heller|dunkler|matter|früher|später|näher|höher|niedriger|tiefer|größer|kleiner|enger|"
+    "breiter|weiter)(?:e[mnrs]?)?|hellste[mnrs]?|höchste[mnrs]?|meiste[mnrs]?|wenigste[mnrs]?|am nächsten|zuerst|"
+    "erst|dann|mehr|weniger|nur|jede[mnrs]?|alle[mnrs]?|nie|niemals|immer|kein(?:e[mnrs]?|s)?|nichts|höchstens|"
+    "mindestens|gleich(?:e[mnrs]?)?|dieselbe[mn]?|derselbe|dasselbe|denselben|demselben|weil|denn|also|sodass|"
+    "deshalb|daher|darum|"
+    "weshalb",
+    "(?:x[0-9]+)?(?:-[A-Za-zäöüß]+)?(?=[ ;:)\\]/^×²]|,(?![0-9])|\\.(?![0-9A-Za-z])|$)"};
+
+const Language& languageOf(const std::string& document)
+{
+    return document.find(".de.") != std::string::npos ? kGerman : kEnglish;
+}
 
 std::string escaped(const std::string& text)
 {
@@ -97,19 +132,18 @@ std::string escaped(const std::string& text)
     return std::regex_replace(text, special, R"(\$&)");
 }
 
-// The words by which a sentence concludes something from its numbers:
-// comparisons, order in time, quantifiers and causes.
-const char* const kComparisons =
-    "weaker|stronger|brighter|darker|dimmer|earlier|later|sooner|first|then|more|less|fewer|only|every|never|all|"
-    "none|always|at most|at least|nearer|farther|closer|higher|lower|larger|smaller|narrower|wider|most|least|same|"
-    "because|so that|which is why";
-
 // Phrases that name something rather than conclude anything: a technique
 // (lighting every pixel), a picture (the first frame), the place where two
 // colours are compared, a heading.
 const char* const kTerms[] = {
     "lighting every pixel", "Lighting every pixel", "lit at every pixel", "Lit at every pixel", "every pixel explained",
-    "first frame",          "the same pixel",       "the same pose",      "Try this first",     "## More"};
+    "first frame", "the same pixel", "the same pose", "Try this first", "## More",
+    // The German lesson's: its title, a heading, which vertex the figures
+    // draw, and a sentence that says it is untried.
+    "jedes Pixel erklärt", "jedes Pixel beleuchten", "(nur im Modell)", "Zuerst ausprobieren",
+    "an dem, dessen Normale dem Halbvektor am nächsten ist",
+    "Gedacht ist es für Texturen, die nur auf die Primärfarbe angewandt werden; litcone hat keine Textur, und das ist "
+    "hier nicht erprobt."};
 
 // A sentence about the project rather than the picture (what a tool does,
 // what GL itself answers), and the test that checks it: the file and a
@@ -152,12 +186,74 @@ const Fact kFacts[] = {
      "EveryPictureIsRemadeByTheCommandBesideIt"},
     {"docs/lesson.md", "and every number in a sentence is recomputed from the model.", "docs_claims_test.cpp",
      "EveryNumberInTheProseIsTheModels"},
+    {"README.de.md",
+     "Jeder Eckpunkt trägt seine eigene Normale, ein weißes Glanzlicht sitzt auf dem blassgelben diffusen Licht, und "
+     "die "
+     "an den Eckpunkten berechneten Farben werden über jedes Dreieck interpoliert",
+     "picture_test.cpp", "MatchesTheLightingModel"},
+    {"README.de.md", "die Farbe jedes Eckpunkts Term für Term, geprüft gegen das, was GL gezeichnet hat,",
+     "explain_test.cpp", "PrintsEveryVertexTermByTermAsTextAndMarkdown"},
+    {"README.de.md", "wo jedes einzelne Bild einen Link „live ausprobieren“ hat.", "web/page.test.mjs",
+     "the lesson reads in the browser, and each of its live links opens its picture"},
+    {"README.de.md", "ändert jede Variante der Beleuchtung und zeigt die Terme jedes Eckpunkts.", "web/page.test.mjs",
+     "the vertex tables are script/explain's"},
+    {"README.de.md",
+     "Die Seite folgt der Sprache des Browsers, hat einen Sprachumschalter und behält die Sprache in "
+     "ihrer Adresse.",
+     "web/page.test.mjs", "the page in German"},
+    {"docs/lesson.de.md", "Für eine Lichtquelle berechnet GL 1.x an jedem Eckpunkt", "picture_test.cpp",
+     "MatchesTheLightingModel"},
+    {"docs/lesson.de.md", "GL 1.x beleuchtet nur die Eckpunkte;", "variant_test.cpp", "GlDrawsWhatTheModelSays"},
+    {"docs/lesson.de.md", "also enthält seine Modelview-Matrix nur die Drehungen,", "reshape_test.cpp",
+     "SetsViewportAndPerspective"},
+    {"docs/lesson.de.md", "GL 1.x hat nur Blinns n·H.", "variant_test.cpp", "phong_highlight"},
+    {"docs/lesson.de.md",
+     "und nur `glGetError` verrät es. Die Werkzeuge lehnen dieselben Werte ab, bevor etwas gezeichnet wird, und nennen "
+     "die Regel von GL, und die Testsuite fragt GL selbst nach jeder Grenze",
+     "gl_rules_test.cpp", "WhatTheToolsRefuse"},
+    {"docs/lesson.de.md",
+     "Nur `GL_LIGHT0` beginnt mit weißer diffuser und spekularer Farbe; `GL_LIGHT1` und die anderen beginnen schwarz, "
+     "und eine zweite Lichtquelle zeigt nichts, bis sie Farben bekommt.",
+     "gl_rules_test.cpp", "StartsWithTheLessonsDefaults"},
+    {"docs/lesson.de.md", "und GL übergeht dann `glMaterial` für diese beiden.", "variant_test.cpp",
+     "color_material_highlight"},
+    {"docs/lesson.de.md", "und addiert die beiden an jedem Pixel.", "variant_test.cpp", "separate_specular_highlight"},
+    {"docs/lesson.de.md", "GL beleuchtet nur die Eckpunkte.", "variant_test.cpp", "GlDrawsWhatTheModelSays"},
+    {"docs/lesson.de.md",
+     "GL 1.x beleuchtet nur an den Eckpunkten und hat nur Blinns Glanzlicht, also sind Beleuchtung pro Pixel und "
+     "Phongs eigenes Glanzlicht allein die des Modells.",
+     "variant_test.cpp", "per_pixel"},
+    {"docs/lesson.de.md", "also ist das auf dem Bildschirm lineare Bild nur das des Modells.", "picture_test.cpp",
+     "MatchesTheLightingModel"},
+    {"docs/lesson.de.md", "also ist auch die auf dem Bildschirm lineare Interpolation hier allein die des Modells;",
+     "picture_test.cpp", "MatchesTheLightingModel"},
+    {"docs/lesson.de.md",
+     "gibt für die Pose nach den Tasten aus, wo das Licht ist, und für jeden Eckpunkt des Fächers seinen Platz auf dem "
+     "Bildschirm, seine Normale, n·L, n·H, den Glanzfaktor und die Farbe Term für Term; und neben jedem sichtbaren "
+     "Eckpunkt die Farbe, die GL dort wirklich zeigt,",
+     "explain_test.cpp", "PrintsEveryVertexTermByTermAsTextAndMarkdown"},
+    {"docs/lesson.de.md",
+     "litcone selbst hat keine Optionen: GL zeichnet jede Variante mit einer Kopie des Bildaufbaus von litcone, die "
+     "diese Aufrufe ändert",
+     "variant_test.cpp", "GlDrawsWhatTheModelSays"},
+    {"docs/lesson.de.md", "[Die Live-Seite] tut das im Browser, für jede Pose und Variante,", "web/page.test.mjs",
+     "each control shows the model's variant and its command line"},
+    {"docs/lesson.de.md",
+     "Ihre Optionen und ihre Ausgabe sind in beiden Fassungen der Lektion dieselben, und die Tabellen unten sind ihre "
+     "Ausgabe, Wort für Wort.",
+     "docs_pictures_test.cpp", "TheGermanLessonHasTheEnglishOnesPicturesAndCommands"},
+    {"docs/lesson.de.md", "Die Live-Seite spricht beide Sprachen.", "web/page.test.mjs", "the page in German"},
+    {"docs/lesson.de.md", "Jedes Bild und jede Tabelle hier wird von der Testsuite aus dem Befehl daneben neu erzeugt",
+     "docs_pictures_test.cpp", "EveryPictureIsRemadeByTheCommandBesideIt"},
+    {"docs/lesson.de.md", "und jede Zahl in einem Satz wird aus dem Modell nachgerechnet.", "docs_claims_test.cpp",
+     "EveryNumberInTheProseIsTheModels"},
 };
 
 struct Claim {
     const char* document;
     const char* sentence;  // {} for each number
     std::function<std::vector<double>()> numbers;
+    bool translated = false;  // a translation may quote only some of the numbers, or none
 };
 
 // The pose's explanation, with presses of one key and an optional variant,
@@ -449,6 +545,26 @@ double commandNumber(const std::string& pattern)
 }
 
 const std::vector<std::string> kRight15{"15*Right"};
+
+// Whether a variant draws litcone's own picture in a few poses, to the
+// level.
+bool samePictures(const std::vector<std::string>& options)
+{
+    const model::Variant variant = tools::variantOf(options);
+    for (const std::vector<std::string>& keys :
+         {std::vector<std::string>{}, kRight15, std::vector<std::string>{"30*Up"},
+          std::vector<std::string>{"10*Down"}}) {
+        tools::Pose pose;
+        tools::readKeys(keys, pose);
+        const model::Matrix t = model::turnsAfter(pose.keys);
+        const model::Picture a = model::render(t, 160, 120), b = model::render(t, 160, 120, variant);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                if (a.image.at(x, y) != b.image.at(x, y))
+                    return false;
+    }
+    return true;
+}
 
 std::vector<Claim> claims()
 {
@@ -2024,31 +2140,460 @@ std::vector<Claim> claims()
              return std::vector<double>{
                  commandNumber("script/snapshot docs/full-turn.gif --size 400x300 --every ([0-9]+) 180\\*Right")};
          }},
+        // The German lesson's own sentences, which the English one words
+        // without a conclusion.
+        {"docs/lesson.de.md",
+         "Mit dem unendlich fernen Betrachter hängt nichts davon ab, wo der Ursprung des Augenraums liegt, und das "
+         "Bild stimmt;",
+         [] {
+             expectThat(samePictures({"--step-back", "modelview"}),
+                        "that with the infinite viewer the step back's place changes no pixel");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.de.md",
+         "Mit `GL_NORMALIZE` teilt GL jede Normale durch ihre Länge, und das Bild ist wieder das von litcone.",
+         [] {
+             expectThat(samePictures({"--rim-normals", "raw", "--normalize", "on"}),
+                        "that GL_NORMALIZE makes the raw normals' picture litcone's");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.de.md", "litcone teilt selbst durch die Länge und braucht daher keins von beiden.",
+         [] {
+             expectThat(samePictures({"--normalize", "on"}) && samePictures({"--normalize", "rescale"}),
+                        "that neither GL_NORMALIZE nor GL_RESCALE_NORMAL changes litcone's picture");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.de.md", "Mit einseitiger Beleuchtung (der von litcone) macht das keinen Unterschied:",
+         [] {
+             expectThat(samePictures({"--front-face", "cw"}),
+                        "that with one-sided lighting which winding is the front changes no pixel");
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.de.md",
+         "Mit `GL_LIGHT_MODEL_LOCAL_VIEWER` zeigt V von jedem Eckpunkt zum Ursprung des Augenraums,",
+         [] {
+             // V is L mirrored about H, as for the infinite viewer.
+             for (const auto& keys : {std::vector<std::string>{}, kRight15})
+                 for (const auto& v : at(keys, tools::variantOf({"--viewer", "local"})).vertices) {
+                     const model::Triple& l = v.terms.toLight;
+                     const model::Triple& h = v.terms.halfway;
+                     const double lh = dot(l, h), d = length(v.position);
+                     const model::Triple seen{2 * lh * h[0] - l[0], 2 * lh * h[1] - l[1], 2 * lh * h[2] - l[2]};
+                     expectThat(distance(seen, {-v.position[0] / d, -v.position[1] / d, -v.position[2] / d}) < 1e-9,
+                                "that the local viewer's V points from each vertex to eye space's origin");
+                 }
+             return std::vector<double>{};
+         }},
+        {"docs/lesson.de.md", "An einem Eckpunkt ändert sich nichts.",
+         [] {
+             const model::Explanation a = at(kRight15),
+                                      b = at(kRight15, tools::variantOf({"--color-control", "separate"}));
+             for (std::size_t v = 0; v < a.vertices.size(); ++v)
+                 expectThat(a.vertices[v].terms.rgb == b.vertices[v].terms.rgb,
+                            "that the separate specular colour changes no vertex's colour");
+             return std::vector<double>{};
+         }},
     };
 }
 
-std::regex claimPattern(const std::string& sentence, int& placeholders)
+// A claim's sentence as a pattern: {} for the next of the claim's numbers,
+// {N} for its Nth (a translation may put them in another order, or quote
+// only some of them).
+std::regex claimPattern(const std::string& sentence, const Language& language, std::vector<std::size_t>& which)
 {
     std::string pattern;
-    placeholders = 0;
-    for (std::size_t at = 0;;) {
-        const std::size_t next = sentence.find("{}", at);
-        pattern += escaped(sentence.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        if (next == std::string::npos)
-            break;
-        pattern += std::string("(") + kNumber + ")";
-        ++placeholders;
-        at = next + 2;
+    which.clear();
+    const std::regex placeholder("\\{([0-9]*)\\}");
+    std::size_t at = 0;
+    for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), placeholder); it != std::sregex_iterator();
+         ++it) {
+        pattern += escaped(sentence.substr(at, static_cast<std::size_t>(it->position()) - at));
+        pattern += std::string("(") + language.number + ")";
+        which.push_back((*it)[1].length() ? std::stoul((*it)[1].str()) - 1 : which.size());
+        at = static_cast<std::size_t>(it->position() + it->length());
     }
-    return std::regex(pattern);
+    return std::regex(pattern + escaped(sentence.substr(at)));
 }
 
 // The written number's value and how many decimals it has.
-std::pair<double, int> written(std::string text)
+std::pair<double, int> written(std::string text, const Language& language)
 {
-    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    if (&language == &kGerman) {
+        text = std::regex_replace(text, std::regex("\xE2\x80\xAF"), "");
+        std::replace(text.begin(), text.end(), ',', '.');
+    } else {
+        text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    }
     const std::size_t point = text.find('.');
     return {std::stod(text), point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1)};
+}
+
+// The German lesson's sentences, each with the start of the English claim
+// whose numbers it quotes: {} for the next number, {N} for the Nth.
+struct Translation {
+    const char* english;
+    const char* german;
+};
+
+const Translation kTranslations[] = {
+    {"It flares up at one rim vertex",
+     "Es leuchtet an einem Randpunkt auf, verblasst und leuchtet viel später am nächsten auf."},
+    {"a frame every", "ein Bild alle {} Tastendrücke"},
+    {"Open [the live page", "Öffnen Sie [die Live-Seite nach {} Drücken von Right]"},
+    {"and press Right five times more",
+     "und drücken Sie noch fünfmal Right: Das weiße Glanzlicht an Randpunkt {} verblasst, sein Glanzfaktor fällt von "
+     "{} "
+     "auf {}, aber es bewegt sich nicht."},
+    {"Its first table says", "Die erste Tabelle sagt, warum Randpunkt {} weiß ist: Sein n·H ist {}, und {}^{} = {}."},
+    {"Set the shininess to", "Setzen Sie den Glanzexponenten auf {} (auf der Seite „Glanzexponent“,"},
+    {"`script/explain --shininess 80 15*Right`): the factor",
+     "`script/explain --shininess 80 15*Right`): Der Faktor sinkt auf {}, und das Glanzlicht schrumpft und wird "
+     "matter."},
+    {"the highlight of shininess {} is white again",
+     "Das Glanzlicht mit Exponent {} ist wieder weiß, auf {} Pixeln des Bildes von {}x{}."},
+    {"litcone's numbers:",
+     "Die Zahlen von litcone: Emission ({}; {}; {}), jede Materialfarbe weiß, globales ambientes Licht schwarz, das "
+     "ambiente Licht der Lichtquelle ({}; {}; {}), das diffuse ({}; {}; {}) und das spekulare weiß, Glanzexponent {}, "
+     "keine Abschwächung und kein Spotlicht (beide Faktoren {}) und der unendlich ferne Betrachter: V ist überall ({}, "
+     "{}, {})."},
+    {"f = {} where", "f = {} wo n·L > {}, sonst {}; danach wird jeder Farbkanal auf [{}, {}] begrenzt."},
+    {"For rim vertex {} in the first frame",
+     "Für Randpunkt {} im ersten Bild ist n·L {} und der Glanzfaktor {}, also ist sein Rot {} + {} + {} + {} = {}, "
+     "sein "
+     "Grün {} + {} + {} = {} und sein Blau {} + {} × {} + {} = {}; mal {} und gerundet ergibt das ({}, {}, {}), die "
+     "Farbe, die `script/explain` für ihn ausgibt."},
+    {"the light is at ({}, {}, {}) in that space",
+     "Das Licht ist in diesem Raum bei ({}; {}; {}), von der Kamera aus aber bei ({}; {}; {})"},
+    {"The numbers label", "Die Nummern bezeichnen die Randpunkte, {} bis {} mit wachsendem Winkel"},
+    {"the last repeats the first", "der letzte wiederholt den ersten und schließt den Fächer."},
+    {"there n and H show", "Dort zeigen n und H fast ihre volle Länge, und am Glanzlicht liegt n nahe bei H."},
+    {"litcone's rim normals stand",
+     "Die Randnormalen von litcone stehen {} Grad über der Waagerechten; die Mantelfläche eines Kegels der Höhe {} "
+     "über "
+     "einem Radius von {} steigt um {} Grad, und ihre eigenen Normalen, (cos a / {}, {}, sin a / {}) normiert, stehen "
+     "etwa {} Grad über der Waagerechten."},
+    {"Only rim vertices {} and {} face the light at all",
+     "Überhaupt nur die Randpunkte {} und {} sind dem Licht zugewandt."},
+    {"seen from rim vertex",
+     "Von Randpunkt {} aus gesehen steht es {} Grad neben der Senkrechten, von Randpunkt {} aus {} Grad, und von oben "
+     "gesehen liegt es {} und {} Grad neben der Richtung nach innen zur Achse: über der Fläche zwischen den beiden "
+     "Eckpunkten, mehr seitlich als innen."},
+    {"the light meets them at", "also trifft das Licht sie unter {} und {} Grad, weshalb n·L nur {} und {} ist."},
+    {"The slant normals lean less far out:", "Die Normalen der Mantelfläche neigen sich weniger weit nach außen:"},
+    {"n·L is {} and {} instead of",
+     "n·L ist {} und {} statt {} und {}, und die Randpunkte {} und {} ({} und {}) werden ebenfalls beleuchtet."},
+    {"The apex stays dark in every pose:", "Die Spitze bleibt in jeder Pose dunkel:"},
+    {"the light stands below the apex",
+     "und das Licht steht unterhalb der Spitze (auf Höhe {} gegen {}), also ist n·L {}."},
+    {"Left as (cos a",
+     "Als (cos a, {}, sin a) belassen, {} lang, machen die Randnormalen jedes Skalarprodukt {}-mal zu groß: n·L an "
+     "Randpunkt {} ist {} statt {}, und nach {} Tastendrücken ist n·H {}, was hoch {} etwa {} ergibt:"},
+    {"In that pose rim vertex",
+     "In dieser Pose ist Randpunkt {} auch im Bild von litcone selbst weiß, also ändert sich auf dem Bildschirm die "
+     "Farbe "
+     "von Randpunkt {}, ({}, {}, {}) statt ({}, {}, {}): {} Pixel des Bildes von {}x{} unterscheiden sich, um "
+     "höchstens "
+     "{}/255."},
+    {"rim vertex {} is white in {} of the",
+     "Randpunkt {} ist in {} der {} Posen einer vollen Umdrehung nach rechts weiß statt in {}, darunter das erste "
+     "Bild."},
+    {"`GL_RESCALE_NORMAL` would not do:",
+     "`GL_RESCALE_NORMAL` genügte nicht: Es macht nur die Länge rückgängig, die eine gleichmäßig skalierende "
+     "Modelview-Matrix Normalen von Einheitslänge gibt, und kann Normalen, die GL zu lang übergeben werden, nicht "
+     "heilen."},
+    {"A triangle fan shares its first vertex",
+     "Ein Dreiecksfächer teilt seinen ersten Eckpunkt, also hat die Spitze eine Normale für alle zehn Dreiecke."},
+    {"then the apex is lit", "Dann wird die Spitze dort beleuchtet, wo die Mantelfläche dem Licht zugewandt ist"},
+    {"(n·L {} at the apex of triangle {})", "(n·L {} an der Spitze von Dreieck {})"},
+    {"Scaled by {} on every axis",
+     "Mit {} auf jeder Achse skaliert, kommt jede Normale {} lang heraus: n·L an Randpunkt {} ist {}, sein Glanzfaktor "
+     "{}, und die Randpunkte {} und {} brennen weiß aus."},
+    {"`GL_RESCALE_NORMAL` multiplies every normal", "`GL_RESCALE_NORMAL` multipliziert jede Normale mit einem Faktor"},
+    {"matrix, the one that brings",
+     "dem, der die Normale ({}, {}, {}) wieder auf Einheitslänge bringt (hier {}), und bei gleichmäßiger Skalierung "
+     "bringt das jede Normale wieder auf Einheitslänge: n·L an Randpunkt {} ist {}."},
+    {"Flattened to half its height",
+     "Auf die halbe Höhe abgeflacht, kommt die Spitzennormale des Kegels {} lang heraus und seine Randnormalen {}; der "
+     "Faktor ist die Skalierung entlang z, {}, also ändert `GL_RESCALE_NORMAL` kein Pixel, und der Glanzfaktor von "
+     "Randpunkt {} ist {}."},
+    {"Only `GL_NORMALIZE`, which divides",
+     "Nur `GL_NORMALIZE`, das jede Normale durch ihre eigene Länge teilt, heilt es:"},
+    {"mends it: n·L at rim vertex", "heilt es: n·L an Randpunkt {} ist {}, sein Glanzfaktor {}."},
+    {"Turned {} degrees to the right",
+     "Um {} Grad nach rechts gedreht, ist die Normale von Randpunkt {} dem Halbvektor so nahe, wie eine Drehung nach "
+     "rechts sie bringt: Ihr n·H ist {}. Der Glanzfaktor ist n·H hoch den Glanzexponenten: {}^{} = {}, {}^{} = {}, "
+     "{}^{} = {}."},
+    {"The higher the exponent",
+     "Je höher der Exponent, desto enger das Glanzlicht; mit Gouraud-Schattierung wirkt es auch schwächer, aber nur, "
+     "weil kein Eckpunkt genau in der Spiegelrichtung liegt:"},
+    {"the highlight of shininess {} still reaches",
+     "erreicht das Glanzlicht mit Exponent {} noch volles Weiß, auf {} Pixeln dieses Bildes."},
+    {"At rim vertex {} after {} presses R·V",
+     "An Randpunkt {} ist nach {} Tastendrücken R·V {}, wo n·H {} ist, also ist Phongs Glanzfaktor {} gegen Blinns "
+     "{}."},
+    {"for small angles Blinn needs",
+     "für kleine Winkel braucht Blinn das {}-Fache von Phongs Exponenten für denselben Faktor."},
+    {"and the ratio is smaller:", "und das Verhältnis ist kleiner:"},
+    {"Phong's shininess {} lights",
+     "bringt Phongs Exponent {} auf {} Pixeln halbe Stärke oder mehr (einen spekularen Term von {}/255 oder mehr im "
+     "Rot), Blinns Exponent {} auf {}, und Blinns Glanzlicht ist so groß wie das von Phong bei einem Exponenten von "
+     "{}, "
+     "dem {}-Fachen von Phongs."},
+    {"GL refuses a shininess outside",
+     "GL lehnt einen Glanzexponenten außerhalb von {} bis {}, einen Spot-Exponenten außerhalb von {} bis {} und einen "
+     "Spot-Öffnungswinkel außerhalb von {} bis {}, der nicht {} ist, mit `GL_INVALID_VALUE` ab und behält den Wert, "
+     "den "
+     "es hatte: Ein Programm, das einen Glanzexponenten von {} verlangt, wird mit seinem alten gezeichnet"},
+    {"The light turns with the cone",
+     "Das Licht dreht sich mit dem Kegel, also ändert sich das n·L eines Eckpunkts nie,"},
+    {"The light turns with the cone", "also dreht sich das Licht mit dem Kegel."},
+    {"GL's specular term needs",
+     "der spekulare Term von GL verlangt n·L > {}: Nur die Randpunkte {} und {} können je ein Glanzlicht haben."},
+    {"rim vertex {}'s specular factor rises from",
+     "steigt der Glanzfaktor von Randpunkt {1} von {2} auf sein Höchstes, {3}, nach {4} Tastendrücken, und ist nach "
+     "{6} "
+     "wieder unter {5}; der von Randpunkt {7} übersteigt {8} nach {9} Tastendrücken, ist nach {11} am höchsten, {10}, "
+     "und nach {13} wieder unter {12};"},
+    {"from then on neither reaches",
+     "von da an erreicht keiner von beiden {}, bis die Umdrehung nach {} Tastendrücken vollständig ist, und Randpunkt "
+     "{} "
+     "ist zurück bei den {} des ersten Bildes."},
+    {"The highlight lives at the vertices",
+     "Das Glanzlicht lebt an den Eckpunkten, und Gouraud-Schattierung kann es nur über deren Dreiecke verteilen:"},
+    {"first at rim vertex {}, then", "zuerst an Randpunkt {}, dann an Randpunkt {}."},
+    {"Rim vertex {}'s normal points most nearly",
+     "Die Normale von Randpunkt {1} zeigt nach {3} Tastendrücken am genauesten auf den Betrachter (n·V am höchsten, "
+     "{2}), wenn sein Glanzfaktor nur {4} ist; der Faktor ist dort am höchsten, wo n·H es ist, nach {5}."},
+    {"In the first frame rim vertex {} has the highest",
+     "Im ersten Bild hat Randpunkt {} das höchste n·H aller Eckpunkte, {}, und überhaupt kein Glanzlicht: Sein n·L ist "
+     "{}, er ist vom Licht abgewandt, und f ist {}."},
+    {"The fourth number of the light's position",
+     "Die vierte Zahl der Lichtposition ist w. Mit w = {} ist das Licht ein Punkt bei ({}; {}; {}), und L zeigt von "
+     "jedem Eckpunkt zu ihm. Mit w = {} sind dieselben vier Zahlen eine Richtung: Das Licht ist unendlich weit "
+     "entfernt "
+     "entlang ({}; {}; {}),"},
+    {"L is that direction, normalised", "L ist an jedem Eckpunkt diese Richtung, normiert,"},
+    {"far more of the cone:",
+     "weit mehr vom Kegel: {} der {} Randpunkte (n·L {} an Randpunkt {} statt {}), und auch die Spitze ({})."},
+    {"after {} presses it lights rim vertices",
+     "Nach {} Tastendrücken beleuchtet es die Randpunkte {}, {} und {}, und das Glanzlicht ist an Randpunkt {} "
+     "(Glanzfaktor {})."},
+    {"and the sum of all of them",
+     "Jede Lichtquelle fügt ihre eigene Klammer der Beleuchtungsgleichung hinzu, mit eigenem L und H, und die Summe "
+     "aller "
+     "wird einmal begrenzt."},
+    {"Here `GL_LIGHT1` is light blue",
+     "Hier ist `GL_LIGHT1` hellblau, ({}; {}; {}), bei ({}; {}; {}): rechts vom Kegel und über ihm,"},
+    {"From {} degrees above, it reaches",
+     "Von {} Grad oberhalb erreicht sie die Spitze und die Randpunkte {}, {} und {}, die die erste Lichtquelle dunkel "
+     "lässt, und färbt sie blau: Randpunkt {} wechselt von ({}, {}, {}) zu ({}, {}, {})."},
+    {"Rim vertices {} and {} face only the first light",
+     "Die Randpunkte {} und {} sind nur der ersten Lichtquelle zugewandt und behalten ihre Farben."},
+    {"With the infinite viewer (GL's default)",
+     "Mit dem unendlich fernen Betrachter (der Voreinstellung von GL) ist V an jedem Eckpunkt ({}, {}, {})."},
+    {"With the infinite viewer (GL's default)",
+     "Der unendlich ferne Betrachter ist die Näherung, die GL erspart, V an jedem Eckpunkt zu berechnen."},
+    {"The turns are about that very point",
+     "Der Augenraum von litcone hat seinen Ursprung in der Mitte des Kegels, also nimmt GL an, der Betrachter stehe in "
+     "der Mitte des Kegels, in ihm drin. Die Drehungen gehen um genau diesen Punkt, also dreht sich dieser Betrachter "
+     "mit "
+     "dem Kegel und dem Licht:"},
+    {"rim vertex {}'s n·H is {} in every pose",
+     "Das n·H von Randpunkt {} ist in jeder Pose {}, und das Glanzlicht zeigt sich nie."},
+    {"the picture is the same but for", "und das Bild ist dasselbe bis auf die Beleuchtung:"},
+    {"where the light is at ({}, {}, {}) in the first frame",
+     "wo das Licht im ersten Bild bei ({1}; {2}; {3}) liegt und nach {7} Tastendrücken bei ({4}; {5}; {6})."},
+    {"V points from each vertex to the camera",
+     "V zeigt von jedem Eckpunkt zur Kamera, von Randpunkt {} nach {} Tastendrücken {} Grad neben ({}, {}, {})."},
+    {"rim vertex {}'s specular factor is at its most",
+     "Das Glanzlicht ist mit beiden etwa gleich stark, kommt aber bei anderen Tastendrücken: Der Glanzfaktor von "
+     "Randpunkt {1} ist nach {3} Tastendrücken am höchsten, {2}, statt {4} nach {5} (nach {6} ist er nur {7}, mit n·H "
+     "{8}), und der von Randpunkt {9}, {10}, nach {11} statt {12} nach {13}."},
+    {"In the first frame triangles",
+     "Im ersten Bild sind die Dreiecke {}, {} und {} zu sehen, und jedes zeigt seine Rückseite: Randpunkt {}, von "
+     "außen "
+     "beleuchtet, wird dort dunkel (({}, {}, {}) wird zu ({}, {}, {}): n·L {} umgekehrt), und die Spitze und die "
+     "Randpunkte {}, {} und {} leuchten auf (Randpunkt {}: n·L {} umgekehrt, ({}, {}, {})). Die Rückseitenfarbe von "
+     "Randpunkt {} und die der fernen Randpunkte wie Randpunkt {} (n·L {} umgekehrt) sind nicht zu sehen."},
+    {"Seen from below ({} presses of Up)", "Von unten gesehen ({} Drücke von Up)"},
+    {"every triangle in view shows its front",
+     "zeigt jedes sichtbare Dreieck seine Vorderseite, die Innenseite, also ändert dort keins von beiden etwas."},
+    {"Two-sided lighting then lights the outer side",
+     "Zweiseitige Beleuchtung beleuchtet dann die Außenseite mit den Normalen, wie sie gegeben sind,"},
+    {"and the first frame is litcone's to the pixel.", "und das erste Bild ist bis aufs Pixel das von litcone."},
+    {"rim vertices {} and {}, which litcone lights from the inside",
+     "Die Randpunkte {} und {}, die litcone von innen beleuchtet (({}, {}, {}) an Randpunkt {}), werden dunkel, und "
+     "die "
+     "Innenseite leuchtet dort auf, wo sie dem Licht zugewandt ist, am hellsten an Randpunkt {} (({}, {}, {}) "
+     "daneben)."},
+    {"rim vertices {} and {}, which litcone lights from the inside",
+     "GL wirft keine Schatten, also scheint das Licht durch die Wand des Kegels auf die Innenseite."},
+    {"With k0 = {} and k1",
+     "Ein Punktlicht kann mit der Entfernung d vom Eckpunkt schwächer werden: Seine ambienten, diffusen und spekularen "
+     "Terme werden mit `1 / (k0 + k1·d + k2·d²)` multipliziert. Mit k0 = {} und k1 = {} behält Randpunkt {}, {} vom "
+     "Licht entfernt, {} davon, und der ferne Randpunkt {} nur {};"},
+    {"A directional light is never attenuated.", "Ein gerichtetes Licht wird nie abgeschwächt."},
+    {"and by {} outside.", "und außerhalb mit {}."},
+    {"Aimed {} degrees off",
+     "Um {} Grad neben die Richtung vom Licht zu Randpunkt {} gerichtet, mit einem Öffnungswinkel von {} Grad und "
+     "einem "
+     "Exponenten von {}, gibt es diesem Eckpunkt {} des Lichts ({}^{}, mit {} dem Kosinus von {} Grad) und jedem "
+     "anderen "
+     "Eckpunkt nichts:"},
+    {"GL evaluates the spot at the vertices only",
+     "GL wertet das Spotlicht nur an den Eckpunkten aus, also wird der Rand des Lichtkegels nicht dort gezeichnet, wo "
+     "er "
+     "auf die Fläche fällt"},
+    {"smeared across the two triangles", "sondern über die beiden Dreiecke von Randpunkt {} verschmiert"},
+    {"Outside the cone the light's ambient term",
+     "Außerhalb des Kegels fällt auch der ambiente Term der Lichtquelle weg: Ein unbeleuchteter Eckpunkt wechselt von "
+     "({}, {}, {}) zur Farbe der Emission, ({}, {}, {})."},
+    {"A directional light has one L",
+     "Ein gerichtetes Licht hat ein L für jeden Eckpunkt, und GL wendet ein Spotlicht trotzdem darauf an, mit dieser "
+     "einen Richtung: an jedem Eckpunkt derselbe Faktor."},
+    {"With the direction ({}, {}, {}), a cutoff",
+     "Mit der Richtung ({}, {}, {}), einem Öffnungswinkel von {} Grad und einem Exponenten von {} ist er {}^{} = {}, "
+     "mit "
+     "einem Öffnungswinkel von {} Grad ist er {}: Ein Spotlicht kann ein gerichtetes Licht dämpfen oder löschen, aber "
+     "nie "
+     "einen Lichtkegel machen."},
+    {"A blue material", "Jeder Term multipliziert eine Materialfarbe mit einer Lichtfarbe, Kanal für Kanal."},
+    {"A blue material",
+     "Ein blaues Material ({}; {}; {}) unter einem orangen Licht ({}; {}; {}) wirft nur ({}; {}; {}) davon diffus "
+     "zurück"},
+    {"A coloured specular material",
+     "Ein farbiges spekulares Material ({}; {}; {}) unter einem cyanfarbenen spekularen Licht ({}; {}; {}) ergibt ein "
+     "Glanzlicht aus ihrem Produkt, ({}; {}; {}):"},
+    {"enabled, it turns the cone red", "Eingeschaltet färbt es den Kegel rot, ({}, {}, {}), wo kein Licht hinfällt,"},
+    {"since the red diffuse light", "da das rote diffuse Licht hinzukommt: Randpunkt {} zeigt ({}, {}, {})."},
+    {"litcone sets the light model's ambient",
+     "litcone setzt das ambiente Licht des Beleuchtungsmodells auf Schwarz; die Voreinstellung von GL ist ({}; {}; "
+     "{})."},
+    {"It is multiplied by the material's ambient colour",
+     "Es wird mit der ambienten Farbe des Materials multipliziert und an jedem Eckpunkt hinzugefügt, beleuchtet oder "
+     "nicht, ohne Abschwächung und ohne Spotlicht:"},
+    {"at GL's default every unlit vertex",
+     "Mit der Voreinstellung von GL zeigte jeder unbeleuchtete Eckpunkt ({}, {}, {}) statt ({}, {}, {}), und Randpunkt "
+     "{} ({}, {}, {}) statt ({}, {}, {})."},
+    {"an unlit vertex there shows",
+     "Ein unbeleuchteter Eckpunkt zeigt dort ({}, {}, {}), nicht die Farbe der Emission, ({}, {}, {})."},
+    {"after {} presses rim vertex {}'s sum is",
+     "Nach {} Tastendrücken ist die Summe von Randpunkt {} im Rot {}, auf {} begrenzt,"},
+    {"and what the blend towards its neighbours",
+     "und was die Überblendung zu seinen Nachbarn vom Glanzlicht mitnimmt, ist nur, was davon unter der Grenze übrig "
+     "ist."},
+    {"Kept apart, its {} runs across",
+     "Getrennt gehalten läuft seine {} für sich allein hinüber: {} Pixel werden heller, um bis zu {}/255, und keins "
+     "dunkler; die Mitte von Dreieck {} wechselt von ({}, {}, {}) zu ({}, {}, {})."},
+    {"triangle {} (the apex, rim vertices",
+     "nimmt jedes Dreieck die Farbe seines letzten Eckpunkts an, beleuchtet mit dessen eigener Normale, nicht mit "
+     "einer "
+     "Flächennormale: Dreieck {} (die Spitze, die Randpunkte {} und {}) zeigt die Farbe von Randpunkt {} und Dreieck "
+     "{} "
+     "die von Randpunkt {}."},
+    {"the highlight, which lives at rim vertex",
+     "Gouraud-Schattierung interpoliert die Farben der Eckpunkte über jedes Dreieck: Die Fläche wirkt glatt, aber das "
+     "Glanzlicht, das an Randpunkt {} lebt, breitet sich"},
+    {"Along the rim it climbs",
+     "Entlang des Randes steigt sie von ({2}, {3}, {4}) an Randpunkt {1} auf ({6}, {7}, {8}) an Randpunkt {5} über "
+     "Dreieck {9} und fällt auf ({11}, {12}, {13}) an Randpunkt {10} über Dreieck {14}: An der Kante von der Spitze zu "
+     "Randpunkt {15} kippt die Steigung"},
+    {"changes more than the spot.",
+     "Jedes Pixel zu beleuchten, mit interpolierter Normale statt interpolierter Farbe (Phong-Schattierung), ändert "
+     "mehr "
+     "als den Glanzpunkt."},
+    {"at the centre of triangle {} n·L is",
+     "In der Mitte jedes Dreiecks wird die interpolierte Normale dort beleuchtet, wo sie steht: In der Mitte von "
+     "Dreieck "
+     "{} ist n·L {},"},
+    {"the light is {} from the triangle's centre",
+     "Das ist vor allem das Werk des Lichts, nicht der Normale: Das Licht ist {} von der Mitte des Dreiecks entfernt, "
+     "näher als an irgendeiner seiner Ecken ({}, {} und {}), also "
+     "ändert sich L schnell über das Dreieck. Die Normalen der Ecken mit dem L der Mitte ergeben schon n·L von {} bis "
+     "{}, "
+     "die Normale der Mitte mit dem L der Ecken nur {} bis {}."},
+    {"So lighting every pixel brightens",
+     "Also hellt Beleuchtung pro Pixel einen großen Teil der beleuchteten Seite auf, nicht nur um das Glanzlicht "
+     "herum: "
+     "Abseits des Glanzlichts und der Kanten sind {} der {} Pixel der Dreiecke {}, {} und {}, die nicht die "
+     "unbeleuchtete Grundfarbe haben, heller, als Gouraud-Schattierung sie macht, und {} dunkler."},
+    {"More rim segments light more vertices", "Mehr Randsegmente beleuchten mehr Eckpunkte entlang des Randes,"},
+    {"but they bring the surface as a whole",
+     "bringen die Fläche als Ganzes aber kaum näher an die Beleuchtung pro Pixel: Zwischen Spitze und Rand wird nichts "
+     "unterteilt."},
+    {"Taken at every pixel of the cone",
+     "An jedem Pixel des Kegels abseits der Dreieckskanten genommen, wo der pro Pixel beleuchtete spekulare Term "
+     "höchstens {}/255 hinzufügt, ist der größte Kanalunterschied zwischen Gouraud-Schattierung und Beleuchtung pro "
+     "Pixel mit ebenso vielen Segmenten im Mittel {}/255 mit {} Segmenten und {}/255 mit {}."},
+    {"by up to {}/255 in this pose.", "um bis zu {}/255 in dieser Pose."},
+    {"From {} degrees above ({} presses of Down)",
+     "Von {} Grad oberhalb ({} Drücke von Down) bewegt sich das Licht auf einem Kreis {} von der Achse des Kegels und "
+     "{} "
+     "über seiner Grundfläche, von {} bis {} Grad um die Achse: von über Randpunkt {} bis über Randpunkt {}, ein "
+     "Segment "
+     "({} Grad) weiter."},
+    {"Gouraud shading has a highlight only",
+     "Gouraud-Schattierung hat ein Glanzlicht nur dort, wo ein Eckpunkt eines hat:"},
+    {"with the light at {} degrees rim vertex",
+     "Mit dem Licht bei {} Grad hat Randpunkt {} den Glanzfaktor {}, und das hellste Pixel des Kegels liegt an "
+     "Randpunkt "
+     "{}."},
+    {"Halfway, at {} degrees",
+     "Auf halbem Weg, bei {} Grad, haben die Randpunkte {} und {} je {}, und kein Pixel zwischen ihnen ist heller als "
+     "sie"},
+    {"At {} degrees it is back", "Bei {} Grad ist es zurück, {} Pixel weiter links, an Randpunkt {}:"},
+    {"its brightest pixel moves",
+     "Sein hellstes Pixel wandert {}, dann {} Pixel nach links und ist in allen drei Bildern weiß ({}, {}, {})."},
+    {"Seen from {} degrees above", "Von {} Grad oberhalb gesehen"},
+    {"Where {} and {} come from.", "Woher {} und {} kommen."},
+    {"Only rim vertices {} and {} face the light:",
+     "Nur die Randpunkte {} und {} sind dem Licht zugewandt: Ihr n·L ist {} und {}, und der diffuse Term ist n·L mal "
+     "das "
+     "blasse Gelb des Lichts ({}; {}; {})."},
+    {"Every other vertex has n·L below",
+     "Jeder andere Eckpunkt hat ein n·L unter {} und bekommt nur die Grundfarbe aus Emission und ambientem Licht: ({}; "
+     "{}; {}), das dunkle Rotgrau ({}, {}, {})."},
+    {"At rim vertex {}, n·H is {}, and",
+     "An Randpunkt {} ist n·H {}, und {}^{} ist {}: Der spekulare Term fügt fast nichts hinzu."},
+    {"n·L at each vertex is what it was",
+     "n·L ist an jedem Eckpunkt, was es war ({} an Randpunkt {}, {} an Randpunkt {}):"},
+    {"Why the specular term rises", "Warum der spekulare Term von {} auf {} steigt."},
+    {"Rim vertex {}'s n·H rises from",
+     "Das n·H von Randpunkt {} steigt von {} auf {}; hoch {} genommen ist das ein Anstieg von {} auf {}."},
+    {"the difference between the two", "der Unterschied zwischen beiden, {}-fach verstärkt"},
+    {"exactly one half past a whole number", "genau eine Hälfte über einer ganzen Zahl liegt ({} × {} = {})"},
+    {"the same dark red-grey everywhere;", "überall dasselbe dunkle Rotgrau;"},
+    {"`script/explain --help` lists them all.", "`script/explain --help` führt sie alle auf."},
+};
+
+// The German lesson's claims: each the English claim that begins with the
+// first words, computed once for both, matched in the German sentence.
+std::vector<Claim> withTranslations(std::vector<Claim> claims)
+{
+    // Each claim's numbers are computed once, for its sentence in either language.
+    for (Claim& c : claims) {
+        auto kept = std::make_shared<std::optional<std::vector<double>>>();
+        c.numbers = [kept, compute = c.numbers] {
+            if (!*kept)
+                *kept = compute();
+            return **kept;
+        };
+    }
+    const std::size_t english = claims.size();
+    for (const Translation& t : kTranslations) {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < english; ++i)
+            if (std::string(claims[i].document) == "docs/lesson.md"
+                && std::string(claims[i].sentence).rfind(t.english, 0) == 0)
+                found.push_back(i);
+        if (found.size() != 1) {
+            ADD_FAILURE() << "the translation \"" << t.german << "\" names the English claim beginning \"" << t.english
+                          << "\", which " << (found.empty() ? "is not there" : "is not the only one");
+            continue;
+        }
+        claims.push_back({"docs/lesson.de.md", t.german, claims[found[0]].numbers, true});
+    }
+    return claims;
 }
 
 }  // namespace
@@ -2058,12 +2603,14 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
     // The pages whose sentences quote the model's numbers; docs/testing.md
     // quotes measured figures, whose runs it names.
     std::map<std::string, std::string> texts;
-    for (const std::string document : {"README.md", "docs/lesson.md"})
+    for (const std::string document : {"README.md", "docs/lesson.md", "docs/lesson.de.md", "README.de.md"})
         texts[document] = prose(readFile(kSource / document));
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> covered;
-    for (const Claim& claim : claims()) {
-        int placeholders = 0;
-        const std::regex pattern = claimPattern(claim.sentence, placeholders);
+    for (const Claim& claim : withTranslations(claims())) {
+        std::vector<std::size_t> which;
+        const Language& language = languageOf(claim.document);
+        const std::regex pattern = claimPattern(claim.sentence, language, which);
+        const int placeholders = static_cast<int>(which.size());
         const std::string& text = texts.at(claim.document);
         const std::vector<double> numbers = claim.numbers();
         int found = 0;
@@ -2071,14 +2618,17 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
             ++found;
             covered[claim.document].emplace_back(static_cast<std::size_t>(it->position()),
                                                  static_cast<std::size_t>(it->position() + it->length()));
-            if (static_cast<std::size_t>(placeholders) != numbers.size() && placeholders > 0) {
+            const bool indexed = std::regex_search(claim.sentence, std::regex("\\{[0-9]"));
+            if (placeholders > 0
+                && (indexed ? *std::max_element(which.begin(), which.end()) >= numbers.size()
+                            : static_cast<std::size_t>(placeholders) != numbers.size())) {
                 ADD_FAILURE() << "the claim \"" << claim.sentence << "\" has " << placeholders << " numbers, the model "
                               << "gives " << numbers.size();
                 continue;
             }
             for (int n = 0; n < placeholders; ++n) {
-                const auto [value, decimals] = written((*it)[n + 1].str());
-                const double expected = numbers[static_cast<std::size_t>(n)];
+                const auto [value, decimals] = written((*it)[n + 1].str(), language);
+                const double expected = numbers[which[static_cast<std::size_t>(n)]];
                 EXPECT_LE(std::abs(value - expected), 0.5 * std::pow(10.0, -decimals) + 1e-9)
                     << claim.document << ": the sentence \"" << it->str() << "\" says " << (*it)[n + 1].str()
                     << " where the model gives " << expected << " (number " << n + 1 << " of the sentence)";
@@ -2087,7 +2637,7 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
         EXPECT_GT(found, 0)
             << claim.document << " has no sentence \"" << claim.sentence
             << "\" ({} for a number): if it was reworded, reword its claim in tests/docs_claims_test.cpp";
-        if (placeholders == 0 && !numbers.empty())
+        if (placeholders == 0 && !numbers.empty() && !claim.translated)
             ADD_FAILURE() << "the sentence \"" << claim.sentence << "\" is false by the model";
     }
     for (const char* term : kTerms)
@@ -2110,7 +2660,7 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
     // computation bears it out: a conclusion is checked like a number.
     for (const auto& [document, text] : texts) {
         const auto code = codeSpans(text);
-        const std::regex word(std::string("\\b(") + kComparisons + ")\\b", std::regex::icase);
+        const std::regex word(std::string("\\b(") + languageOf(document).comparisons + ")\\b", std::regex::icase);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
             const std::size_t at = static_cast<std::size_t>(it->position(1));
             if (inside(at, code))
@@ -2125,8 +2675,8 @@ TEST(Docs, EveryNumberInTheProseIsTheModels)
     // Every number in the prose stands in a claim.
     for (const auto& [document, text] : texts) {
         const auto code = codeSpans(text);
-        const std::regex number(std::string("(^|[ (\\[/^=×])(") + kNumber
-                                + ")(?:x[0-9]+)?(?:th|st|nd|rd|-[a-z]+)?(?=[ ,;:)\\]/^×²]|\\.(?![0-9A-Za-z])|$)");
+        const Language& language = languageOf(document);
+        const std::regex number(std::string("(^|[ (\\[/^=×])(") + language.number + ")" + language.numberAfter);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
             const std::size_t at = static_cast<std::size_t>(it->position(2));
             if (inside(at, code))

@@ -188,3 +188,40 @@ TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
 }
 
 }  // namespace
+
+namespace {
+
+// What a lesson shows, in order: its pictures, its commands and the tools'
+// pasted output, which stay English in either language.
+std::vector<std::string> shown(const std::string& lesson)
+{
+    const std::string text = readFile(kSource / lesson);
+    const std::regex item("!\\[[^\\]]*\\]\\(([^)]+)\\)|`(script/[^`]*)`|(?:The output of|Die Ausgabe von) "
+                          "(`script/explain [^`]*`:\\n\\n[\\s\\S]*?\\n<!-- end of output -->)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].matched   ? "picture " + (*it)[1].str()
+                      : (*it)[2].matched ? "command " + (*it)[2].str()
+                                         : "output " + (*it)[3].str());
+    return out;
+}
+
+}  // namespace
+
+TEST(Docs, TheGermanLessonHasTheEnglishOnesPicturesAndCommands)
+{
+    // The same files, not copies, and the same commands in the same order:
+    // the pictures and tables checked for the English lesson are the German
+    // one's too.
+    const auto english = shown("docs/lesson.md"), german = shown("docs/lesson.de.md");
+    for (std::size_t i = 0; i < std::max(english.size(), german.size()); ++i) {
+        const std::string e = i < english.size() ? english[i] : "(nothing)";
+        const std::string g = i < german.size() ? german[i] : "(nothing)";
+        if (e != g) {
+            ADD_FAILURE() << "item " << i + 1 << " of what the lessons show: docs/lesson.md has\n  " << e.substr(0, 300)
+                          << "\nwhere docs/lesson.de.md has\n  " << g.substr(0, 300);
+            break;
+        }
+    }
+    EXPECT_FALSE(english.empty()) << "the English lesson shows nothing";
+}
