@@ -4,13 +4,13 @@
 Usage: refresh_documents.py SOURCE_DIR TOOLS_DIR [DOCUMENT ...]
 
 Every `script/snapshot docs/...` and `script/explain ... docs/...` command in
-the documents (by default README.md, docs/lesson.md and docs/testing.md) is
-run again with the built tools in TOOLS_DIR, from SOURCE_DIR, into a
+the documents (by default README.md, docs/lesson.md, docs/lesson.de.md and
+docs/testing.md) is run again, once for all the documents that show it, with the built tools in TOOLS_DIR, from SOURCE_DIR, into a
 temporary file beside its picture, which replaces the picture unless the two
 show the same within the picture tests' tolerance (GL's pictures can come out
 a level apart in a few pixels from run to run); every block of pasted
-output, from "The output of `script/explain ARGS`:" to "<!-- end of output
--->", is replaced by what the tool prints now. A document is rewritten only
+output, from "The output of `script/explain ARGS`:" (in German, "Die Ausgabe
+von") to "<!-- end of output -->", is replaced by what the tool prints now. A document is rewritten only
 if it changed, through a temporary file beside it renamed into place. A
 command that fails stops the run with its message. Interrupted (SIGINT,
 SIGTERM or SIGHUP, unless it was started with the signal ignored), it ends
@@ -28,7 +28,8 @@ import sys
 import tempfile
 
 PICTURE = re.compile(r"`script/(snapshot|explain) ([^`]*docs/[A-Za-z0-9_.-]+\.(?:png|gif)[^`]*)`")
-OUTPUT = re.compile(r"(The output of `script/explain ([^`]*)`:\n\n)(.*?)(\n<!-- end of output -->)", re.S)
+OUTPUT = re.compile(r"((?:The output of|Die Ausgabe von) `script/explain ([^`]*)`:\n\n)(.*?)(\n<!-- end of output -->)",
+                    re.S)
 
 
 class Stopped(Exception):
@@ -106,15 +107,22 @@ def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__.strip().splitlines()[2])
     source, tools = argv[1], argv[2]
-    documents = argv[3:] or ["README.md", "docs/lesson.md", "docs/testing.md"]
+    documents = argv[3:] or ["README.md", "docs/lesson.md", "docs/lesson.de.md", "docs/testing.md"]
+    remade, printed = set(), {}
     for document in documents:
         path = os.path.join(source, document)
         with open(path) as f:
             text = f.read()
         for match in PICTURE.finditer(text):
-            remake(tools, match.group(1), shlex.split(match.group(2)), source)
-        fresh = OUTPUT.sub(lambda m: m.group(1) + run(tools, "explain", shlex.split(m.group(2)), source).rstrip("\n")
-                           + m.group(4), text)
+            if match.group(0) not in remade:
+                remade.add(match.group(0))
+                remake(tools, match.group(1), shlex.split(match.group(2)), source)
+
+        def output(m):
+            if m.group(2) not in printed:
+                printed[m.group(2)] = run(tools, "explain", shlex.split(m.group(2)), source).rstrip("\n")
+            return m.group(1) + printed[m.group(2)] + m.group(4)
+        fresh = OUTPUT.sub(output, text)
         if fresh != text:
             replace_file(path, fresh)
             print("pasted output remade in %s" % document)

@@ -5,8 +5,9 @@ Makes the lesson readable in a browser: the Markdown, converted by
 Python-Markdown (Debian's python3-markdown), in the web page's style, with its
 pictures where they are beside the lesson, and beside each single picture's
 command a "try it live" link that opens the live page (web/index.html) in
-that picture's state: its pose, its size and its variant. Links to the
-lesson's Markdown pages point at their HTML. The HTML is written whole to a
+that picture's state: its pose, its size and its variant, in the lesson's
+language (LESSON.de.md is the German lesson). Links to the lesson's Markdown
+pages point at their HTML. The HTML is written whole to a
 temporary file beside OUT.html and renamed into place.
 """
 import html
@@ -20,7 +21,7 @@ from urllib.parse import urlencode
 import markdown
 
 TEMPLATE = """<!DOCTYPE html>
-<html lang="en">
+<html lang="{lang}">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
@@ -44,7 +45,11 @@ TEMPLATE = """<!DOCTYPE html>
 COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.-]+\.png[^<]*)</code>")
 
 
-def live_state(command):
+# The live link's words in each language of the lesson.
+TRY_IT_LIVE = {"en": "try it live", "de": "live ausprobieren"}
+
+
+def live_state(command, lang):
     """The page's address for a command, or None if it is not one picture."""
     words = shlex.split(html.unescape(command))
     tool, words = words[0], words[1:]
@@ -71,15 +76,16 @@ def live_state(command):
     state = {"keys": " ".join(keys), "size": size}
     if options:
         state["options"] = " ".join(options)
+    state["lang"] = lang
     return "web/index.html#" + urlencode(state)
 
 
-def with_live_links(body):
+def with_live_links(body, lang):
     def link(match):
-        address = live_state(match.group(1))
+        address = live_state(match.group(1), lang)
         if address is None:
             return match.group(0)
-        return f'{match.group(0)} <a class="live" href="{html.escape(address)}">try it live</a>'
+        return f'{match.group(0)} <a class="live" href="{html.escape(address)}">{TRY_IT_LIVE[lang]}</a>'
     return COMMAND.sub(link, body)
 
 
@@ -89,11 +95,15 @@ def main():
     source, out = sys.argv[1], sys.argv[2]
     with open(source, encoding="utf-8") as f:
         text = f.read()
+    lang = "de" if source.endswith(".de.md") else "en"
     title = re.search(r"^# (.+)$", text, re.M).group(1)
-    body = markdown.markdown(text, extensions=["tables", "fenced_code", "toc"], output_format="html")
+    # A heading may name its anchor, {#name}: the German lesson keeps the
+    # English one's, which the page links to.
+    body = markdown.markdown(text, extensions=["tables", "fenced_code", "toc", "attr_list"], output_format="html")
     # The lesson's own Markdown pages, as HTML where there is HTML.
-    body = body.replace('href="lesson.md"', 'href="lesson.html"')
-    page = TEMPLATE.format(title=html.escape(title), body=with_live_links(body))
+    for page in ("lesson", "lesson.de"):
+        body = body.replace(f'href="{page}.md"', f'href="{page}.html"')
+    page = TEMPLATE.format(lang=lang, title=html.escape(title), body=with_live_links(body, lang))
     directory = os.path.dirname(os.path.abspath(out))
     fd, temporary = tempfile.mkstemp(prefix=".lesson-", suffix=".html", dir=directory)
     try:
