@@ -42,8 +42,8 @@ if ! wait "$compiler"; then
     exit 1
 fi
 compiler=
-cp "$source_dir/web/index.html" "$source_dir/web/page.js" "$source_dir/web/fixed_function.js" \
+cp "$source_dir/web/index.html" "$source_dir/web/page.js" "$source_dir/web/texts.js" "$source_dir/web/fixed_function.js" \
     "$source_dir/web/style.css" "$work/"
-for file in model.js index.html page.js fixed_function.js style.css; do
+for file in model.js index.html page.js texts.js fixed_function.js style.css; do
     mv -f "$work/$file" "$out/$file"
 done
