@@ -113,7 +113,7 @@ const WORDS = {
             vertex: "Eckpunkt", screen: "Bildschirm", normal: "Normale (Auge)", length: "|n|", nDotL: "n·L", f: "f",
             nDotH: "n·H", rDotV: "R·V", factor: "Glanzfaktor", secondNDotL: "Licht 1: n·L",
             secondFactor: "Licht 1: Glanzfaktor", rgb: "RGB", emission: "Emission", ambientLight: "ambient (Licht)",
-            ambientScene: "ambient (global)", diffuse: "diffus", specular: "spekular",
+            ambientScene: "ambient (Szene)", diffuse: "diffus", specular: "spekular",
             secondDiffuse: "Licht 1: diffus", secondSpecular: "Licht 1: spekular", sum: "Summe",
         },
         vertex: name => name === "apex" ? "Spitze" : name.replace(/^rim /, "Rand "),
@@ -222,12 +222,12 @@ const WORDS = {
                 + "für keinen"],
             "spot-exponent": ["Spot-Exponent", "wie schnell das Spotlicht abseits seiner Achse nachlässt, 0 bis 128 "
                 + "(mit einem Öffnungswinkel unter 180)"],
-            "material-ambient": ["Material ambient", "die ambiente Farbe des Materials"],
-            "material-diffuse": ["Material diffus", "die diffuse Farbe des Materials"],
-            "material-specular": ["Material spekular", "die spekulare Farbe des Materials"],
-            "light-ambient": ["Licht ambient", "die ambiente Farbe der Lichtquelle"],
-            "light-diffuse": ["Licht diffus", "die diffuse Farbe der Lichtquelle"],
-            "light-specular": ["Licht spekular", "die spekulare Farbe der Lichtquelle"],
+            "material-ambient": ["Ambiente Materialfarbe", "die ambiente Farbe des Materials"],
+            "material-diffuse": ["Diffuse Materialfarbe", "die diffuse Farbe des Materials"],
+            "material-specular": ["Spekulare Materialfarbe", "die spekulare Farbe des Materials"],
+            "light-ambient": ["Ambiente Lichtfarbe", "die ambiente Farbe der Lichtquelle"],
+            "light-diffuse": ["Diffuse Lichtfarbe", "die diffuse Farbe der Lichtquelle"],
+            "light-specular": ["Spekulare Lichtfarbe", "die spekulare Farbe der Lichtquelle"],
             "scene-ambient": ["Ambientes Licht der Szene", "das ambiente Licht des Beleuchtungsmodells, an jedem "
                 + "Eckpunkt (die Voreinstellung von GL ist 0.2,0.2,0.2)"],
             "color-control": ["Glanzfarbe", "GL_SINGLE_COLOR oder GL_SEPARATE_SPECULAR_COLOR: der Glanz für sich "
@@ -260,8 +260,8 @@ const WORDS = {
             [/^--scale needs factors other than 0, which would flatten the cone and leave its normals undefined$/,
                 "--scale braucht Faktoren ungleich 0: 0 machte den Kegel flach und ließe seine Normalen unbestimmt"],
             [/^--light-position needs a point other than 0,0,0, which a directional light could not point from$/,
-                "--light-position braucht einen anderen Punkt als 0,0,0, aus dem ein gerichtetes Licht nicht zeigen "
-                + "könnte"],
+                "--light-position braucht einen anderen Punkt als 0,0,0, der für ein gerichtetes Licht keine Richtung "
+                + "wäre"],
             [/^--attenuation needs a factor above 0 \(1,0,0 is none\)$/,
                 "--attenuation braucht einen Faktor über 0 (1,0,0 ist keine Abschwächung)"],
             [/^--spot-direction needs a direction, not 0,0,0$/, "--spot-direction braucht eine Richtung, nicht 0,0,0"],

@@ -1,7 +1,8 @@
 // The lesson live: litcone's scene, turned with the arrow keys or the
 // buttons, with any variant of the lighting, drawn by the project's own
 // model (compiled to WebAssembly) and by WebGL, with every vertex's terms.
-// The state lives in the page's address, so that a link shows one picture.
+// The state lives in the page's address, so that a link shows one picture,
+// in the language it was read in (English or German, texts.js).
 "use strict";
 
 // The variant options of script/explain, grouped by the lesson's notions,
@@ -11,7 +12,9 @@ let OPTIONS = [], NOTIONS = [], DEFAULTS = {};
 
 const state = { presses: [], options: {}, width: 400, height: 300 };
 let model = null, webgl = null, terms = null, lastGood = null, picture = null;
-const HINT = "Point at a picture (or tap it) to see a pixel's colour and its terms.";
+// The page's language, kept apart from the state that a refusal undoes.
+let language = "en", webglError = "";
+const say = () => WORDS[language];
 
 // "15*Right 10*Down": the presses, runs of one key folded.
 function keyWords(presses) {
@@ -31,11 +34,11 @@ function pressesOf(words) {
     const presses = [], dropped = [];
     for (const word of words.split(/\s+/).filter(Boolean)) {
         const parts = /^(?:([0-9]+)\*)?([A-Za-z]+)$/.exec(word);
-        if (!parts) { dropped.push(`${word} (not a press count and an arrow key, such as 15*Right)`); continue; }
+        if (!parts) { dropped.push(say().badPress(word)); continue; }
         const count = parts[1] === undefined ? 1 : Number(parts[1]), key = parts[2];
-        if (!["Left", "Right", "Up", "Down"].includes(key)) { dropped.push(`${word} (not an arrow key: Left, Right, Up or Down)`); continue; }
-        if (count < 1) { dropped.push(`${word} (not a press count)`); continue; }
-        if (presses.length + count > model.mostPresses()) { dropped.push(`${word} (too many presses: at most ${model.mostPresses()} in all)`); continue; }
+        if (!["Left", "Right", "Up", "Down"].includes(key)) { dropped.push(say().notArrow(word)); continue; }
+        if (count < 1) { dropped.push(say().notCount(word)); continue; }
+        if (presses.length + count > model.mostPresses()) { dropped.push(say().tooMany(word, model.mostPresses())); continue; }
         for (let i = 0; i < count; ++i) presses.push(key);
     }
     return { presses, dropped };
@@ -51,6 +54,7 @@ function addressOf(s) {
     const keys = keyWords(s.presses), options = optionWords(s.options);
     const address = new URLSearchParams({ keys, size: `${s.width}x${s.height}` });
     if (options) address.set("options", options);
+    address.set("lang", language);
     return "#" + address.toString();
 }
 
@@ -79,7 +83,7 @@ function fixed(value, decimals) {
 const triple = t => `(${t.map(x => fixed(x, 3)).join(", ")})`;
 const rgb = c => `(${c.join(", ")})`;
 const place = p => p.placement === "shown" ? `${fixed(p.x, 1)}, ${fixed(p.y, 1)}`
-    : p.placement === "hidden" ? "hidden by the depth test" : "out of view";
+    : p.placement === "hidden" ? say().hidden : say().outOfView;
 
 // A table's rows: its cells are kept and only their text changes, so that
 // a press lays out no new rows.
@@ -120,29 +124,17 @@ function sized(id) {
 // Where the lights are and what else changes the terms, as script/explain
 // says it.
 function lightSentence(explanation) {
-    const o = state.options, trueEye = o["step-back"] === "modelview";
-    const space = trueEye ? "eye coordinates (the camera at the origin)"
-        : "GL's eye coordinates (centred on the cone: the step back is in the projection)";
-    const sentences = [explanation.lightW !== 0
-        ? `The light in ${space}: ${triple(explanation.light)}; its marker on the screen: ${place(explanation.marker)}.`
-        : `The light is directional (w = 0); its direction in ${space}, towards it: ${triple(explanation.light)}; `
-          + `its marker lies at infinity, ${place(explanation.marker)}.`];
+    const o = state.options, words = say();
+    const space = o["step-back"] === "modelview" ? words.trueEye : words.glEye;
+    const sentences = [(explanation.lightW !== 0 ? words.light : words.directional)(space, triple(explanation.light),
+        place(explanation.marker))];
     if (explanation.secondLight)
-        sentences.push(`The second light (GL_LIGHT1, light 1 in the tables) is at ${triple(explanation.secondLight)}, its marker `
-            + `${place(explanation.secondMarker)}; it has no attenuation or spot cone, and its terms add to the first `
-            + "light's before the sum is clamped.");
+        sentences.push(words.secondLight(triple(explanation.secondLight), place(explanation.secondMarker)));
     if (scaled(o)) {
-        const length = o.normalize === "on" ? "GL_NORMALIZE divides them by it before lighting"
-            : o.normalize === "rescale" ? "GL_RESCALE_NORMAL scales them by one factor, which makes them unit length only for a uniform scale"
-            : "GL uses them at that length";
-        sentences.push(`The cone is scaled by ${triple(o.scale.split(",").map(Number))} after the light is given: its `
-            + "normals go through the inverse transpose of the modelview matrix, which keeps them perpendicular to the "
-            + `scaled surface but changes their length; ${length} (|n| below).`);
+        const length = o.normalize === "on" ? words.normalize : o.normalize === "rescale" ? words.rescale : words.asGiven;
+        sentences.push(words.scaled(triple(o.scale.split(",").map(Number)), length));
     }
-    if (o["color-control"] === "separate")
-        sentences.push("The specular colour is separate (GL_SEPARATE_SPECULAR_COLOR): each vertex's colour is the "
-            + "same, but across a triangle the specular is interpolated apart from the rest, clamped at the vertex on "
-            + "its own, and added at each pixel.");
+    if (o["color-control"] === "separate") sentences.push(words.separate);
     return sentences.join(" ");
 }
 
@@ -227,7 +219,7 @@ function show(notes = []) {
         return false;
     }
     const explanation = JSON.parse(result.json);
-    document.getElementById("error").textContent = notes.length ? `Not taken: ${notes.join("; ")}.` : "";
+    document.getElementById("error").textContent = notes.length ? say().notTaken(notes.join("; ")) : "";
     document.body.classList.remove("stale");
     document.getElementById("stale-note").textContent = "";
 
@@ -242,10 +234,8 @@ function show(notes = []) {
 
     sized("webgl");
     const screenLinear = state.options.interpolation === "screen-linear";
-    document.getElementById("webgl-note").textContent = screenLinear
-        ? "WebGL 2 has no screen-linear interpolation; the model's picture alone shows it."
-        : state.options.shading === "per-pixel" ? "Lit per pixel in the fragment shader: what GL 1.x cannot do."
-        : state.options.highlight === "phong" ? "Phong's own highlight, R·V, in the shader: what GL 1.x cannot do." : "";
+    document.getElementById("webgl-note").textContent = !webgl ? say().noWebGl(webglError) : screenLinear ? say().screenLinear
+        : state.options.shading === "per-pixel" ? say().perPixel : state.options.highlight === "phong" ? say().phong : "";
     if (webgl && !screenLinear) webgl.draw(state.presses, variantForGl());
     else if (webgl) clearWebGl();
 
@@ -257,30 +247,31 @@ function show(notes = []) {
     // light's factors and terms.
     const o = state.options, second = Boolean(explanation.secondLight);
     const lengths = scaled(o) || o["rim-normals"] === "raw", phong = o.highlight === "phong";
+    const h = say().headings, name = v => say().vertex(v.name);
     const columns = [
-        ["vertex", v => v.name], ["screen", v => place(v.screen)], ["normal (eye)", v => triple(v.normal)],
-        lengths && ["|n|", v => fixed(Math.hypot(...v.normal), 3)], ["n·L", v => fixed(v.terms.nDotL, 3)],
-        ["f", v => v.terms.nDotL > 0 ? "1" : "0"], ["n·H", v => fixed(v.terms.nDotH, 3)],
-        phong && ["R·V", v => fixed(v.terms.rDotV, 3)], ["specular factor", v => fixed(v.terms.specularFactor, 3)],
-        second && ["light 1: n·L", v => fixed(v.terms.secondNDotL, 3)],
-        second && ["light 1: specular factor", v => fixed(v.terms.secondSpecularFactor, 3)],
-        ["RGB", v => rgb(v.terms.rgb)]].filter(Boolean);
+        [h.vertex, name], [h.screen, v => place(v.screen)], [h.normal, v => triple(v.normal)],
+        lengths && [h.length, v => fixed(Math.hypot(...v.normal), 3)], [h.nDotL, v => fixed(v.terms.nDotL, 3)],
+        [h.f, v => v.terms.nDotL > 0 ? "1" : "0"], [h.nDotH, v => fixed(v.terms.nDotH, 3)],
+        phong && [h.rDotV, v => fixed(v.terms.rDotV, 3)], [h.factor, v => fixed(v.terms.specularFactor, 3)],
+        second && [h.secondNDotL, v => fixed(v.terms.secondNDotL, 3)],
+        second && [h.secondFactor, v => fixed(v.terms.secondSpecularFactor, 3)],
+        [h.rgb, v => rgb(v.terms.rgb)]].filter(Boolean);
     table(document.getElementById("vertices"), columns.map(c => c[0]),
         explanation.vertices.map(v => columns.map(c => c[1](v))));
     const termColumns = [
-        ["vertex", v => v.name], ["emission", v => triple(v.terms.emission)],
-        ["ambient (light)", v => triple(v.terms.ambientLight)], ["ambient (global)", v => triple(v.terms.ambientScene)],
-        ["diffuse", v => triple(v.terms.diffuse)], ["specular", v => triple(v.terms.specular)],
-        second && ["light 1: diffuse", v => triple(v.terms.secondDiffuse)],
-        second && ["light 1: specular", v => triple(v.terms.secondSpecular)],
-        ["sum", v => triple(v.terms.sum)], ["RGB", v => rgb(v.terms.rgb)]].filter(Boolean);
+        [h.vertex, name], [h.emission, v => triple(v.terms.emission)],
+        [h.ambientLight, v => triple(v.terms.ambientLight)], [h.ambientScene, v => triple(v.terms.ambientScene)],
+        [h.diffuse, v => triple(v.terms.diffuse)], [h.specular, v => triple(v.terms.specular)],
+        second && [h.secondDiffuse, v => triple(v.terms.secondDiffuse)],
+        second && [h.secondSpecular, v => triple(v.terms.secondSpecular)],
+        [h.sum, v => triple(v.terms.sum)], [h.rgb, v => rgb(v.terms.rgb)]].filter(Boolean);
     table(document.getElementById("colours"), termColumns.map(c => c[0]),
         explanation.vertices.map(v => termColumns.map(c => c[1](v))));
     const back = document.getElementById("back");
     const twoSided = explanation.vertices.every(v => v.back);
     document.getElementById("back-heading").hidden = back.hidden = !twoSided;
-    table(back, ["vertex", "n·L", "n·H", "specular factor", "sum", "RGB"], twoSided
-        ? explanation.vertices.map(v => [v.name, fixed(v.back.nDotL, 3), fixed(v.back.nDotH, 3),
+    table(back, [h.vertex, h.nDotL, h.nDotH, h.factor, h.sum, h.rgb], twoSided
+        ? explanation.vertices.map(v => [name(v), fixed(v.back.nDotL, 3), fixed(v.back.nDotH, 3),
             fixed(v.back.specularFactor, 3), triple(v.back.sum), rgb(v.back.rgb)]) : []);
 
     const size = `${width}x${height}`;
@@ -289,7 +280,7 @@ function show(notes = []) {
     document.getElementById("picture-command").textContent = options
         ? `script/explain --picture pose.png ${words}` : `script/snapshot pose.png --size ${size}${keys ? " " + keys : ""}`;
     const pose = document.getElementById("pose");
-    pose.textContent = keys ? `after ${keys}` : "the first frame, no key pressed";
+    pose.textContent = keys ? say().after(keys) : say().firstFrame;
     pose.title = pose.textContent;
 
     history.replaceState(null, "", addressOf(state));
@@ -304,12 +295,12 @@ function clearWebGl() {
     gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
 }
 
+// A state the model refuses, with its message (the model's own, in English,
+// turned into the page's language) or one of the page's.
 function refuse(message) {
-    document.getElementById("error").textContent = `Not taken: ${message}.`;
+    document.getElementById("error").textContent = say().notTaken(translated(message, language));
     document.body.classList.add("stale");
-    document.getElementById("stale-note").textContent = lastGood
-        ? "The pictures and tables still show the last state that was taken, not what was asked for."
-        : "Nothing is shown: the address asks for nothing that can be drawn.";
+    document.getElementById("stale-note").textContent = lastGood ? say().stale : say().nothing;
     if (!lastGood) {
         const canvas = document.getElementById("model");
         canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
@@ -323,6 +314,11 @@ function refuse(message) {
 function readAddress() {
     const notes = [];
     const address = new URLSearchParams(location.hash.slice(1));
+    // The address's language, or the browser's first that the page speaks.
+    const lang = address.get("lang");
+    language = LANGUAGES.includes(lang) ? lang : browserLanguage();
+    if (lang !== null && !LANGUAGES.includes(lang)) notes.push(say().notLanguage(lang));
+    applyLanguage();
     const taken = pressesOf(address.get("keys") ?? "");
     state.presses = taken.presses;
     notes.push(...taken.dropped);
@@ -343,11 +339,11 @@ function readAddress() {
             // An unknown option takes its value with it.
             const value = joined === undefined && word.startsWith("--") && words[i + 1] && !words[i + 1].startsWith("--")
                 ? ` ${words[++i]}` : "";
-            notes.push(`${words[i - (value ? 1 : 0)]}${value} (not an option)`);
+            notes.push(say().notOption(`${words[i - (value ? 1 : 0)]}${value}`));
             continue;
         }
         const value = joined ?? words[++i];
-        if (value === undefined) { notes.push(`${word} (needs a value)`); continue; }
+        if (value === undefined) { notes.push(say().needsValue(word)); continue; }
         state.options[name] = value;
     }
     return notes;
@@ -357,9 +353,9 @@ function readAddress() {
 function readSize(text) {
     const size = /^([1-9][0-9]*)x([1-9][0-9]*)$/.exec(text.trim());
     const largest = model.largestSide();
-    if (!size) return { error: `size ${text} (not a window size such as 640x480)` };
+    if (!size) return { error: say().notSize(text) };
     if (Number(size[1]) > largest || Number(size[2]) > largest)
-        return { error: `size ${text} (too large: at most ${largest}x${largest})` };
+        return { error: say().tooLarge(text, largest) };
     return { width: Math.max(16, Number(size[1])), height: Math.max(16, Number(size[2])) };
 }
 
@@ -393,8 +389,6 @@ function controlOf(o) {
     row.className = "option";
     const label = document.createElement("label");
     label.htmlFor = `option-${o.name}`;
-    label.textContent = o.label;
-    label.title = o.help;
     const holder = document.createElement("span");
     holder.className = "value";
     let input;
@@ -411,7 +405,6 @@ function controlOf(o) {
             Object.assign(input, { type: "number", min: o.low, max: Math.max(o.high, ...o.also), step: "any" });
             const slider = Object.assign(document.createElement("input"),
                 { type: "range", min: o.low, max: o.high, step: 1, id: `slider-${o.name}` });
-            slider.setAttribute("aria-label", `${o.label}, slider`);
             slider.addEventListener("input", () => { input.value = slider.value; apply(o, input, false); });
             holder.append(slider);
         } else {
@@ -419,7 +412,6 @@ function controlOf(o) {
             input.pattern = `${number},${number},${number}`;
             if (o.kind === "colour") {
                 const picker = Object.assign(document.createElement("input"), { type: "color", id: `colour-${o.name}` });
-                picker.setAttribute("aria-label", `${o.label}, colour`);
                 picker.addEventListener("input", () => { input.value = tripleOf(picker.value); apply(o, input, false); });
                 holder.append(picker);
             }
@@ -429,9 +421,64 @@ function controlOf(o) {
     input.value = DEFAULTS[o.name];
     input.addEventListener("change", () => apply(o, input, true));
     const call = document.createElement("code");
-    call.textContent = o.call;
+    call.className = "call";
     row.append(label, holder, call);
     return row;
+}
+
+// An option's label, help sentence and GL call in the page's language.
+function wordsOf(o) {
+    const german = language === "de" ? WORDS.de.options[o.name] : undefined;
+    return german ? { label: german[0], help: german[1], call: german[2] ?? o.call } : o;
+}
+
+// The controls' words in the page's language: each group's title, what to
+// look for and its link into the lesson, each control's label, help and
+// GL call.
+function labelControls() {
+    for (const n of NOTIONS) {
+        const group = document.getElementById(`notion-${n.id}`);
+        const [title, sentence] = language === "de" ? WORDS.de.notions[n.id] : [n.title, n.sentence];
+        group.querySelector("legend").textContent = title;
+        group.querySelector("p span").textContent = `${sentence} `;
+        Object.assign(group.querySelector("p a"), { href: `${say().lesson}#${n.section}`, textContent: say().inTheLesson });
+    }
+    for (const o of OPTIONS) {
+        const { label, help, call } = wordsOf(o), row = document.getElementById(`option-${o.name}`).closest(".option");
+        Object.assign(row.querySelector("label"), { textContent: label, title: help });
+        row.querySelector("code.call").textContent = call;
+        document.getElementById(`slider-${o.name}`)?.setAttribute("aria-label", say().slider(label));
+        document.getElementById(`colour-${o.name}`)?.setAttribute("aria-label", say().colour(label));
+    }
+}
+
+// The page's first language that the browser asks for, or English.
+function browserLanguage() {
+    for (const asked of navigator.languages ?? [navigator.language]) {
+        const found = LANGUAGES.find(l => asked.toLowerCase() === l || asked.toLowerCase().startsWith(`${l}-`));
+        if (found) return found;
+    }
+    return "en";
+}
+
+// The page's English, as index.html has it, for a switch back from German.
+const ENGLISH = { text: {}, html: {}, label: {} };
+
+// Every word of the page in its language: the static parts, the controls
+// and the switch; the pictures' tables and sentences follow with show().
+function applyLanguage() {
+    document.documentElement.lang = language;
+    const german = language === "de" ? WORDS.de.page : null;
+    for (const [kind, attribute] of [["text", "textContent"], ["html", "innerHTML"], ["label", "aria-label"]])
+        for (const e of document.querySelectorAll(`[data-${kind}]`)) {
+            const key = e.dataset[kind], words = german ? german[key] : ENGLISH[kind][key];
+            if (attribute === "aria-label") e.setAttribute(attribute, words);
+            else e[attribute] = words;
+        }
+    for (const l of LANGUAGES) document.getElementById(`lang-${l}`).setAttribute("aria-pressed", String(l === language));
+    const pixel = document.getElementById("pixel");
+    if (LANGUAGES.some(l => pixel.textContent === WORDS[l].hint)) pixel.textContent = say().hint;
+    if (OPTIONS.length) labelControls();
 }
 
 function buildControls() {
@@ -442,11 +489,8 @@ function buildControls() {
         const group = document.createElement("fieldset");
         group.id = `notion-${n.id}`;
         const legend = document.createElement("legend");
-        legend.textContent = n.title;
         const sentence = document.createElement("p");
-        sentence.textContent = `${n.sentence} `;
-        const link = Object.assign(document.createElement("a"), { href: `../lesson.html#${n.section}`, textContent: "In the lesson" });
-        sentence.append(link);
+        sentence.append(document.createElement("span"), document.createElement("a"));
         group.append(legend, sentence, ...OPTIONS.filter(o => o.notion === n.id).map(controlOf));
         form.appendChild(group);
     }
@@ -510,7 +554,15 @@ function buildControls() {
     webglCanvas.addEventListener("pointermove", hover);
     webglCanvas.addEventListener("pointerdown", hover);
     for (const c of [canvas, webglCanvas])
-        c.addEventListener("pointerleave", e => { if (e.pointerType === "mouse") document.getElementById("pixel").textContent = HINT; });
+        c.addEventListener("pointerleave", e => { if (e.pointerType === "mouse") document.getElementById("pixel").textContent = say().hint; });
+    // The switch: the same state in the other language, in the address too.
+    for (const l of LANGUAGES)
+        document.getElementById(`lang-${l}`).addEventListener("click", () => {
+            if (l === language) return;
+            language = l;
+            applyLanguage();
+            show();
+        });
 }
 
 // A pointer's place in a canvas's own pixels, however large it is shown.
@@ -551,7 +603,7 @@ function hover(event) {
     if (canvas.id === "webgl") {
         if (!webgl) return;
         const pixels = window.litcone.pixels("webgl");
-        text.textContent = `WebGL, pixel ${x}, ${y}: ${rgb(pixels.slice(index, index + 3))}`;
+        text.textContent = say().webglPixel(x, y, rgb(pixels.slice(index, index + 3)));
         return;
     }
     if (!terms) {
@@ -560,8 +612,7 @@ function hover(event) {
     }
     const at = pixels => [pixels[index], pixels[index + 1], pixels[index + 2]];
     const colour = at(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
-    text.textContent = `pixel ${x}, ${y}: ${rgb(colour)} = emission and ambient ${rgb(at(terms[0]))}`
-        + ` + diffuse ${rgb(at(terms[1]))} + specular ${rgb(at(terms[2]))}, each clamped, interpolated like the whole`;
+    text.textContent = say().pixel(x, y, rgb(colour), rgb(at(terms[0])), rgb(at(terms[1])), rgb(at(terms[2])));
 }
 
 async function start() {
@@ -571,11 +622,18 @@ async function start() {
         "// ---- both stages: the lighting equation ----", LIGHTING.trim(), "",
         FIXED_FUNCTION_SHADER.replace(LIGHTING, `// ${shared}\n`), FIXED_FUNCTION_FRAGMENT.replace(LIGHTING, `// ${shared}\n`),
     ].join("\n");
-    document.getElementById("pixel").textContent = HINT;
+    for (const [kind, attribute] of [["text", "textContent"], ["html", "innerHTML"], ["label", "aria-label"]])
+        for (const e of document.querySelectorAll(`[data-${kind}]`))
+            ENGLISH[kind][e.dataset[kind]] = attribute === "aria-label" ? e.getAttribute(attribute) : e[attribute];
+    const asked = new URLSearchParams(location.hash.slice(1)).get("lang");
+    language = LANGUAGES.includes(asked) ? asked : browserLanguage();
+    applyLanguage();
+    document.getElementById("pixel").textContent = say().hint;
     try {
         webgl = new FixedFunction(document.getElementById("webgl"));
     } catch (error) {
-        document.getElementById("webgl-note").textContent = `WebGL is not available here: ${error.message}`;
+        webglError = error.message;
+        document.getElementById("webgl-note").textContent = say().noWebGl(error.message);
     }
     model = await createLitconeModel();
     ({ options: OPTIONS, notions: NOTIONS } = JSON.parse(model.schema()));
@@ -584,7 +642,7 @@ async function start() {
     const fromAddress = () => {
         const notes = readAddress();
         if (!show(notes) && notes.length)
-            document.getElementById("error").textContent += ` Not taken either: ${notes.join("; ")}.`;
+            document.getElementById("error").textContent += say().notTakenEither(notes.join("; "));
     };
     // An address typed or pasted anew; not the one show() wrote itself.
     window.addEventListener("hashchange", () => { if (!lastGood || location.hash !== addressOf(lastGood)) fromAddress(); });
