@@ -187,8 +187,8 @@ const Fact kFacts[] = {
     {"docs/lesson.md", "and every number in a sentence is recomputed from the model.", "docs_claims_test.cpp",
      "EveryNumberInTheProseIsTheModels"},
     {"README.md",
-     "checked as the English one is: every number, with its decimal comma, and every conclusion in a German sentence is "
-     "recomputed from the model",
+     "checked as the English one is: every number, with its decimal comma, and every conclusion in a German sentence "
+     "is recomputed from the model",
      "docs_claims_test.cpp", "EveryNumberInTheProseIsTheModels"},
     {"README.de.md",
      "Jeder Eckpunkt trägt seine eigene Normale, ein weißes Glanzlicht sitzt auf dem blassgelben diffusen Licht, und "
