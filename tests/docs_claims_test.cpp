@@ -1,5 +1,7 @@
-// Every number and every conclusion in a sentence of the README and the
-// lesson belongs to a claim below, which recomputes it from the model.
+// Every number and every conclusion in a sentence of the READMEs and the
+// lessons, English and German, belongs to a claim below, which recomputes it
+// from the model; a German sentence shares the computation of the English
+// claim it translates.
 //
 // The documents' prose is their text without code blocks, tables, the
 // tools' pasted output, comments and link targets. A claim is a sentence

@@ -5,7 +5,10 @@
 // model's picture of that pose and variant within 1/255 (the same code,
 // built for WebAssembly); the vertex tables are script/explain's; the
 // address holds the whole state; and WebGL's picture agrees with the model's
-// off the edges within the picture tests' tolerance.
+// off the edges within the picture tests' tolerance. The page in German is
+// chosen by the browser's language, the switch or the address, and has no
+// English word left; its messages and each control's words say in German
+// what the English say.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
