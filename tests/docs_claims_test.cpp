@@ -2262,7 +2262,7 @@ const Translation kTranslations[] = {
      "ambiente Licht der Lichtquelle ({}; {}; {}), das diffuse ({}; {}; {}) und das spekulare weiß, Glanzexponent {}, "
      "keine Abschwächung und kein Spotlicht (beide Faktoren {}) und der unendlich ferne Betrachter: V ist überall ({}, "
      "{}, {})."},
-    {"f = {} where", "f = {} wo n·L > {}, sonst {}; danach wird jeder Farbkanal auf [{}, {}] begrenzt."},
+    {"f = {} where", "f = {}, wo n·L > {} ist, sonst {}; danach wird jeder Farbkanal auf [{}, {}] begrenzt."},
     {"For rim vertex {} in the first frame",
      "Für Randpunkt {} im ersten Bild ist n·L {} und der Glanzfaktor {}, also ist sein Rot {} + {} + {} + {} = {}, "
      "sein "
