@@ -891,6 +891,16 @@ for (const dir of pages) {
                 assert.ok(inGerman.includes("Spitze") && inGerman.includes("Rand 4"), "the vertices' names in German");
             });
 
+            await t.test("the German page's longer words fit a phone's width", async () => {
+                const { page, errors } = await open(german.browser, dir, "#size=400x300&keys=3*Right",
+                    { width: 375, height: 800, isMobile: true, hasTouch: true });
+                assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+                const width = await page.evaluate(() => document.documentElement.scrollWidth);
+                assert.ok(width <= 375, `the German page on a 375-pixel-wide phone scrolls sideways: ${width} wide`);
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
             await t.test("a refused value's message in German", async () => {
                 const rows = [
                     ["#options=--segments+2", "außerhalb des Bereichs für --segments: 2 (eine ganze Zahl von 3 bis 360)"],
