@@ -315,9 +315,9 @@ function readAddress() {
     const notes = [];
     const address = new URLSearchParams(location.hash.slice(1));
     // The address's language, or the browser's first that the page speaks.
-    const lang = address.get("lang");
-    language = LANGUAGES.includes(lang) ? lang : browserLanguage();
-    if (lang !== null && !LANGUAGES.includes(lang)) notes.push(say().notLanguage(lang));
+    const lang = address.get("lang") ?? "";
+    language = languageNamed(lang) ?? browserLanguage();
+    if (lang && !languageNamed(lang)) notes.push(say().notLanguage(lang));
     applyLanguage();
     const taken = pressesOf(address.get("keys") ?? "");
     state.presses = taken.presses;
@@ -452,10 +452,17 @@ function labelControls() {
     }
 }
 
+// The page's language that a word names, as a browser or a person may
+// write it (de, DE, de-AT, de_AT), or null.
+function languageNamed(word) {
+    const base = word.toLowerCase().split(/[-_]/)[0];
+    return LANGUAGES.includes(base) ? base : null;
+}
+
 // The page's first language that the browser asks for, or English.
 function browserLanguage() {
     for (const asked of navigator.languages ?? [navigator.language]) {
-        const found = LANGUAGES.find(l => asked.toLowerCase() === l || asked.toLowerCase().startsWith(`${l}-`));
+        const found = languageNamed(asked);
         if (found) return found;
     }
     return "en";
@@ -625,8 +632,7 @@ async function start() {
     for (const [kind, attribute] of [["text", "textContent"], ["html", "innerHTML"], ["label", "aria-label"]])
         for (const e of document.querySelectorAll(`[data-${kind}]`))
             ENGLISH[kind][e.dataset[kind]] = attribute === "aria-label" ? e.getAttribute(attribute) : e[attribute];
-    const asked = new URLSearchParams(location.hash.slice(1)).get("lang");
-    language = LANGUAGES.includes(asked) ? asked : browserLanguage();
+    language = languageNamed(new URLSearchParams(location.hash.slice(1)).get("lang") ?? "") ?? browserLanguage();
     applyLanguage();
     document.getElementById("pixel").textContent = say().hint;
     try {

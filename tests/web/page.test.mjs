@@ -825,6 +825,13 @@ for (const dir of pages) {
                         "Not taken: lang fr (not a language of this page: en or de)."],
                     [german, "#size=200x150&lang=fr", "de", "Dasselbe auf der Kommandozeile", "Normalen",
                         "Nicht übernommen: lang fr (keine Sprache dieser Seite: en oder de)."],
+                    [english, "#size=200x150&lang=deutsch", "en", "The same on the command line", "Normals",
+                        "Not taken: lang deutsch (not a language of this page: en or de)."],
+                    // As a browser or a person may write them, and an empty one, which asks for nothing.
+                    [english, "#size=200x150&lang=DE", "de", "Dasselbe auf der Kommandozeile", "Normalen", ""],
+                    [english, "#size=200x150&lang=de-AT", "de", "Dasselbe auf der Kommandozeile", "Normalen", ""],
+                    [german, "#size=200x150&lang=en_GB", "en", "The same on the command line", "Normals", ""],
+                    [german, "#size=200x150&lang=", "de", "Dasselbe auf der Kommandozeile", "Normalen", ""],
                 ];
                 for (const [browser, hash, lang, heading, legend, said] of rows) {
                     const { page, errors } = await open(browser.browser, dir, hash);
