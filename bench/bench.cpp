@@ -52,12 +52,12 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include "cone_model.hpp"
-#include "lifetime.hpp"
-#include "litcone.hpp"
-#include "output_file.hpp"
-#include "picture_check.hpp"
-#include "variant_options.hpp"
+#include "check/picture_check.hpp"
+#include "files/output_file.hpp"
+#include "harness/litcone.hpp"
+#include "lifetime/lifetime.hpp"
+#include "model/cone_model.hpp"
+#include "options/variant_options.hpp"
 
 namespace {
 
@@ -274,7 +274,7 @@ HeldRun measureHeld(const harness::VirtualDisplay& display, const std::string& n
     run.frames = burst.frames;
     run.lastKeyToSettledMs = Milliseconds(burst.lastKeyToLastFrame).count();
     const model::Picture expected = model::render(model::turnsAfter(presses), size.width, size.height);
-    run.applied = model::resembles(window.capture(), expected);
+    run.applied = check::resembles(window.capture(), expected);
     close(window);
     return run;
 }
@@ -290,7 +290,7 @@ struct Instructions {
 
 Instructions countInstructions(const harness::VirtualDisplay& display, int presses)
 {
-    const std::string out = harness::privateDirectory() + "/callgrind-" + std::to_string(presses) + ".out";
+    const std::string out = lifetime::privateDirectory() + "/callgrind-" + std::to_string(presses) + ".out";
     harness::Launch launch;
     launch.wrapper = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out};
     launch.environment["VALGRIND_OPTS"] = std::nullopt;
@@ -302,7 +302,7 @@ Instructions countInstructions(const harness::VirtualDisplay& display, int press
         window.closeWindow();
         window.process().waitForExit(std::chrono::seconds(300));
     }
-    harness::Process annotate("callgrind_annotate", {"--threshold=100", out}, {});
+    lifetime::Process annotate("callgrind_annotate", {"--threshold=100", out}, {});
     annotate.waitForExit(std::chrono::seconds(120));
     Instructions counts;
     std::istringstream listing(annotate.standardOutput());
@@ -480,9 +480,9 @@ int main(int argc, char** argv)
     }
     try {
         const Options& options = parsed;
-        std::unique_ptr<harness::OutputFile> output;
+        std::unique_ptr<files::OutputFile> output;
         if (!options.json.empty())
-            output = std::make_unique<harness::OutputFile>(options.json);
+            output = std::make_unique<files::OutputFile>(options.json);
         const std::vector<Program> programs{
             {"litcone", harness::litconeExecutable()},
             {"floor", LITCONE_FLOOR},
@@ -510,7 +510,7 @@ int main(int argc, char** argv)
             out << ",\n  \"model frame ms\": {";
             const char* separator = "";
             for (const auto& [name, words] : kModelVariants) {
-                const Spread time = spread(modelFrameMs(tools::variantOf(words), options.repetitions));
+                const Spread time = spread(modelFrameMs(options::variantOf(words), options.repetitions));
                 std::printf("%-34s %8.2f [%5.2f, %5.2f]\n", name, time.median, time.min, time.max);
                 std::fflush(stdout);
                 out << separator << "\n    \"" << name << "\": " << json(time);

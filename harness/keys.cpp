@@ -1,4 +1,4 @@
-#include "keys.hpp"
+#include "harness/keys.hpp"
 
 #include <X11/Xlib.h>
 
@@ -27,7 +27,7 @@ bool onTheVirtualKeyboard(KeySym keysym)
 
 std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words)
 {
-    return expandPresses(words, [](const std::string& key) {
+    return pose::expandPresses(words, [](const std::string& key) {
         const KeySym keysym = key.empty() ? NoSymbol : XStringToKeysym(key.c_str());
         if (keysym == NoSymbol)
             throw std::invalid_argument("not an X key name: \"" + key + "\" (try Left, Right, Up, Down, F1, a)");

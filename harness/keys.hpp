@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "key_words.hpp"
+#include "pose/key_words.hpp"
 
 namespace harness {
 
 // Expands the words into one key name per press. Throws
 // std::invalid_argument naming the word that is not a key or a count, a
 // key that the virtual display's keyboard does not have, or more presses
-// than kMostPresses.
+// than pose::kMostPresses.
 std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words);
 
 // Whether the words are key presses (as expandKeyPresses takes them).

@@ -1,4 +1,4 @@
-#include "litcone.hpp"
+#include "harness/litcone.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -13,8 +13,8 @@
 
 #include <poll.h>
 
-#include "keys.hpp"
-#include "lifetime.hpp"
+#include "harness/keys.hpp"
+#include "lifetime/lifetime.hpp"
 
 namespace harness {
 
@@ -51,12 +51,12 @@ std::string litconeExecutable()
 std::string freshShaderCache()
 {
     static int made = 0;
-    const std::string path = privateDirectory() + "/shader-cache-" + std::to_string(++made);
+    const std::string path = lifetime::privateDirectory() + "/shader-cache-" + std::to_string(++made);
     std::filesystem::create_directory(path);
     return path;
 }
 
-Process::Environment softwareRendering(const std::string& displayName, const std::string& shaderCache)
+lifetime::Process::Environment softwareRendering(const std::string& displayName, const std::string& shaderCache)
 {
     // Mesa looks for its cache in MESA_SHADER_CACHE_DIR, then under
     // XDG_CACHE_HOME, then in the home directory of the password database,
@@ -93,7 +93,7 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     const ::Window root = DefaultRootWindow(display_);
     XSelectInput(display_, root, SubstructureNotifyMask);
     XSync(display_, False);
-    Process::Environment changes =
+    lifetime::Process::Environment changes =
         softwareRendering(display.name(), launch.shaderCache.empty() ? freshShaderCache() : launch.shaderCache);
     for (const auto& [name, value] : launch.environment)
         changes[name] = value;
@@ -102,8 +102,8 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     command.insert(command.end(), launch.arguments.begin(), launch.arguments.end());
     const auto started = Clock::now();
     command_ = command.front();
-    process_ = std::make_unique<Process>(command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
-                                         changes);
+    process_ = std::make_unique<lifetime::Process>(
+        command.front(), std::vector<std::string>(command.begin() + 1, command.end()), changes);
 
     bool drawn = false;
     if (launch.title.empty()) {
@@ -227,7 +227,7 @@ void Litcone::fail(const std::string& what)
     std::string message = "litcone: " + what;
     if (process_) {
         if (!process_->running()) {
-            const ExitStatus status = process_->waitForExit(std::chrono::seconds(0));
+            const lifetime::ExitStatus status = process_->waitForExit(std::chrono::seconds(0));
             message += "; the program ended with " + status.describe();
             // The status of an exec that found nothing to run.
             if (status.exited && status.code == 127 && process_->standardError().empty())
@@ -367,12 +367,12 @@ void Litcone::closeWindow()
     XFlush(display_);
 }
 
-Image Litcone::capture()
+picture::Image Litcone::capture()
 {
     settle(kQuietAfterPress);
-    Image previous = grab();
+    picture::Image previous = grab();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        Image current = grab();
+        picture::Image current = grab();
         if (current == previous)
             return current;
         previous = std::move(current);
@@ -381,14 +381,14 @@ Image Litcone::capture()
     fail("the picture did not settle");
 }
 
-Image Litcone::grab() const
+picture::Image Litcone::grab() const
 {
     const WindowGeometry size = geometry();
     XImage* shot = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(size.width),
                              static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
     if (!shot)
         throw std::runtime_error("litcone: the window could not be captured");
-    Image image(size.width, size.height);
+    picture::Image image(size.width, size.height);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
             const unsigned long pixel = XGetPixel(shot, x, y);

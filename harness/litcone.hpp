@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "image.hpp"
-#include "process.hpp"
-#include "virtual_display.hpp"
+#include "harness/virtual_display.hpp"
+#include "lifetime/process.hpp"
+#include "picture/image.hpp"
 
 namespace harness {
 
@@ -35,13 +35,13 @@ std::string freshShaderCache();
 
 // The environment that puts a GL program on Mesa's software renderer on the
 // given display, with its shader cache in the given directory.
-Process::Environment softwareRendering(const std::string& displayName,
+lifetime::Process::Environment softwareRendering(const std::string& displayName,
                                        const std::string& shaderCache = freshShaderCache());
 
 // One of Mesa's software pipelines, chosen through the environment.
 struct Pipeline {
     const char* name;
-    Process::Environment environment;  // on top of softwareRendering()
+    lifetime::Process::Environment environment;  // on top of softwareRendering()
 };
 
 // The pipelines that this machine's Mesa offers on a virtual display:
@@ -64,7 +64,7 @@ struct WindowGeometry {
 struct Launch {
     std::string executable = litconeExecutable();  // or another GLUT program to drive alike
     std::vector<std::string> arguments;   // its command line
-    Process::Environment environment;     // changes on top of softwareRendering()
+    lifetime::Process::Environment environment;     // changes on top of softwareRendering()
     std::vector<std::string> wrapper;     // a command to run litcone under, such as valgrind
     std::string shaderCache;              // the renderer's cache directory; empty: a fresh one
     // The program's window: the first new top-level window, or (for a
@@ -86,7 +86,7 @@ public:
     Litcone(const Litcone&) = delete;
     Litcone& operator=(const Litcone&) = delete;
 
-    Process& process() { return *process_; }
+    lifetime::Process& process() { return *process_; }
     ::Display* connection() const { return display_; }
     ::Window window() const { return window_; }
 
@@ -122,7 +122,7 @@ public:
     void closeWindow();
 
     // The window's settled picture.
-    Image capture();
+    picture::Image capture();
 
     // Closes this side's connection to the display, leaving the program
     // running; nothing but process() may be used afterwards.
@@ -144,7 +144,7 @@ private:
     bool waitForDamage(std::chrono::milliseconds timeout);
     void settle(std::chrono::milliseconds quiet);
     void sendKey(const std::string& key);
-    Image grab() const;
+    picture::Image grab() const;
     [[noreturn]] void fail(const std::string& what);
 
     ::Display* display_ = nullptr;
@@ -153,7 +153,7 @@ private:
     int damageEvent_ = 0;
     std::chrono::seconds patience_;
     std::chrono::nanoseconds timeToFirstFrame_{0};
-    std::unique_ptr<Process> process_;
+    std::unique_ptr<lifetime::Process> process_;
 };
 
 } // namespace harness

@@ -1,7 +1,7 @@
-#include "virtual_display.hpp"
+#include "harness/virtual_display.hpp"
 
-#include "lifetime.hpp"
-#include "litcone.hpp"
+#include "harness/litcone.hpp"
+#include "lifetime/lifetime.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -50,7 +50,7 @@ const std::string& cookieFile()
         field("");
         field(name);
         field(std::string(reinterpret_cast<const char*>(cookie), sizeof cookie));
-        const std::string file = privateDirectory() + "/Xauthority";
+        const std::string file = lifetime::privateDirectory() + "/Xauthority";
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 || ::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size())
             || ::close(fd) != 0)
@@ -83,7 +83,7 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     if (pid_ == 0) {
         // Xvfb writes its display number to the descriptor it is given once
         // it accepts connections; its own chatter (fonts, xkb) goes nowhere.
-        if (!endWithParent(parent))
+        if (!lifetime::endWithParent(parent))
             ::_exit(127);
         ::fcntl(ready[1], F_SETFD, 0);
         const int null = ::open("/dev/null", O_RDWR);
@@ -94,7 +94,7 @@ VirtualDisplay::VirtualDisplay(int width, int height)
                  "-noreset", "-auth", cookies.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    adoptChild(pid_);
+    lifetime::adoptChild(pid_);
     ::close(ready[1]);
 
     std::string number;
@@ -146,7 +146,7 @@ void VirtualDisplay::stop()
             ::unlink(("/tmp/.X11-unix/X" + number).c_str());
         }
     }
-    forgetChild(pid_);
+    lifetime::forgetChild(pid_);
     pid_ = -1;
 }
 

@@ -1,6 +1,6 @@
-#include "cone_model.hpp"
+#include "model/cone_model.hpp"
 
-#include "fan.hpp"
+#include "model/fan.hpp"
 
 namespace model {
 

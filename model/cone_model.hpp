@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "image.hpp"
+#include "picture/image.hpp"
 
 namespace model {
 
@@ -37,7 +37,7 @@ constexpr int kBackground = -1;
 constexpr int kMarker = -2;  // triangles are numbered from 0 around the fan
 
 struct Picture {
-    harness::Image image;
+    picture::Image image;
     std::vector<int> surface;   // per pixel, top row first: kBackground, kMarker or a triangle
     std::vector<double> depth;  // per pixel, top row first: window depth, 1 where nothing was drawn
     int segments = 10;          // triangles around the fan
@@ -177,7 +177,7 @@ struct Terms {
     // The second light's own factors and what it adds (zero without it).
     double secondNDotL = 0, secondNDotH = 0, secondSpecularFactor = 0;
     Triple secondDiffuse{}, secondSpecular{};
-    harness::Rgb rgb;
+    picture::Rgb rgb;
 };
 
 // Where a point of the scene lands in the window.
@@ -208,7 +208,7 @@ struct TriangleCentre {
     ScreenPoint screen;
     Triple position{}, normal{};
     Terms terms;
-    harness::Rgb gouraud;
+    picture::Rgb gouraud;
 };
 
 struct Explanation {

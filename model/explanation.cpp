@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cone_model.hpp"
-#include "fan.hpp"
+#include "model/cone_model.hpp"
+#include "model/fan.hpp"
 
 namespace model {
 
@@ -106,7 +106,7 @@ std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_
 
 ScreenPoint toScreen(const Explanation& explanation, const Triple& eye)
 {
-    const harness::Image& image = explanation.picture.image;
+    const picture::Image& image = explanation.picture.image;
     const WindowVertex v =
         toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, image.width(), image.height());
     ScreenPoint point;

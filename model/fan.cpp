@@ -1,4 +1,4 @@
-#include "fan.hpp"
+#include "model/fan.hpp"
 
 #include <cmath>
 #include <tuple>

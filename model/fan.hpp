@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cone_model.hpp"
-#include "lighting.hpp"
-#include "raster.hpp"
+#include "model/cone_model.hpp"
+#include "model/lighting.hpp"
+#include "model/raster.hpp"
 
 namespace model::detail {
 

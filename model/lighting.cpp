@@ -1,4 +1,4 @@
-#include "lighting.hpp"
+#include "model/lighting.hpp"
 
 #include <cmath>
 #include <stdexcept>
@@ -81,7 +81,7 @@ Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
     return lit;
 }
 
-harness::Rgb toRgb(Vec3 c)
+picture::Rgb toRgb(Vec3 c)
 {
     // Rounded half away from zero, as std::lround does, for values from 0 up.
     const auto toByte = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "cone_model.hpp"
-#include "vectors.hpp"
+#include "model/cone_model.hpp"
+#include "model/vectors.hpp"
 
 namespace model::detail {
 
@@ -87,7 +87,7 @@ struct Lit {
 Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting);
 
 // A colour as GL stores it in an 8-bit channel.
-harness::Rgb toRgb(Vec3 c);
+picture::Rgb toRgb(Vec3 c);
 
 // The terms as the explanation gives them.
 Terms terms(const Lit& lit);

@@ -1,4 +1,4 @@
-#include "raster.hpp"
+#include "model/raster.hpp"
 
 namespace model {
 namespace detail {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "cone_model.hpp"
-#include "lighting.hpp"
-#include "vectors.hpp"
+#include "model/cone_model.hpp"
+#include "model/lighting.hpp"
+#include "model/vectors.hpp"
 
 namespace model::detail {
 
@@ -46,7 +46,7 @@ class Framebuffer {
 public:
     Framebuffer(int width, int height)
         : width_(width),
-          height_(height), picture_{harness::Image(width, height),
+          height_(height), picture_{picture::Image(width, height),
                                     std::vector<int>(static_cast<std::size_t>(width * height), kBackground),
                                     std::vector<double>(static_cast<std::size_t>(width * height), 1.0)}
     {

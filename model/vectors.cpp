@@ -1,4 +1,4 @@
-#include "vectors.hpp"
+#include "model/vectors.hpp"
 
 namespace model {
 

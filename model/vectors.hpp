@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "cone_model.hpp"
+#include "model/cone_model.hpp"
 
 namespace model::detail {
 

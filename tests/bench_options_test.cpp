@@ -5,7 +5,7 @@
 #include <chrono>
 #include <ostream>
 
-#include "process.hpp"
+#include "lifetime/process.hpp"
 
 namespace {
 
@@ -27,8 +27,8 @@ class BenchRefusal : public ::testing::TestWithParam<BadCall> {};
 TEST_P(BenchRefusal, NamesTheValueWithStatusTwo)
 {
     const BadCall& call = GetParam();
-    harness::Process bench(LITCONE_BENCH, call.words, {});
-    const harness::ExitStatus status = bench.waitForExit(30s);
+    lifetime::Process bench(LITCONE_BENCH, call.words, {});
+    const lifetime::ExitStatus status = bench.waitForExit(30s);
     EXPECT_TRUE(status.exited && status.code == 2) << "expected a refusal with status 2, got " << status.describe();
     EXPECT_NE(bench.standardError().find(call.message), std::string::npos)
         << "expected the message to contain \"" << call.message << "\", got: " << bench.standardError();

@@ -25,20 +25,23 @@
 #include <sstream>
 #include <tuple>
 
-#include "cone_model.hpp"
-#include "figure.hpp"
-#include "gif.hpp"
-#include "lifetime.hpp"
-#include "picture_check.hpp"
-#include "pose.hpp"
-#include "process.hpp"
-#include "png.hpp"
+#include "check/picture_check.hpp"
+#include "files/png.hpp"
+#include "lifetime/lifetime.hpp"
+#include "lifetime/process.hpp"
+#include "model/cone_model.hpp"
+#include "tools/capture.hpp"
+#include "tools/figure.hpp"
+#include "tools/gif.hpp"
 
-#include "docs_support.hpp"
+#include "options/variant_options.hpp"
+#include "pose/pose.hpp"
+#include "tests/docs_support.hpp"
 
 namespace {
 
 using namespace docs;
+using options::variantOf;
 
 // Blanks out what is not prose, keeping paragraph breaks, and makes every
 // run of white space one space.
@@ -266,7 +269,7 @@ struct Claim {
 // in a small window: the numbers of n, L and H do not depend on its size.
 model::Explanation at(const std::vector<std::string>& keyWords, const model::Variant& variant = {})
 {
-    tools::Pose pose;
+    pose::Pose pose;
     tools::readKeys(keyWords, pose);
     return model::explain(model::turnsAfter(pose.keys), 160, 120, variant);
 }
@@ -382,9 +385,9 @@ std::vector<int> trianglesChanged(const model::Picture& a, const model::Picture&
     return out;
 }
 
-bool white(harness::Rgb c)
+bool white(picture::Rgb c)
 {
-    return c == harness::Rgb{255, 255, 255};
+    return c == picture::Rgb{255, 255, 255};
 }
 
 double distance(const model::Triple& a, const model::Triple& b)
@@ -427,12 +430,12 @@ double firstPress(const std::vector<double>& values, std::size_t from, double th
     return std::nan("");
 }
 
-int whitePixels(const harness::Image& image)
+int whitePixels(const picture::Image& image)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            count += image.at(x, y) == harness::Rgb{255, 255, 255};
+            count += image.at(x, y) == picture::Rgb{255, 255, 255};
     return count;
 }
 
@@ -442,7 +445,7 @@ int whitePixels(const harness::Image& image)
 double meanFromPerPixel(int segments)
 {
     const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-    model::Variant perPixel = tools::variantOf({"--shading", "per-pixel"});
+    model::Variant perPixel = variantOf({"--shading", "per-pixel"});
     perPixel.segments = segments;
     model::Variant gouraud;
     gouraud.segments = segments;
@@ -455,7 +458,7 @@ double meanFromPerPixel(int segments)
             if (p.surfaceAt(x, y) < 0 || g.surfaceAt(x, y) < 0 || model::isEdge(g, x, y)
                 || specular.image.at(x, y).r > 5)
                 continue;
-            const harness::Rgb a = p.image.at(x, y), b = g.image.at(x, y);
+            const picture::Rgb a = p.image.at(x, y), b = g.image.at(x, y);
             sum += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             ++count;
         }
@@ -466,7 +469,7 @@ double meanFromPerPixel(int segments)
 int worstScreenLinear()
 {
     const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-    const model::Picture linear = model::render(t, 400, 300, tools::variantOf({"--interpolation", "screen-linear"}));
+    const model::Picture linear = model::render(t, 400, 300, variantOf({"--interpolation", "screen-linear"}));
     const model::Picture correct = model::render(t, 400, 300);
     return worstDifference(linear.image, correct);
 }
@@ -494,7 +497,7 @@ std::string lightPositionAround(double degreesRound)
 
 struct MovedLight {
     model::Explanation gouraud;
-    harness::Image perPixel;
+    picture::Image perPixel;
 };
 
 // The pose of the row, 20 presses of Down, at the pictures' size.
@@ -504,11 +507,11 @@ MovedLight lightAround(double degreesRound)
     expectThat(readFile(kSource / "docs/lesson.md").find("--light-position " + position + " 20*Down")
                    != std::string::npos,
                "that a picture of the row has the light at " + position + " after 20*Down");
-    tools::Pose pose;
+    pose::Pose pose;
     tools::readKeys({"20*Down"}, pose);
     const model::Matrix turns = model::turnsAfter(pose.keys);
-    return {model::explain(turns, 400, 300, tools::variantOf({"--light-position", position})),
-            model::render(turns, 400, 300, tools::variantOf({"--light-position", position, "--shading", "per-pixel"}))
+    return {model::explain(turns, 400, 300, variantOf({"--light-position", position})),
+            model::render(turns, 400, 300, variantOf({"--light-position", position, "--shading", "per-pixel"}))
                 .image};
 }
 
@@ -516,16 +519,16 @@ MovedLight lightAround(double degreesRound)
 // those in reading order).
 struct Pixel {
     int x = 0, y = 0;
-    harness::Rgb rgb;
+    picture::Rgb rgb;
 };
 
-Pixel brightest(const harness::Image& image)
+Pixel brightest(const picture::Image& image)
 {
     Pixel best;
     int most = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const harness::Rgb c = image.at(x, y);
+            const picture::Rgb c = image.at(x, y);
             if (c.r + c.g + c.b > most) {
                 most = c.r + c.g + c.b;
                 best = {x, y, c};
@@ -556,11 +559,11 @@ const std::vector<std::string> kRight15{"15*Right"};
 // level.
 bool samePictures(const std::vector<std::string>& options)
 {
-    const model::Variant variant = tools::variantOf(options);
+    const model::Variant variant = variantOf(options);
     for (const std::vector<std::string>& keys :
          {std::vector<std::string>{}, kRight15, std::vector<std::string>{"30*Up"},
           std::vector<std::string>{"10*Down"}}) {
-        tools::Pose pose;
+        pose::Pose pose;
         tools::readKeys(keys, pose);
         const model::Matrix t = model::turnsAfter(pose.keys);
         const model::Picture a = model::render(t, 160, 120), b = model::render(t, 160, 120, variant);
@@ -591,7 +594,7 @@ std::vector<Claim> claims()
              // A normal stands 90 degrees off the slant: the slant rises by
              // what its normal lacks of the vertical.
              const double slant =
-                 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
+                 90 - degrees(vertex(at({}, variantOf({"--normals", "slant"})), rim(0)).normal[1]);
              return std::vector<double>{90 - degrees(vertex(at({}), rim(0)).normal[1]), 90 - slant, slant};
          }},
         {"README.md", "A white highlight of shininess {},",
@@ -669,12 +672,12 @@ std::vector<Claim> claims()
              // The spot of the lesson's example: every vertex but rim vertex 4 lies outside its cone.
              const model::Explanation e =
                  at(kRight15,
-                    tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
+                    variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
              return std::vector<double>{vertex(e, rim(0)).terms.spot};
          }},
         {"docs/lesson.md", "the light is at ({}, {}, {}) in that space but at ({}, {}, {}) from the camera",
          [] {
-             const model::Triple a = at({}).light, b = at({}, tools::variantOf({"--step-back", "modelview"})).light;
+             const model::Triple a = at({}).light, b = at({}, variantOf({"--step-back", "modelview"})).light;
              return std::vector<double>{a[0], a[1], a[2], b[0], b[1], b[2]};
          }},
         // The figures.
@@ -695,7 +698,7 @@ std::vector<Claim> claims()
          "the horizontal.",
          [first] {
              const double slant =
-                 90 - degrees(vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(0)).normal[1]);
+                 90 - degrees(vertex(at({}, variantOf({"--normals", "slant"})), rim(0)).normal[1]);
              const double rise = std::atan2(0.5, 1.0) * 180.0 / 3.14159265358979323846;
              expectThat(std::abs(rise + slant - 90) < 1e-6, "that the slant's normals stand square to the slant");
              return std::vector<double>{90 - degrees(vertex(first(), rim(0)).normal[1]), 0.5, 1, rise, 2, 1, 2, slant};
@@ -738,7 +741,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md",
          "n·L is {} and {} instead of {} and {}, and rim vertices {} and {} ({} and {}) are lit as well.",
          [first] {
-             const model::Explanation e = first(), s = at({}, tools::variantOf({"--normals", "slant"}));
+             const model::Explanation e = first(), s = at({}, variantOf({"--normals", "slant"}));
              return std::vector<double>{nDotL(s, 4), nDotL(s, 5), nDotL(e, 4), nDotL(e, 5),
                                         3,           6,           nDotL(s, 3), nDotL(s, 6)};
          }},
@@ -751,7 +754,7 @@ std::vector<Claim> claims()
          "large: n·L at rim vertex {} is {} instead of {}, and after {} presses n·H is {}, which "
          "raised to the {}th power is about {}:",
          [first] {
-             const model::Variant raw = tools::variantOf({"--rim-normals", "raw"});
+             const model::Variant raw = variantOf({"--rim-normals", "raw"});
              const double length = std::sqrt(2.0);
              const model::Terms turned = vertex(at(kRight15, raw), rim(4)).terms;
              return std::vector<double>{1,
@@ -770,7 +773,7 @@ std::vector<Claim> claims()
          "vertex {}'s colour, ({}, {}, {}) instead of ({}, {}, {}): {} pixels of the {}x{} picture differ, by at most "
          "{}/255.",
          [] {
-             const model::Variant raw = tools::variantOf({"--rim-normals", "raw"});
+             const model::Variant raw = variantOf({"--rim-normals", "raw"});
              const model::Explanation a = at(kRight15, raw), b = at(kRight15);
              expectThat(white(vertex(a, rim(4)).terms.rgb) && white(vertex(b, rim(4)).terms.rgb),
                         "that rim vertex 4 is white after 15 presses with raw normals and without");
@@ -778,13 +781,13 @@ std::vector<Claim> claims()
                  if (i != 5)
                      expectThat(vertex(a, rim(i)).terms.rgb == vertex(b, rim(i)).terms.rgb,
                                 "that only rim vertex 5's colour changes with raw normals after 15 presses");
-             const harness::Rgb c = vertex(a, rim(5)).terms.rgb, d = vertex(b, rim(5)).terms.rgb;
+             const picture::Rgb c = vertex(a, rim(5)).terms.rgb, d = vertex(b, rim(5)).terms.rgb;
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
              const model::Picture p = model::render(t, 400, 300, raw), q = model::render(t, 400, 300);
              int differing = 0, most = 0;
              for (int y = 0; y < 300; ++y)
                  for (int x = 0; x < 400; ++x) {
-                     const harness::Rgb u = p.image.at(x, y), w = q.image.at(x, y);
+                     const picture::Rgb u = p.image.at(x, y), w = q.image.at(x, y);
                      const int by = std::max({std::abs(u.r - w.r), std::abs(u.g - w.g), std::abs(u.b - w.b)});
                      differing += by > 0;
                      most = std::max(most, by);
@@ -797,7 +800,7 @@ std::vector<Claim> claims()
          "rim vertex {} is white in {} of the {} poses of a full turn to the right instead of {}, the first frame "
          "among them.",
          [] {
-             const auto raw = termsOverATurn("Right", tools::variantOf({"--rim-normals", "raw"})),
+             const auto raw = termsOverATurn("Right", variantOf({"--rim-normals", "raw"})),
                         plain = termsOverATurn("Right");
              int whiteRaw = 0, whitePlain = 0;
              for (std::size_t press = 0; press < 180; ++press) {
@@ -810,7 +813,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "(n·L {} at the apex of triangle {})",
          [] {
              return std::vector<double>{
-                 vertex(at({}, tools::variantOf({"--apex-normal", "per-triangle"})), "apex 4").terms.nDotL, 4};
+                 vertex(at({}, variantOf({"--apex-normal", "per-triangle"})), "apex 4").terms.nDotL, 4};
          }},
         // Phong gloss.
         {"docs/lesson.md",
@@ -833,7 +836,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "the highlight of shininess {} still reaches full white, on {} pixels of this picture.",
          [] {
              const model::Picture p = model::render(model::turnsAfter(std::vector<std::string>(15, "Right")), 400, 300,
-                                                    tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}));
+                                                    variantOf({"--shininess", "80", "--shading", "per-pixel"}));
              return std::vector<double>{80, static_cast<double>(whitePixels(p.image))};
          }},
         {"docs/lesson.md", "GL's specular term needs n·L > {}: only rim vertices {} and {} can ever have a highlight.",
@@ -926,7 +929,7 @@ std::vector<Claim> claims()
          "far more of the cone: {} of the {} rim vertices (n·L {} at rim vertex {} instead of {}), and the apex too "
          "({}).",
          [first] {
-             const model::Explanation d = at({}, tools::variantOf({"--light-w", "0"}));
+             const model::Explanation d = at({}, variantOf({"--light-w", "0"}));
              return std::vector<double>{static_cast<double>(litRim(d).size()),
                                         10,
                                         nDotL(d, 4),
@@ -938,7 +941,7 @@ std::vector<Claim> claims()
          "after {} presses it lights rim vertices {}, {} and {}, and the highlight is at rim vertex {} (specular "
          "factor {}).",
          [] {
-             const model::Explanation e = at({"45*Right"}, tools::variantOf({"--light-fixed-to", "eye"}));
+             const model::Explanation e = at({"45*Right"}, variantOf({"--light-fixed-to", "eye"}));
              std::vector<double> out{45};
              const auto lit = litRim(e);
              out.insert(out.end(), lit.begin(), lit.end());
@@ -972,7 +975,7 @@ std::vector<Claim> claims()
          [] {
              // The turns are about the viewer's place: a turn to the right
              // and one downwards leave n·H as it was.
-             const model::Variant local = tools::variantOf({"--viewer", "local"});
+             const model::Variant local = variantOf({"--viewer", "local"});
              std::vector<double> nh;
              for (const char* key : {"Right", "Down"})
                  for (const auto& pose : termsOverATurn(key, local)) {
@@ -986,7 +989,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md",
          "where the light is at ({}, {}, {}) in the first frame and at ({}, {}, {}) after {} presses.",
          [] {
-             const model::Variant local = tools::variantOf({"--viewer", "local", "--step-back", "modelview"});
+             const model::Variant local = variantOf({"--viewer", "local", "--step-back", "modelview"});
              const model::Triple a = at({}, local).light, b = at(kRight15, local).light;
              return std::vector<double>{a[0], a[1], a[2], b[0], b[1], b[2], 15};
          }},
@@ -994,7 +997,7 @@ std::vector<Claim> claims()
          "V points from each vertex to the camera, from rim vertex {} after {} presses {} degrees off ({}, {}, {}).",
          [] {
              const auto& v =
-                 vertex(at(kRight15, tools::variantOf({"--viewer", "local", "--step-back", "modelview"})), rim(4));
+                 vertex(at(kRight15, variantOf({"--viewer", "local", "--step-back", "modelview"})), rim(4));
              const double length = std::sqrt(dot(v.position, v.position));
              return std::vector<double>{4, 15, degrees(-v.position[2] / length), 0, 0, 1};
          }},
@@ -1002,7 +1005,7 @@ std::vector<Claim> claims()
          "rim vertex {}'s specular factor is at its most, {}, after {} presses instead of {} after {} (after {} it is "
          "only {}, with n·H {}), and rim vertex {}'s, {}, after {} instead of {} after {}.",
          [] {
-             const model::Variant local = tools::variantOf({"--viewer", "local", "--step-back", "modelview"});
+             const model::Variant local = variantOf({"--viewer", "local", "--step-back", "modelview"});
              const auto near = termsOverATurn("Right", local), far = termsOverATurn("Right");
              std::vector<double> out;
              for (const int i : {4, 5}) {
@@ -1023,7 +1026,7 @@ std::vector<Claim> claims()
          "vertices {}, {} and {} light up (rim vertex {}: n·L {} reversed, ({}, {}, {})). Rim vertex {}'s back colour, "
          "and those of the far rim vertices such as rim vertex {} (n·L {} reversed), do not show.",
          [] {
-             const model::Variant twoSided = tools::variantOf({"--two-sided", "on"});
+             const model::Variant twoSided = variantOf({"--two-sided", "on"});
              const model::Picture one = model::render(model::identity(), 400, 300),
                                   two = model::render(model::identity(), 400, 300, twoSided);
              const std::vector<int> inView = trianglesInView(one), changed = trianglesChanged(one, two);
@@ -1058,7 +1061,7 @@ std::vector<Claim> claims()
          "With k0 = {} and k1 = {}, rim vertex {}, {} from the light, keeps {} of it, and the far rim vertex {} only "
          "{};",
          [] {
-             const model::Explanation e = at(kRight15, tools::variantOf({"--attenuation", "1,0.5,0"}));
+             const model::Explanation e = at(kRight15, variantOf({"--attenuation", "1,0.5,0"}));
              const auto& v = vertex(e, rim(4));
              const double d =
                  std::sqrt(std::pow(e.light[0] - v.position[0], 2) + std::pow(e.light[1] - v.position[1], 2)
@@ -1072,7 +1075,7 @@ std::vector<Claim> claims()
          [] {
              const model::Explanation e =
                  at(kRight15,
-                    tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
+                    variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
              for (const auto& v : e.vertices)
                  if (v.name != rim(4))
                      expectThat(v.terms.spot == 0, "that the spot gives every vertex but rim vertex 4 none");
@@ -1084,7 +1087,7 @@ std::vector<Claim> claims()
          "emission's ({}, {}, {}).",
          [] {
              const model::Variant spot =
-                 tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"});
+                 variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"});
              const model::Terms a = vertex(at(kRight15), rim(0)).terms, b = vertex(at(kRight15, spot), rim(0)).terms;
              expectThat(a.nDotL < 0 && b.ambientLight == model::Triple{0, 0, 0},
                         "that the spot removes the ambient term of an unlit vertex");
@@ -1099,7 +1102,7 @@ std::vector<Claim> claims()
              std::vector<double> factors;
              for (const char* cutoff : {"80", "30"}) {
                  const model::Explanation e =
-                     at({}, tools::variantOf({"--light-w", "0", "--spot-direction", "0,0,-1", "--spot-cutoff", cutoff,
+                     at({}, variantOf({"--light-w", "0", "--spot-direction", "0,0,-1", "--spot-cutoff", cutoff,
                                               "--spot-exponent", "5"}));
                  for (const auto& v : e.vertices)
                      expectThat(v.terms.spot == e.vertices[0].terms.spot,
@@ -1112,7 +1115,7 @@ std::vector<Claim> claims()
          [] {
              const model::Explanation e =
                  at(kRight15,
-                    tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
+                    variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
              std::vector<double> lit;
              for (int i = 0; i < 10; ++i)
                  if (vertex(e, rim(i)).terms.spot > 0)
@@ -1142,7 +1145,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "The slant normals lean less far out:",
          [] {
              const model::Triple a = vertex(at({}), rim(4)).normal,
-                                 b = vertex(at({}, tools::variantOf({"--normals", "slant"})), rim(4)).normal;
+                                 b = vertex(at({}, variantOf({"--normals", "slant"})), rim(4)).normal;
              expectThat(b[1] / length(b) > a[1] / length(a), "that the slant normals lean less far out");
              return std::vector<double>{};
          }},
@@ -1150,7 +1153,7 @@ std::vector<Claim> claims()
          [] {
              for (const char* key : {"Right", "Down"})
                  for (const auto& pose : termsOverATurn(key))
-                     expectThat(pose[0].rgb == harness::Rgb{77, 51, 51}, "that the apex stays dark in every pose");
+                     expectThat(pose[0].rgb == picture::Rgb{77, 51, 51}, "that the apex stays dark in every pose");
              return std::vector<double>{};
          }},
         {"docs/lesson.md",
@@ -1159,8 +1162,8 @@ std::vector<Claim> claims()
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
              expectThat(
-                 model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw", "--normalize", "rescale"})).image
-                     == model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw"})).image,
+                 model::render(t, 400, 300, variantOf({"--rim-normals", "raw", "--normalize", "rescale"})).image
+                     == model::render(t, 400, 300, variantOf({"--rim-normals", "raw"})).image,
                  "that GL_RESCALE_NORMAL leaves normals handed to GL too long as they are");
              return std::vector<double>{};
          }},
@@ -1174,7 +1177,7 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "then the apex is lit where the slant faces the light",
          [] {
-             const model::Explanation e = at({}, tools::variantOf({"--apex-normal", "per-triangle"}));
+             const model::Explanation e = at({}, variantOf({"--apex-normal", "per-triangle"}));
              int lit = 0;
              for (int i = 0; i < 10; ++i)
                  lit += vertex(e, "apex " + std::to_string(i)).terms.nDotL > 0;
@@ -1183,9 +1186,9 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "`GL_RESCALE_NORMAL` multiplies every normal by one factor of the modelview",
          [] {
-             const model::Explanation plain = at(kRight15, tools::variantOf({"--scale", "1,0.5,1"})),
+             const model::Explanation plain = at(kRight15, variantOf({"--scale", "1,0.5,1"})),
                                       e = at(kRight15,
-                                             tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
+                                             variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
              for (std::size_t i = 0; i < e.vertices.size(); ++i)
                  expectThat(std::abs(length(e.vertices[i].normal) / length(plain.vertices[i].normal)
                                      - length(e.vertices[0].normal) / length(plain.vertices[0].normal))
@@ -1196,7 +1199,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "Only `GL_NORMALIZE`, which divides each normal by its own length, mends it:",
          [] {
              const model::Explanation r =
-                 at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
+                 at(kRight15, variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
              expectThat(std::abs(length(vertex(r, rim(4)).normal) - 1.0) > 0.1,
                         "that GL_RESCALE_NORMAL leaves the flattened cone's normals too long");
              return std::vector<double>{};
@@ -1209,7 +1212,7 @@ std::vector<Claim> claims()
              int previousArea = INT_MAX, previousPeak = 256;
              for (const char* s : {"5", "20", "80"}) {
                  const model::Picture p =
-                     model::render(t, 400, 300, tools::variantOf({"--shininess", s}), model::Term::Specular);
+                     model::render(t, 400, 300, variantOf({"--shininess", s}), model::Term::Specular);
                  int area = 0, peak = 0;
                  for (int y = 0; y < 300; ++y)
                      for (int x = 0; x < 400; ++x)
@@ -1229,7 +1232,7 @@ std::vector<Claim> claims()
              for (const auto& v : at(kRight15).vertices)
                  most = std::max(most, v.terms.nDotH);
              const model::Picture perPixel = model::render(
-                 t, 400, 300, tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}), model::Term::Specular);
+                 t, 400, 300, variantOf({"--shininess", "80", "--shading", "per-pixel"}), model::Term::Specular);
              int whole = 0;
              for (int y = 0; y < 300; ++y)
                  for (int x = 0; x < 400; ++x)
@@ -1279,7 +1282,7 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "L is that direction, normalised, at every vertex,",
          [] {
-             const model::Explanation e = at({}, tools::variantOf({"--light-w", "0"}));
+             const model::Explanation e = at({}, variantOf({"--light-w", "0"}));
              for (const auto& v : e.vertices)
                  expectThat(v.terms.toLight == e.vertices[0].terms.toLight,
                             "that a directional light's L is the same at every vertex");
@@ -1287,7 +1290,7 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "and the sum of all of them is clamped once.",
          [] {
-             const model::Terms t = vertex(at(kRight15, tools::variantOf({"--second-light", "on"})), rim(4)).terms;
+             const model::Terms t = vertex(at(kRight15, variantOf({"--second-light", "on"})), rim(4)).terms;
              const auto byte = [](double c) { return static_cast<int>(std::min(c, 1.0) * 255.0 + 0.5); };
              expectThat(t.rgb.r == byte(t.sum[0]) && t.rgb.g == byte(t.sum[1]) && t.rgb.b == byte(t.sum[2]),
                         "that the two lights' terms are summed and the sum clamped");
@@ -1295,7 +1298,7 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "The turns are about that very point, so that viewer turns with the cone and the light:",
          [] {
-             const auto poses = termsOverATurn("Right", tools::variantOf({"--viewer", "local"}));
+             const auto poses = termsOverATurn("Right", variantOf({"--viewer", "local"}));
              for (const auto& pose : poses)
                  for (std::size_t v = 0; v < pose.size(); ++v)
                      expectThat(std::abs(pose[v].nDotH - poses[0][v].nDotH) < 1e-9,
@@ -1305,10 +1308,10 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "the picture is the same but for the lighting:",
          [] {
              for (const char* keys : {"15*Right", "10*Down"}) {
-                 tools::Pose pose;
+                 pose::Pose pose;
                  tools::readKeys({keys}, pose);
                  const model::Matrix t = model::turnsAfter(pose.keys);
-                 expectThat(model::render(t, 200, 150, tools::variantOf({"--step-back", "modelview"})).image
+                 expectThat(model::render(t, 200, 150, variantOf({"--step-back", "modelview"})).image
                                 == model::render(t, 200, 150).image,
                             "that moving the step back changes nothing but the lighting (nothing, with the infinite "
                             "viewer)");
@@ -1318,16 +1321,16 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "every triangle in view shows its front, the inner side, so neither changes anything there.",
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(30, "Up"));
-             const harness::Image own = model::render(t, 400, 300).image;
-             expectThat(model::render(t, 400, 300, tools::variantOf({"--two-sided", "on"})).image == own
-                            && model::render(t, 400, 300, tools::variantOf({"--cull", "back"})).image == own,
+             const picture::Image own = model::render(t, 400, 300).image;
+             expectThat(model::render(t, 400, 300, variantOf({"--two-sided", "on"})).image == own
+                            && model::render(t, 400, 300, variantOf({"--cull", "back"})).image == own,
                         "that from below neither two-sided lighting nor culling the back changes the picture");
              return std::vector<double>{};
          }},
         {"docs/lesson.md", "Two-sided lighting then lights the outer side with the normals as given,",
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(30, "Down"));
-             expectThat(model::render(t, 400, 300, tools::variantOf({"--front-face", "cw", "--two-sided", "on"})).image
+             expectThat(model::render(t, 400, 300, variantOf({"--front-face", "cw", "--two-sided", "on"})).image
                             == model::render(t, 400, 300).image,
                         "that with the clockwise front two-sided lighting lights the outer side as litcone does");
              return std::vector<double>{};
@@ -1335,7 +1338,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "A directional light is never attenuated.",
          [] {
              for (const auto& v :
-                  at(kRight15, tools::variantOf({"--light-w", "0", "--attenuation", "1,0.5,0.25"})).vertices)
+                  at(kRight15, variantOf({"--light-w", "0", "--attenuation", "1,0.5,0.25"})).vertices)
                  expectThat(v.terms.attenuation == 1.0, "that a directional light is not attenuated");
              return std::vector<double>{};
          }},
@@ -1348,7 +1351,7 @@ std::vector<Claim> claims()
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
              const model::Picture p = model::render(
                  t, 400, 300,
-                 tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
+                 variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}));
              int jump = 0;
              for (int y = 0; y < 300; ++y)
                  for (int x = 1; x < 400; ++x)
@@ -1361,7 +1364,7 @@ std::vector<Claim> claims()
          "A directional light has one L for every vertex, and GL applies a spot to it all the same, with that one "
          "direction: the same factor at every vertex.",
          [] {
-             const model::Explanation e = at({}, tools::variantOf({"--light-w", "0", "--spot-direction", "0,0,-1",
+             const model::Explanation e = at({}, variantOf({"--light-w", "0", "--spot-direction", "0,0,-1",
                                                                    "--spot-cutoff", "80", "--spot-exponent", "5"}));
              for (const auto& v : e.vertices)
                  expectThat(v.terms.toLight == e.vertices[0].terms.toLight && v.terms.spot == e.vertices[0].terms.spot,
@@ -1374,7 +1377,7 @@ std::vector<Claim> claims()
          [] {
              const model::Explanation e =
                  at(kRight15,
-                    tools::variantOf({"--scene-ambient", "0.2,0.2,0.2", "--attenuation", "1,0.5,0", "--spot-direction",
+                    variantOf({"--scene-ambient", "0.2,0.2,0.2", "--attenuation", "1,0.5,0", "--spot-direction",
                                       "0,-1,0.4", "--spot-cutoff", "30", "--material-ambient", "1,0.5,1"}));
              for (const auto& v : e.vertices)
                  expectThat(v.terms.ambientScene == model::Triple{0.2, 0.1, 0.2},
@@ -1402,7 +1405,7 @@ std::vector<Claim> claims()
          "Gouraud shading makes them, and {} darker.",
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-             const model::Variant perPixel = tools::variantOf({"--shading", "per-pixel"});
+             const model::Variant perPixel = variantOf({"--shading", "per-pixel"});
              const model::Picture p = model::render(t, 400, 300, perPixel), g = model::render(t, 400, 300);
              const model::Picture specular = model::render(t, 400, 300, perPixel, model::Term::Specular);
              std::vector<int> triangles;
@@ -1412,8 +1415,8 @@ std::vector<Claim> claims()
                      const int s = g.surfaceAt(x, y);
                      if (s < 0 || model::isEdge(g, x, y) || specular.image.at(x, y).r > 5)
                          continue;
-                     const harness::Rgb a = p.image.at(x, y), b = g.image.at(x, y);
-                     if (a == b && b == harness::Rgb{77, 51, 51})
+                     const picture::Rgb a = p.image.at(x, y), b = g.image.at(x, y);
+                     if (a == b && b == picture::Rgb{77, 51, 51})
                          continue;  // the unlit side, the same either way
                      if (std::find(triangles.begin(), triangles.end(), s) == triangles.end())
                          triangles.push_back(s);
@@ -1452,7 +1455,7 @@ std::vector<Claim> claims()
          [] {
              // The light halfway between rim vertices 2 and 3: no pixel is
              // brighter in the specular term than the brightest vertex's.
-             const model::Variant v = tools::variantOf({"--light-position", lightPositionAround(90)});
+             const model::Variant v = variantOf({"--light-position", lightPositionAround(90)});
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(20, "Down"));
              const model::Explanation e = model::explain(t, 400, 300, v);
              double most = 0;
@@ -1492,8 +1495,8 @@ std::vector<Claim> claims()
         // Try this first.
         {"docs/lesson.md", "`script/explain --help` lists them all.",
          [] {
-             const std::string usage = tools::variantUsage();
-             for (const tools::VariantOption& o : tools::variantOptionTable())
+             const std::string usage = options::variantUsage();
+             for (const options::VariantOption& o : options::variantOptionTable())
                  expectThat(usage.find("--" + o.name + " ") != std::string::npos,
                             "that script/explain --help lists every variant option (--" + o.name + ")");
              return std::vector<double>{};
@@ -1526,7 +1529,7 @@ std::vector<Claim> claims()
          "dims.",
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-             const model::Variant sharp = tools::variantOf({"--shininess", "80"});
+             const model::Variant sharp = variantOf({"--shininess", "80"});
              const model::Picture a = model::render(t, 400, 300, {}, model::Term::Specular),
                                   b = model::render(t, 400, 300, sharp, model::Term::Specular);
              int litA = 0, litB = 0, brightestA = 0, brightestB = 0;
@@ -1546,7 +1549,7 @@ std::vector<Claim> claims()
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
              const model::Picture p =
-                 model::render(t, 400, 300, tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}));
+                 model::render(t, 400, 300, variantOf({"--shininess", "80", "--shading", "per-pixel"}));
              return std::vector<double>{80, double(whitePixels(p.image)), 400, 300};
          }},
         // The equation worked at one vertex.
@@ -1587,7 +1590,7 @@ std::vector<Claim> claims()
          "Scaled by {} on every axis, every normal comes out {} long: n·L at rim vertex {} is {}, its specular factor "
          "{}, and rim vertices {} and {} burn white.",
          [] {
-             const model::Explanation e = at(kRight15, tools::variantOf({"--scale", "0.6,0.6,0.6"}));
+             const model::Explanation e = at(kRight15, variantOf({"--scale", "0.6,0.6,0.6"}));
              for (const auto& v : e.vertices)
                  expectThat(std::abs(length(v.normal) - length(e.vertices[0].normal)) < 1e-9,
                             "that every normal of the uniformly scaled cone comes out as long as the apex's");
@@ -1605,9 +1608,9 @@ std::vector<Claim> claims()
          "matrix, the one that brings the normal ({}, {}, {}) back to unit length (here {}), and for a uniform scale "
          "that makes every normal unit long again: n·L at rim vertex {} is {}.",
          [] {
-             const model::Explanation plain = at(kRight15, tools::variantOf({"--scale", "0.6,0.6,0.6"}));
+             const model::Explanation plain = at(kRight15, variantOf({"--scale", "0.6,0.6,0.6"}));
              const model::Explanation e =
-                 at(kRight15, tools::variantOf({"--scale", "0.6,0.6,0.6", "--normalize", "rescale"}));
+                 at(kRight15, variantOf({"--scale", "0.6,0.6,0.6", "--normalize", "rescale"}));
              for (const auto& v : e.vertices)
                  expectThat(std::abs(length(v.normal) - 1.0) < 1e-9,
                             "that GL_RESCALE_NORMAL makes every normal of the uniformly scaled cone unit long");
@@ -1623,8 +1626,8 @@ std::vector<Claim> claims()
          "is the scale along z, {}, so `GL_RESCALE_NORMAL` changes no pixel, and rim vertex {}'s specular factor is "
          "{}.",
          [] {
-             const model::Variant flat = tools::variantOf({"--scale", "1,0.5,1"});
-             const model::Variant rescaled = tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"});
+             const model::Variant flat = variantOf({"--scale", "1,0.5,1"});
+             const model::Variant rescaled = variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"});
              expectThat(flat.scale[1] == 0.5, "that the flattened cone is scaled to half its height");
              const model::Explanation e = at(kRight15, flat), r = at(kRight15, rescaled);
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
@@ -1636,7 +1639,7 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "mends it: n·L at rim vertex {} is {}, its specular factor {}.",
          [] {
-             const model::Explanation e = at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize", "on"}));
+             const model::Explanation e = at(kRight15, variantOf({"--scale", "1,0.5,1", "--normalize", "on"}));
              const model::ExplainedVertex& v = vertex(e, rim(4));
              const double n = length(v.normal);
              expectThat(std::abs(v.terms.nDotL - dot(v.normal, v.terms.toLight) / n) < 1e-9,
@@ -1648,7 +1651,7 @@ std::vector<Claim> claims()
          "At rim vertex {} after {} presses R·V is {} where n·H is {}, so Phong's specular factor is {} against "
          "Blinn's {}.",
          [] {
-             const model::Terms phong = vertex(at(kRight15, tools::variantOf({"--highlight", "phong"})), rim(4)).terms;
+             const model::Terms phong = vertex(at(kRight15, variantOf({"--highlight", "phong"})), rim(4)).terms;
              const model::Terms blinn = vertex(at(kRight15), rim(4)).terms;
              return std::vector<double>{4, 15, phong.rDotV, phong.nDotH, phong.specularFactor, blinn.specularFactor};
          }},
@@ -1673,8 +1676,8 @@ std::vector<Claim> claims()
                          count += p.image.at(x, y).r >= 128;
                  return count;
              };
-             const int phong = spot(tools::variantOf({"--shading", "per-pixel", "--highlight", "phong"}));
-             model::Variant blinn = tools::variantOf({"--shading", "per-pixel"});
+             const int phong = spot(variantOf({"--shading", "per-pixel", "--highlight", "phong"}));
+             model::Variant blinn = variantOf({"--shading", "per-pixel"});
              const int blinn20 = spot(blinn);
              double match = 0;
              int closest = INT_MAX;
@@ -1696,15 +1699,15 @@ std::vector<Claim> claims()
          "{} is drawn with its old one",
          [] {
              const auto option = [](const std::string& name) {
-                 for (const tools::VariantOption& o : tools::variantOptionTable())
+                 for (const options::VariantOption& o : options::variantOptionTable())
                      if (o.name == name)
                          return o;
                  throw std::invalid_argument("no option " + name);
              };
-             const tools::VariantOption s = option("shininess"), e = option("spot-exponent"), c = option("spot-cutoff");
+             const auto s = option("shininess"), e = option("spot-exponent"), c = option("spot-cutoff");
              bool refused = false;
              try {
-                 tools::variantOf({"--shininess", "200"});
+                 variantOf({"--shininess", "200"});
              } catch (const std::invalid_argument&) {
                  refused = true;
              }
@@ -1715,7 +1718,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md",
          "Here `GL_LIGHT1` is light blue, ({}, {}, {}), at ({}, {}, {}): to the right of the cone and above it,",
          [] {
-             const model::Variant v = tools::variantOf({"--second-light", "on"});
+             const model::Variant v = variantOf({"--second-light", "on"});
              const model::Triple& c = v.secondLightColour;
              const model::Triple& p = v.secondLightPosition;
              expectThat(p[0] > 0 && p[1] > 0.5, "that the second light stands to the right of the cone, above it");
@@ -1726,12 +1729,12 @@ std::vector<Claim> claims()
          "dark, and tints them blue: rim vertex {} turns from ({}, {}, {}) to ({}, {}, {}).",
          [] {
              const std::vector<std::string> keys{"20*Down"};
-             const model::Explanation plain = at(keys), e = at(keys, tools::variantOf({"--second-light", "on"}));
+             const model::Explanation plain = at(keys), e = at(keys, variantOf({"--second-light", "on"}));
              std::vector<double> reached;
              expectThat(vertex(e, "apex").terms.secondNDotL > 0, "that the second light reaches the apex");
              for (int i = 0; i < 10; ++i) {
                  const model::Terms& t = vertex(e, rim(i)).terms;
-                 const harness::Rgb before = vertex(plain, rim(i)).terms.rgb;
+                 const picture::Rgb before = vertex(plain, rim(i)).terms.rgb;
                  if (t.secondNDotL > 0) {
                      reached.push_back(i);
                      expectThat(t.nDotL <= 0 && t.rgb.b - before.b > t.rgb.r - before.r,
@@ -1739,7 +1742,7 @@ std::vector<Claim> claims()
                                 "tints them blue");
                  }
              }
-             const harness::Rgb a = vertex(plain, rim(1)).terms.rgb, b = vertex(e, rim(1)).terms.rgb;
+             const picture::Rgb a = vertex(plain, rim(1)).terms.rgb, b = vertex(e, rim(1)).terms.rgb;
              std::vector<double> out{elevation(e)};
              out.insert(out.end(), reached.begin(), reached.end());
              out.insert(out.end(), {1, double(a.r), double(a.g), double(a.b), double(b.r), double(b.g), double(b.b)});
@@ -1748,7 +1751,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "Rim vertices {} and {} face only the first light and keep their colours.",
          [] {
              const std::vector<std::string> keys{"20*Down"};
-             const model::Explanation plain = at(keys), e = at(keys, tools::variantOf({"--second-light", "on"}));
+             const model::Explanation plain = at(keys), e = at(keys, variantOf({"--second-light", "on"}));
              std::vector<double> facing;
              for (int i = 0; i < 10; ++i) {
                  const model::Terms& t = vertex(e, rim(i)).terms;
@@ -1764,7 +1767,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "and the first frame is litcone's to the pixel.",
          [] {
              const model::Matrix t = model::identity();
-             expectThat(model::render(t, 400, 300, tools::variantOf({"--front-face", "cw", "--two-sided", "on"})).image
+             expectThat(model::render(t, 400, 300, variantOf({"--front-face", "cw", "--two-sided", "on"})).image
                             == model::render(t, 400, 300).image,
                         "that two-sided lighting with the clockwise front draws litcone's first frame");
              return std::vector<double>{};
@@ -1776,12 +1779,12 @@ std::vector<Claim> claims()
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(30, "Up"));
              const model::Explanation plain = model::explain(t, 400, 300),
                                       e = model::explain(t, 400, 300,
-                                                         tools::variantOf({"--front-face", "cw", "--two-sided", "on"}));
+                                                         variantOf({"--front-face", "cw", "--two-sided", "on"}));
              std::vector<double> lit;
              for (int i = 0; i < 10; ++i)
                  if (vertex(plain, rim(i)).terms.nDotL > 0) {
                      lit.push_back(i);
-                     expectThat(vertex(e, rim(i)).back->rgb == harness::Rgb{77, 51, 51},
+                     expectThat(vertex(e, rim(i)).back->rgb == picture::Rgb{77, 51, 51},
                                 "that the vertices litcone lights from the inside go dark");
                  }
              std::size_t brightest = 0;
@@ -1795,8 +1798,8 @@ std::vector<Claim> claims()
              }
              const auto pixel = model::pixelNextTo(e, brightest);
              expectThat(pixel.has_value(), "that the brightest vertex of the inner side is shown");
-             const harness::Rgb c = pixel ? e.picture.image.at(pixel->x, pixel->y) : harness::Rgb{};
-             const harness::Rgb l = vertex(plain, rim(4)).terms.rgb;
+             const picture::Rgb c = pixel ? e.picture.image.at(pixel->x, pixel->y) : picture::Rgb{};
+             const picture::Rgb l = vertex(plain, rim(4)).terms.rgb;
              lit.insert(lit.end(), {double(l.r), double(l.g), double(l.b), 4, double(brightest) - 1, double(c.r),
                                     double(c.g), double(c.b)});
              return lit;
@@ -1814,12 +1817,12 @@ std::vector<Claim> claims()
          "{}) instead of ({}, {}, {}).",
          [] {
              const model::Explanation plain = at(kRight15),
-                                      e = at(kRight15, tools::variantOf({"--scene-ambient", "0.2,0.2,0.2"}));
-             const harness::Rgb dark = vertex(e, rim(0)).terms.rgb, before = vertex(plain, rim(0)).terms.rgb;
+                                      e = at(kRight15, variantOf({"--scene-ambient", "0.2,0.2,0.2"}));
+             const picture::Rgb dark = vertex(e, rim(0)).terms.rgb, before = vertex(plain, rim(0)).terms.rgb;
              for (const auto& v : e.vertices)
                  if (v.terms.nDotL <= 0)
                      expectThat(v.terms.rgb == dark, "that every unlit vertex shows the same colour");
-             const harness::Rgb a = vertex(e, rim(5)).terms.rgb, b = vertex(plain, rim(5)).terms.rgb;
+             const picture::Rgb a = vertex(e, rim(5)).terms.rgb, b = vertex(plain, rim(5)).terms.rgb;
              return std::vector<double>{double(dark.r),
                                         double(dark.g),
                                         double(dark.b),
@@ -1837,7 +1840,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "an unlit vertex there shows ({}, {}, {}), not the emission's ({}, {}, {}).",
          [] {
              const model::Terms t =
-                 vertex(at(kRight15, tools::variantOf({"--scene-ambient", "0.2,0.2,0.2", "--spot-direction", "0,-1,0.4",
+                 vertex(at(kRight15, variantOf({"--scene-ambient", "0.2,0.2,0.2", "--spot-direction", "0,-1,0.4",
                                                        "--spot-cutoff", "30", "--spot-exponent", "5"})),
                         rim(0))
                      .terms;
@@ -1857,12 +1860,12 @@ std::vector<Claim> claims()
          "centre of triangle {} goes from ({}, {}, {}) to ({}, {}, {}).",
          [] {
              const model::Matrix t = model::turnsAfter(std::vector<std::string>(15, "Right"));
-             const model::Variant separate = tools::variantOf({"--color-control", "separate"});
+             const model::Variant separate = variantOf({"--color-control", "separate"});
              const model::Picture a = model::render(t, 400, 300), b = model::render(t, 400, 300, separate);
              int brighter = 0, most = 0, darker = 0;
              for (int y = 0; y < 300; ++y)
                  for (int x = 0; x < 400; ++x) {
-                     const harness::Rgb p = a.image.at(x, y), q = b.image.at(x, y);
+                     const picture::Rgb p = a.image.at(x, y), q = b.image.at(x, y);
                      darker += q.r < p.r || q.g < p.g || q.b < p.b;
                      if (q != p) {
                          ++brighter;
@@ -1874,7 +1877,7 @@ std::vector<Claim> claims()
              for (std::size_t i = 0; i < e0.vertices.size(); ++i)
                  expectThat(e0.vertices[i].terms.rgb == e1.vertices[i].terms.rgb,
                             "that at a vertex nothing changes with the specular kept apart");
-             const harness::Rgb c0 = e0.centres[4].gouraud, c1 = e1.centres[4].gouraud;
+             const picture::Rgb c0 = e0.centres[4].gouraud, c1 = e1.centres[4].gouraud;
              return std::vector<double>{vertex(e0, rim(4)).terms.specular[0],
                                         double(brighter),
                                         double(most),
@@ -1893,7 +1896,7 @@ std::vector<Claim> claims()
              const model::Triple m{0.2, 0.6, 1}, l{1, 0.5, 0.2};
              const model::Terms t =
                  vertex(at(kRight15,
-                           tools::variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse", "1,0.5,0.2"})),
+                           variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse", "1,0.5,0.2"})),
                         rim(4))
                      .terms;
              return std::vector<double>{m[0],
@@ -1912,7 +1915,7 @@ std::vector<Claim> claims()
          [] {
              const model::Terms t =
                  vertex(at(kRight15,
-                           tools::variantOf({"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"})),
+                           variantOf({"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"})),
                         rim(4))
                      .terms;
              return std::vector<double>{1,
@@ -1927,8 +1930,8 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "since the red diffuse light adds to it: rim vertex {} shows ({}, {}, {}).",
          [] {
-             const model::Explanation e = at(kRight15, tools::variantOf({"--color-material", "on"}));
-             const harness::Rgb c = vertex(e, rim(4)).terms.rgb;
+             const model::Explanation e = at(kRight15, variantOf({"--color-material", "on"}));
+             const picture::Rgb c = vertex(e, rim(4)).terms.rgb;
              expectThat(c.r > c.g && c.g == c.b && c.g < 255, "that the highlight is pink, not white");
              expectThat(vertex(e, rim(4)).terms.diffuse[0] > 0 && vertex(e, rim(4)).terms.diffuse[1] == 0,
                         "that the diffuse light is red");
@@ -1936,8 +1939,8 @@ std::vector<Claim> claims()
          }},
         {"docs/lesson.md", "enabled, it turns the cone red, ({}, {}, {}) where no light falls,",
          [] {
-             const harness::Rgb c =
-                 vertex(at(kRight15, tools::variantOf({"--color-material", "on"})), rim(0)).terms.rgb;
+             const picture::Rgb c =
+                 vertex(at(kRight15, variantOf({"--color-material", "on"})), rim(0)).terms.rgb;
              return std::vector<double>{double(c.r), double(c.g), double(c.b)};
          }},
         // Gouraud interpolation.
@@ -1945,7 +1948,7 @@ std::vector<Claim> claims()
          "triangle {} (the apex, rim vertices {} and {}) shows rim vertex {}'s colour, and triangle {} rim vertex "
          "{}'s.",
          [] {
-             const model::Explanation e = at(kRight15, tools::variantOf({"--shading", "flat"}));
+             const model::Explanation e = at(kRight15, variantOf({"--shading", "flat"}));
              const auto& t3 = e.triangles[3];
              const auto& t4 = e.triangles[4];
              return std::vector<double>{3, double(t3[1]) - 1, double(t3[2]) - 1, double(t3[2]) - 1,
@@ -1967,7 +1970,7 @@ std::vector<Claim> claims()
              const model::Explanation e = at(kRight15);
              std::vector<double> out;
              for (const int i : {3, 4, 5}) {
-                 const harness::Rgb c = vertex(e, rim(i)).terms.rgb;
+                 const picture::Rgb c = vertex(e, rim(i)).terms.rgb;
                  out.insert(out.end(), {double(i), double(c.r), double(c.g), double(c.b)});
                  if (i > 3)
                      out.push_back(i - 1);
@@ -1981,7 +1984,7 @@ std::vector<Claim> claims()
          "centre's normal with the corners' L only {} to {}.",
          [] {
              const model::Explanation e = at(kRight15),
-                                      lit = at(kRight15, tools::variantOf({"--shading", "per-pixel"}));
+                                      lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
              const model::TriangleCentre& c = lit.centres[4];
              std::vector<double> corners, cornerNormals, centreNormal;
              for (const std::size_t index : e.triangles[4]) {
@@ -2008,7 +2011,7 @@ std::vector<Claim> claims()
         {"docs/lesson.md", "at the centre of triangle {} n·L is {},",
          [] {
              return std::vector<double>{
-                 4, at(kRight15, tools::variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL};
+                 4, at(kRight15, variantOf({"--shading", "per-pixel"})).centres[4].terms.nDotL};
          }},
         {"docs/lesson.md",
          "Taken at every pixel of the cone off the triangles' edges where the specular term lit per pixel adds at "
@@ -2031,7 +2034,7 @@ std::vector<Claim> claims()
              for (const double d : {72.0, 90.0, 108.0})
                  expectThat(lightAround(d).gouraud.marker.placement == model::Placement::OutOfView,
                             "that the light's marker is out of view in the row's pictures");
-             const model::Variant v = tools::variantOf({"--light-position", lightPositionAround(72)});
+             const model::Variant v = variantOf({"--light-position", lightPositionAround(72)});
              const double segment = 360.0 / v.segments;
              const double radius = std::hypot(v.lightPosition[0], v.lightPosition[2]);
              return std::vector<double>{elevation(above2.gouraud),
@@ -2085,7 +2088,7 @@ std::vector<Claim> claims()
              const Pixel a = brightest(lightAround(72).perPixel), b = brightest(lightAround(90).perPixel),
                          c = brightest(lightAround(108).perPixel);
              for (const Pixel& p : {a, b, c})
-                 expectThat(p.rgb == harness::Rgb{255, 255, 255},
+                 expectThat(p.rgb == picture::Rgb{255, 255, 255},
                             "that the per-pixel highlight is white in every picture");
              return std::vector<double>{double(a.x - b.x), double(b.x - c.x), 255, 255, 255};
          }},
@@ -2180,7 +2183,7 @@ std::vector<Claim> claims()
          [] {
              // V is L mirrored about H, as for the infinite viewer.
              for (const auto& keys : {std::vector<std::string>{}, kRight15})
-                 for (const auto& v : at(keys, tools::variantOf({"--viewer", "local"})).vertices) {
+                 for (const auto& v : at(keys, variantOf({"--viewer", "local"})).vertices) {
                      const model::Triple& l = v.terms.toLight;
                      const model::Triple& h = v.terms.halfway;
                      const double lh = dot(l, h), d = length(v.position);
@@ -2193,7 +2196,7 @@ std::vector<Claim> claims()
         {"docs/lesson.de.md", "An einem Eckpunkt ändert sich nichts.",
          [] {
              const model::Explanation a = at(kRight15),
-                                      b = at(kRight15, tools::variantOf({"--color-control", "separate"}));
+                                      b = at(kRight15, variantOf({"--color-control", "separate"}));
              for (std::size_t v = 0; v < a.vertices.size(); ++v)
                  expectThat(a.vertices[v].terms.rgb == b.vertices[v].terms.rgb,
                             "that the separate specular colour changes no vertex's colour");

@@ -18,16 +18,17 @@
 #include <sstream>
 #include <tuple>
 
-#include "cone_model.hpp"
-#include "figure.hpp"
-#include "gif.hpp"
-#include "lifetime.hpp"
-#include "picture_check.hpp"
-#include "pose.hpp"
-#include "process.hpp"
-#include "png.hpp"
+#include "check/picture_check.hpp"
+#include "files/png.hpp"
+#include "lifetime/lifetime.hpp"
+#include "lifetime/process.hpp"
+#include "model/cone_model.hpp"
+#include "tools/capture.hpp"
+#include "tools/figure.hpp"
+#include "tools/gif.hpp"
 
-#include "docs_support.hpp"
+#include "pose/pose.hpp"
+#include "tests/docs_support.hpp"
 
 namespace {
 
@@ -39,11 +40,11 @@ using namespace std::chrono_literals;
 // is out of date, but when the fresh one differs too, the program, the
 // tools or the model are at fault, and remaking the picture would only copy
 // the fault into the docs.
-void expectBoth(const harness::Image& fresh, const harness::Image& committed, const model::Picture& expected,
+void expectBoth(const picture::Image& fresh, const picture::Image& committed, const model::Picture& expected,
                 const std::string& what, const std::string& name)
 {
-    const model::PictureCheck program = model::checkPicture(fresh, expected, name);
-    const model::PictureCheck document = model::checkPicture(committed, expected, name + "-committed");
+    const check::PictureCheck program = check::checkPicture(fresh, expected, name);
+    const check::PictureCheck document = check::checkPicture(committed, expected, name + "-committed");
     if (!program.matches)
         ADD_FAILURE() << "the picture made now for " << what << " differs from the model's: the program, the "
                       << "tools or the model is wrong, not the docs (the picture tests and the variant tests say "
@@ -58,7 +59,7 @@ void expectBoth(const harness::Image& fresh, const harness::Image& committed, co
 void checkImage(const Command& c, const fs::path& committedPath, const fs::path& fresh, const std::string& image)
 {
     const std::string name = "docs-" + committedPath.stem().string();
-    const tools::Pose& pose = c.pose;
+    const pose::Pose& pose = c.pose;
     const model::Variant& v = c.variant;
     if (committedPath.extension() == ".gif") {
         // Every frame, in both animations, is the model's picture of its
@@ -89,11 +90,11 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
         }
         return;
     }
-    const harness::Image made = harness::readPng(fresh.string()), kept = harness::readPng(committedPath.string());
+    const picture::Image made = files::readPng(fresh.string()), kept = files::readPng(committedPath.string());
     if (c.kind == "plot") {
         // gnuplot draws the same bytes from the same numbers; the numbers
         // themselves are the claims' below.
-        const model::PictureCheck same = model::checkIdentical(kept, made, "the plot made now", name);
+        const check::PictureCheck same = check::checkIdentical(kept, made, "the plot made now", name);
         EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the plot made now: remake it with "
                                   << "the command beside it; " << same.report;
     } else if (c.kind == "figure") {
@@ -101,11 +102,11 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
         // pose's picture, which the explain tool checked against the model.
         // The view from the left beside it is drawn from the model alone.
         const model::Picture edges = model::render(turns(c), pose.width, pose.height, v);
-        const model::PictureCheck same = model::checkPicture(panel(kept, pose, 0, 0), panel(made, pose, 0, 0), edges,
+        const check::PictureCheck same = check::checkPicture(panel(kept, pose, 0, 0), panel(made, pose, 0, 0), edges,
                                                              "the figure made now", name + "-committed");
         EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the figure made now: remake it "
                                   << "with the command beside it; " << same.report;
-        const model::PictureCheck side = model::checkIdentical(panel(kept, pose, 1, 0), panel(made, pose, 1, 0),
+        const check::PictureCheck side = check::checkIdentical(panel(kept, pose, 1, 0), panel(made, pose, 1, 0),
                                                                "the side view made now", name + "-side");
         EXPECT_TRUE(side.matches) << "the committed " << image << "'s side view differs from the one made now: "
                                   << "remake it with the command beside it; " << side.report;
@@ -175,7 +176,7 @@ TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
             continue;
         }
         const Command& c = found->second;
-        const fs::path fresh = fs::path(harness::privateDirectory()) / ("fresh" + extension);
+        const fs::path fresh = fs::path(lifetime::privateDirectory()) / ("fresh" + extension);
         std::vector<std::string> words = c.words;
         std::replace(words.begin(), words.end(), image, fresh.string());
         if (runTool(c, words).cleanExit() == false)

@@ -1,4 +1,4 @@
-#include "docs_support.hpp"
+#include "tests/docs_support.hpp"
 
 #include <chrono>
 #include <fstream>
@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "variant_options.hpp"
+#include "options/variant_options.hpp"
+#include "pose/pose.hpp"
 
 namespace docs {
 
@@ -47,24 +48,24 @@ Command command(const std::string& tool, const std::vector<std::string>& words)
     std::vector<std::string> keys;
     for (int i = 1; i < argc; ++i) {
         std::string value;
-        if (tools::readSize(argc, argv.data(), i, c.pose) || tools::readVariant(argc, argv.data(), i, c.variant))
+        if (pose::readSize(argc, argv.data(), i, c.pose) || options::readVariant(argc, argv.data(), i, c.variant))
             continue;
-        if (tools::readOption(argc, argv.data(), i, "picture", value)) {
+        if (options::readOption(argc, argv.data(), i, "picture", value)) {
             c.image = value;
             c.kind = "picture";
-        } else if (tools::readOption(argc, argv.data(), i, "sheet", value)) {
+        } else if (options::readOption(argc, argv.data(), i, "sheet", value)) {
             c.image = value;
             c.kind = "sheet";
-        } else if (tools::readOption(argc, argv.data(), i, "figure", value)) {
+        } else if (options::readOption(argc, argv.data(), i, "figure", value)) {
             c.image = value;
             c.kind = "figure";
-        } else if (tools::readOption(argc, argv.data(), i, "difference", value)) {
+        } else if (options::readOption(argc, argv.data(), i, "difference", value)) {
             c.image = value;
             c.kind = "difference";
-        } else if (tools::readOption(argc, argv.data(), i, "plot", value)) {
+        } else if (options::readOption(argc, argv.data(), i, "plot", value)) {
             c.image = value;
             c.kind = "plot";
-        } else if (tools::readOption(argc, argv.data(), i, "every", value))
+        } else if (options::readOption(argc, argv.data(), i, "every", value))
             c.every = std::stoi(value);
         else if (tool == "snapshot" && c.image.empty())
             c.image = argv[static_cast<std::size_t>(i)];
@@ -90,10 +91,10 @@ std::map<std::string, Command> pictureCommands()
     return commands;
 }
 
-harness::ExitStatus runTool(const Command& c, const std::vector<std::string>& words, std::string* output)
+lifetime::ExitStatus runTool(const Command& c, const std::vector<std::string>& words, std::string* output)
 {
-    harness::Process tool(c.tool == "snapshot" ? LITCONE_SNAPSHOT : LITCONE_EXPLAIN, words, {});
-    const harness::ExitStatus status = tool.waitForExit(120s);
+    lifetime::Process tool(c.tool == "snapshot" ? LITCONE_SNAPSHOT : LITCONE_EXPLAIN, words, {});
+    const lifetime::ExitStatus status = tool.waitForExit(120s);
     EXPECT_TRUE(status.cleanExit()) << "script/" << c.tool << " failed: " << status.describe() << ": "
                                     << tool.standardError();
     if (output)
@@ -106,31 +107,31 @@ model::Matrix turns(const Command& c)
     return model::turnsAfter(c.pose.keys);
 }
 
-harness::Image panel(const harness::Image& sheet, const tools::Pose& pose, int column, int row)
+picture::Image panel(const picture::Image& sheet, const pose::Pose& pose, int column, int row)
 {
     constexpr int gap = 8;
-    harness::Image out(pose.width, pose.height);
+    picture::Image out(pose.width, pose.height);
     for (int y = 0; y < pose.height; ++y)
         for (int x = 0; x < pose.width; ++x)
             out.at(x, y) = sheet.at(gap + column * (pose.width + gap) + x, gap + row * (pose.height + gap) + y);
     return out;
 }
 
-int worstDifference(const harness::Image& a, const model::Picture& b)
+int worstDifference(const picture::Image& a, const model::Picture& b)
 {
     int worst = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (model::isEdge(b, x, y))
                 continue;
-            const harness::Rgb p = a.at(x, y), q = b.image.at(x, y);
+            const picture::Rgb p = a.at(x, y), q = b.image.at(x, y);
             worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
         }
     }
     return worst;
 }
 
-std::vector<std::string> firstPresses(const tools::Pose& pose, std::size_t count)
+std::vector<std::string> firstPresses(const pose::Pose& pose, std::size_t count)
 {
     return {pose.keys.begin(), pose.keys.begin() + static_cast<std::ptrdiff_t>(count)};
 }

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "cone_model.hpp"
-#include "image.hpp"
-#include "pose.hpp"
-#include "process.hpp"
+#include "lifetime/process.hpp"
+#include "model/cone_model.hpp"
+#include "picture/image.hpp"
+#include "pose/pose.hpp"
+#include "tools/capture.hpp"
 
 namespace docs {
 
@@ -28,7 +29,7 @@ struct Command {
     std::string tool;   // "snapshot" or "explain"
     std::string image;  // docs/NAME.png or .gif
     std::vector<std::string> words;
-    tools::Pose pose;
+    pose::Pose pose;
     model::Variant variant;
     int every = 0;
     std::string kind;  // explain's: "picture", "sheet", "figure", "difference" or "plot"
@@ -42,12 +43,12 @@ Command command(const std::string& tool, const std::vector<std::string>& words);
 std::map<std::string, Command> pictureCommands();
 
 // Runs one of the tools from the source tree's root, as the documents do.
-harness::ExitStatus runTool(const Command& c, const std::vector<std::string>& words, std::string* output = nullptr);
+lifetime::ExitStatus runTool(const Command& c, const std::vector<std::string>& words, std::string* output = nullptr);
 
 model::Matrix turns(const Command& c);
 
 // One panel of the explain tool's sheet, row or difference.
-harness::Image panel(const harness::Image& sheet, const tools::Pose& pose, int column, int row);
+picture::Image panel(const picture::Image& sheet, const pose::Pose& pose, int column, int row);
 
 // A GIF's frames are quantised to 256 colours where they have more: the
 // model's picture, so quantised, is within this much of the truth in these
@@ -55,8 +56,8 @@ harness::Image panel(const harness::Image& sheet, const tools::Pose& pose, int c
 constexpr int kQuantised = 6;
 
 // The largest channel difference off the model's edges.
-int worstDifference(const harness::Image& a, const model::Picture& b);
+int worstDifference(const picture::Image& a, const model::Picture& b);
 
-std::vector<std::string> firstPresses(const tools::Pose& pose, std::size_t count);
+std::vector<std::string> firstPresses(const pose::Pose& pose, std::size_t count);
 
 }  // namespace docs

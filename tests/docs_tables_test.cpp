@@ -15,16 +15,16 @@
 #include <sstream>
 #include <tuple>
 
-#include "cone_model.hpp"
-#include "figure.hpp"
-#include "gif.hpp"
-#include "lifetime.hpp"
-#include "picture_check.hpp"
-#include "pose.hpp"
-#include "process.hpp"
-#include "png.hpp"
+#include "check/picture_check.hpp"
+#include "files/png.hpp"
+#include "lifetime/lifetime.hpp"
+#include "lifetime/process.hpp"
+#include "model/cone_model.hpp"
+#include "tools/capture.hpp"
+#include "tools/figure.hpp"
+#include "tools/gif.hpp"
 
-#include "docs_support.hpp"
+#include "tests/docs_support.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool closeEnough(const std::string& made, const std::string& kept)
     if (!std::regex_match(made, a, rgb) || !std::regex_match(kept, b, rgb))
         return made == kept;
     for (int i = 1; i <= 3; ++i)
-        if (std::abs(std::stoi(a[i]) - std::stoi(b[i])) > model::kTolerance)
+        if (std::abs(std::stoi(a[i]) - std::stoi(b[i])) > check::kTolerance)
             return false;
     return true;
 }

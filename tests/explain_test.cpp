@@ -12,10 +12,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "image.hpp"
-#include "lifetime.hpp"
-#include "process.hpp"
-#include "png.hpp"
+#include "files/png.hpp"
+#include "lifetime/lifetime.hpp"
+#include "lifetime/process.hpp"
+#include "picture/image.hpp"
 
 namespace {
 
@@ -38,7 +38,7 @@ class ExplainRefusal : public ::testing::TestWithParam<BadCall> { };
 TEST_P(ExplainRefusal, NamesTheFaultAndLeavesNoFile)
 {
     const BadCall& call = GetParam();
-    const fs::path directory = fs::path(harness::privateDirectory()) / "refusal";
+    const fs::path directory = fs::path(lifetime::privateDirectory()) / "refusal";
     fs::create_directories(directory);
     std::vector<std::string> arguments;
     for (const std::string& word : call.words)
@@ -49,8 +49,8 @@ TEST_P(ExplainRefusal, NamesTheFaultAndLeavesNoFile)
     if (std::find(call.words.begin(), call.words.end(), "@dir.png") != call.words.end())
         fs::create_directory(directory / "made.png");
 
-    harness::Process explain(LITCONE_EXPLAIN, arguments, {});
-    const harness::ExitStatus status = explain.waitForExit(60s);
+    lifetime::Process explain(LITCONE_EXPLAIN, arguments, {});
+    const lifetime::ExitStatus status = explain.waitForExit(60s);
     EXPECT_TRUE(status.exited && status.code == 2) << "expected a refusal with status 2, got " << status.describe();
     EXPECT_NE(explain.standardError().find(call.message), std::string::npos)
         << "expected the message to contain \"" << call.message << "\", got: " << explain.standardError();
@@ -167,8 +167,8 @@ class ExplainEdge : public ::testing::TestWithParam<EdgeCall> { };
 
 std::string trackOf(const std::vector<std::string>& words)
 {
-    harness::Process explain(LITCONE_EXPLAIN, words, {});
-    const harness::ExitStatus status = explain.waitForExit(120s);
+    lifetime::Process explain(LITCONE_EXPLAIN, words, {});
+    const lifetime::ExitStatus status = explain.waitForExit(120s);
     EXPECT_TRUE(status.cleanExit()) << "expected the call to be taken, got " << status.describe() << ": "
                                     << explain.standardError();
     return explain.standardOutput();
@@ -177,7 +177,7 @@ std::string trackOf(const std::vector<std::string>& words)
 TEST_P(ExplainEdge, IsTaken)
 {
     const EdgeCall& call = GetParam();
-    const fs::path directory = fs::path(harness::privateDirectory()) / "edge";
+    const fs::path directory = fs::path(lifetime::privateDirectory()) / "edge";
     fs::create_directories(directory);
     std::vector<std::string> words;
     const bool picture = std::find(call.words.begin(), call.words.end(), "@") != call.words.end();
@@ -187,7 +187,7 @@ TEST_P(ExplainEdge, IsTaken)
         words.push_back(word == "@" ? (directory / "edge.png").string() : word);
     const std::string track = trackOf(words);
     if (picture) {
-        EXPECT_GT(harness::readPng((directory / "edge.png").string()).width(), 0) << "expected a picture";
+        EXPECT_GT(files::readPng((directory / "edge.png").string()).width(), 0) << "expected a picture";
     }
     if (call.sameAsLitcone) {
         EXPECT_EQ(track, trackOf({"--track", "3*Right"})) << "expected litcone's own track";
@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Explain, OtherKeysChangeNothing)
 {
     const auto tablesAfter = [](std::vector<std::string> keys) {
-        harness::Process explain(LITCONE_EXPLAIN, keys, {});
-        const harness::ExitStatus status = explain.waitForExit(60s);
+        lifetime::Process explain(LITCONE_EXPLAIN, keys, {});
+        const lifetime::ExitStatus status = explain.waitForExit(60s);
         EXPECT_TRUE(status.cleanExit()) << status.describe() << ": " << explain.standardError();
         const std::string out = explain.standardOutput();
         return out.substr(std::min(out.size(), out.find('\n')));
@@ -257,8 +257,8 @@ TEST(Explain, PrintsEveryVertexTermByTermAsTextAndMarkdown)
         std::vector<std::string> arguments{"20*Right"};
         if (markdown)
             arguments.push_back("--markdown");
-        harness::Process explain(LITCONE_EXPLAIN, arguments, {});
-        const harness::ExitStatus status = explain.waitForExit(60s);
+        lifetime::Process explain(LITCONE_EXPLAIN, arguments, {});
+        const lifetime::ExitStatus status = explain.waitForExit(60s);
         ASSERT_TRUE(status.cleanExit()) << status.describe() << ": " << explain.standardError();
         const std::string text = explain.standardOutput();
         for (const char* row : {"apex", "rim 0", "rim 4", "rim 10", "litcone shows", "0.522"})
@@ -303,8 +303,8 @@ class ExplainTables : public ::testing::TestWithParam<Tables> { };
 TEST_P(ExplainTables, PrintTheVariantsOwnNumbers)
 {
     const Tables& t = GetParam();
-    harness::Process explain(LITCONE_EXPLAIN, t.words, {});
-    const harness::ExitStatus status = explain.waitForExit(60s);
+    lifetime::Process explain(LITCONE_EXPLAIN, t.words, {});
+    const lifetime::ExitStatus status = explain.waitForExit(60s);
     ASSERT_TRUE(status.cleanExit()) << status.describe() << ": " << explain.standardError();
     const std::string text = explain.standardOutput();
     for (const char* line : t.expected)
@@ -399,17 +399,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Explain, AFailedWriteIsAnError)
 {
     // Standard output on a full device: the tool must not report success.
-    harness::Process explain(
+    lifetime::Process explain(
         "/bin/sh",
         {"-c", std::string("exec \"") + LITCONE_EXPLAIN + "\" --shading per-pixel --segments 360 >/dev/full"}, {});
-    const harness::ExitStatus status = explain.waitForExit(60s);
+    const lifetime::ExitStatus status = explain.waitForExit(60s);
     EXPECT_TRUE(status.exited && status.code == 1) << "expected exit status 1, got " << status.describe();
     EXPECT_NE(explain.standardError().find("cannot write the output"), std::string::npos) << explain.standardError();
 }
 
 TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
 {
-    const fs::path directory = fs::path(harness::privateDirectory()) / "pictures";
+    const fs::path directory = fs::path(lifetime::privateDirectory()) / "pictures";
     fs::create_directories(directory);
     const auto path = [&](const char* name) { return (directory / name).string(); };
     const struct {
@@ -446,10 +446,10 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
          2 * 150 + 3 * 8},
     };
     for (const auto& c : cases) {
-        harness::Process explain(LITCONE_EXPLAIN, c.words, {});
-        const harness::ExitStatus status = explain.waitForExit(60s);
+        lifetime::Process explain(LITCONE_EXPLAIN, c.words, {});
+        const lifetime::ExitStatus status = explain.waitForExit(60s);
         ASSERT_TRUE(status.cleanExit()) << c.file << ": " << status.describe() << ": " << explain.standardError();
-        const harness::Image picture = harness::readPng(path(c.file));
+        const picture::Image picture = files::readPng(path(c.file));
         EXPECT_EQ(picture.width(), c.width) << c.file;
         if (c.height > 0)
             EXPECT_EQ(picture.height(), c.height) << c.file;
@@ -458,11 +458,11 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
     }
     // A variant that GL cannot draw: the sheet's third panel shows where it
     // differs from what GL draws in its place, which it does.
-    const harness::Image sheet = harness::readPng(path("screen-linear-sheet.png"));
+    const picture::Image sheet = files::readPng(path("screen-linear-sheet.png"));
     int differing = 0;
     for (int y = 8; y < 8 + 150; ++y)
         for (int x = 2 * (200 + 8) + 8; x < 3 * (200 + 8); ++x)
-            differing += sheet.at(x, y) != harness::Rgb{0, 0, 0};
+            differing += sheet.at(x, y) != picture::Rgb{0, 0, 0};
     EXPECT_GT(differing, 0) << "expected the screen-linear sheet's difference panel to show the difference, "
                                "it is black";
 }

@@ -10,7 +10,7 @@
 
 #include <GL/freeglut.h>
 
-#include "virtual_display.hpp"
+#include "harness/virtual_display.hpp"
 
 class GlContext : public ::testing::Test {
 protected:

@@ -15,8 +15,8 @@
 
 #include <GL/freeglut.h>
 
-#include "gl_context.hpp"
-#include "variant_options.hpp"
+#include "options/variant_options.hpp"
+#include "tests/gl_context.hpp"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST_P(GlRefuses, WhatTheToolsRefuse)
             << "expected GL to keep " << before(v.parameter) << " after refusing " << v.text;
     }
     try {
-        tools::variantOf({v.option, v.text});
+        options::variantOf({v.option, v.text});
         EXPECT_TRUE(v.glTakesIt) << "the tools take " << v.option << " " << v.text << ", which GL refuses";
     } catch (const std::invalid_argument& refusal) {
         EXPECT_FALSE(v.glTakesIt) << "the tools refuse " << v.option << " " << v.text

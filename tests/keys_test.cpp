@@ -7,10 +7,10 @@
 
 #include <ostream>
 
-#include "cone_model.hpp"
-#include "keys.hpp"
-#include "litcone.hpp"
-#include "picture_check.hpp"
+#include "check/picture_check.hpp"
+#include "harness/keys.hpp"
+#include "harness/litcone.hpp"
+#include "model/cone_model.hpp"
 
 namespace {
 
@@ -20,12 +20,12 @@ class Keys : public ::testing::Test {
 protected:
     harness::VirtualDisplay display;
     harness::Litcone litcone{display};
-    harness::Image start = litcone.capture();
+    picture::Image start = litcone.capture();
 
     // The picture is the start picture again, up to rounding.
     void expectStartPicture(const std::string& what)
     {
-        const model::PictureCheck check = model::checkPicture(
+        const check::PictureCheck check = check::checkPicture(
             litcone.capture(), start, model::render(model::identity(), 800, 600), "the start picture", what);
         EXPECT_TRUE(check.matches) << check.report;
     }
@@ -33,7 +33,7 @@ protected:
     // The picture is exactly the start picture.
     void expectUnchanged(const std::string& what)
     {
-        const model::PictureCheck check = model::checkIdentical(litcone.capture(), start, "the start picture", what);
+        const check::PictureCheck check = check::checkIdentical(litcone.capture(), start, "the start picture", what);
         EXPECT_TRUE(check.matches) << check.report;
     }
 };
@@ -60,16 +60,16 @@ TEST_P(ArrowTurn, TurnsTheNearSideTheWayTheArrowPoints)
 {
     const Arrow& arrow = GetParam();
     litcone.pressAll({std::string("10*") + arrow.key});
-    const harness::Image captured = litcone.capture();
+    const picture::Image captured = litcone.capture();
     const std::string name = std::string("ten_presses_of_") + arrow.key;
 
     const model::Matrix named = model::rotation(10 * arrow.degrees, arrow.x, arrow.y, arrow.z);
-    const model::PictureCheck turned = model::checkOutline(captured, model::render(named, 800, 600), name);
+    const check::PictureCheck turned = check::checkOutline(captured, model::render(named, 800, 600), name);
     EXPECT_TRUE(turned.matches) << "expected 10 presses of " << arrow.key << " to move the near side "
                                 << arrow.nearSide << " by 20 degrees; " << turned.report;
 
     const model::Matrix opposite = model::rotation(-10 * arrow.degrees, arrow.x, arrow.y, arrow.z);
-    EXPECT_FALSE(model::outlineResembles(captured, model::render(opposite, 800, 600)))
+    EXPECT_FALSE(check::outlineResembles(captured, model::render(opposite, 800, 600)))
         << "10 presses of " << arrow.key << " turned the scene the opposite way";
 }
 
@@ -85,15 +85,15 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ArrowTurn,
 TEST_F(Keys, TurnsAccumulateAboutTheViewersAxes)
 {
     litcone.pressAll({"45*Up", "10*Right"});
-    const harness::Image captured = litcone.capture();
+    const picture::Image captured = litcone.capture();
 
     const model::Matrix aboutScreen = model::turnsAfter(harness::expandKeyPresses({"45*Up", "10*Right"}));
-    const model::PictureCheck screen =
-        model::checkOutline(captured, model::render(aboutScreen, 800, 600), "about_the_screen_axis");
+    const check::PictureCheck screen =
+        check::checkOutline(captured, model::render(aboutScreen, 800, 600), "about_the_screen_axis");
     EXPECT_TRUE(screen.matches) << "expected the turn about the screen's vertical axis; " << screen.report;
 
     const model::Matrix aboutCone = model::rotation(-90.0, 1, 0, 0) * model::rotation(20.0, 0, 1, 0);
-    EXPECT_FALSE(model::outlineResembles(captured, model::render(aboutCone, 800, 600)))
+    EXPECT_FALSE(check::outlineResembles(captured, model::render(aboutCone, 800, 600)))
         << "the picture is that of a turn about the cone's own axis";
 }
 

@@ -26,8 +26,8 @@
 
 #include <unistd.h>
 
-#include "lifetime.hpp"
-#include "litcone.hpp"
+#include "harness/litcone.hpp"
+#include "lifetime/lifetime.hpp"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_P(Memcheck, StartKeysResizesAndCloseAreClean)
 
     // Valgrind reads options from ~/.valgrindrc and VALGRIND_OPTS: neither
     // may change the verdict. --vgdb=no: no gdbserver pipes in /tmp.
-    launch.environment["HOME"] = harness::privateDirectory();
+    launch.environment["HOME"] = lifetime::privateDirectory();
     launch.environment["VALGRIND_OPTS"] = std::nullopt;
     launch.wrapper = {"valgrind",
                       "--tool=memcheck",
@@ -108,7 +108,7 @@ TEST_P(Memcheck, StartKeysResizesAndCloseAreClean)
         litcone.resize(800, 600);
         litcone.press("Up");
         litcone.closeWindow();
-        const harness::ExitStatus status = litcone.process().waitForExit(300s);
+        const lifetime::ExitStatus status = litcone.process().waitForExit(300s);
         EXPECT_TRUE(status.cleanExit()) << condition.name << ": under memcheck, expected exit status 0, got "
                                         << status.describe() << "; the log is " << log;
     }

@@ -6,24 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "cone_model.hpp"
-#include "pose.hpp"
+#include "model/cone_model.hpp"
+#include "options/variant_options.hpp"
+#include "pose/pose.hpp"
+#include "tools/capture.hpp"
 
 int main(int argc, char** argv)
 {
     try {
-        tools::Pose pose;
+        pose::Pose pose;
         model::Variant variant;
         std::vector<std::string> keys;
         for (int i = 1; i < argc; ++i)
-            if (!tools::readSize(argc, argv, i, pose) && !tools::readVariant(argc, argv, i, variant))
+            if (!pose::readSize(argc, argv, i, pose) && !options::readVariant(argc, argv, i, variant))
                 keys.push_back(argv[i]);
         tools::readKeys(keys, pose);
         const model::Picture picture = model::render(model::turnsAfter(pose.keys), pose.width, pose.height, variant);
         std::printf("P6\n%d %d\n255\n", pose.width, pose.height);
         for (int y = 0; y < pose.height; ++y)
             for (int x = 0; x < pose.width; ++x) {
-                const harness::Rgb c = picture.image.at(x, y);
+                const picture::Rgb c = picture.image.at(x, y);
                 std::putchar(c.r);
                 std::putchar(c.g);
                 std::putchar(c.b);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "cone_model.hpp"
+#include "model/cone_model.hpp"
 
 namespace {
 
@@ -87,8 +87,8 @@ TEST(Model, OptionsMatterOnlyWhereTheHelpSays)
     for (const Case& c : stepBack) {
         model::Variant modelview = c.variant;
         modelview.stepBack = model::StepBack::Modelview;
-        const harness::Image a = model::render(turned, 200, 150, c.variant).image;
-        const harness::Image b = model::render(turned, 200, 150, modelview).image;
+        const picture::Image a = model::render(turned, 200, 150, c.variant).image;
+        const picture::Image b = model::render(turned, 200, 150, modelview).image;
         EXPECT_EQ(!(a == b), c.changes) << "the step back in the modelview with " << c.what << ": expected it to "
                                      << (c.changes ? "change" : "leave") << " the picture";
     }

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <thread>
 
-#include "cone_model.hpp"
-#include "lifetime.hpp"
-#include "litcone.hpp"
-#include "picture_check.hpp"
+#include "check/picture_check.hpp"
+#include "harness/litcone.hpp"
+#include "lifetime/lifetime.hpp"
+#include "model/cone_model.hpp"
 
 namespace {
 
@@ -24,8 +24,8 @@ using namespace std::chrono_literals;
 // Runs a command to its end; fails the test with its output if it fails.
 std::string run(const std::string& command, const std::vector<std::string>& arguments)
 {
-    harness::Process process(command, arguments, {});
-    const harness::ExitStatus status = process.waitForExit(120s);
+    lifetime::Process process(command, arguments, {});
+    const lifetime::ExitStatus status = process.waitForExit(120s);
     EXPECT_TRUE(status.cleanExit()) << command << " failed with " << status.describe() << ":\n"
                                     << process.standardOutput() << process.standardError();
     return process.standardOutput();
@@ -40,14 +40,14 @@ void expectFirstFrame(const fs::path& executable, const std::string& name)
     harness::Launch launch;
     launch.executable = executable.string();
     harness::Litcone litcone(display, launch);
-    const model::PictureCheck check =
-        model::checkPicture(litcone.capture(), model::render(model::identity(), 800, 600), name);
+    const check::PictureCheck check =
+        check::checkPicture(litcone.capture(), model::render(model::identity(), 800, 600), name);
     EXPECT_TRUE(check.matches) << executable << ": " << check.report;
 }
 
 TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
 {
-    const fs::path out = fs::path(harness::privateDirectory()) / "package";
+    const fs::path out = fs::path(lifetime::privateDirectory()) / "package";
     run(LITCONE_CPACK, {"-G", "DEB", "--config", LITCONE_BINARY_DIR "/CPackConfig.cmake", "-B", out.string()});
     fs::path package;
     for (const auto& entry : fs::directory_iterator(out))
@@ -64,7 +64,7 @@ TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
     };
     std::this_thread::sleep_for(1100ms);
     fs::last_write_time(LITCONE_BINARY_DIR "/keys.md", fs::file_time_type::clock::now());
-    const fs::path again = fs::path(harness::privateDirectory()) / "package-again";
+    const fs::path again = fs::path(lifetime::privateDirectory()) / "package-again";
     run(LITCONE_CPACK, {"-G", "DEB", "--config", LITCONE_BINARY_DIR "/CPackConfig.cmake", "-B", again.string()});
     EXPECT_TRUE(readAll(package) == readAll(again / package.filename()))
         << "two packages made from one commit differ: " << package << " and " << again / package.filename();
@@ -96,9 +96,9 @@ TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
     // temporary files (which it leaves) go with the test's directory.
     const fs::path lintianTemporary = out / "lintian-tmp";
     fs::create_directory(lintianTemporary);
-    harness::Process lintian("lintian", {"--tag-display-limit", "0", package.string()},
+    lifetime::Process lintian("lintian", {"--tag-display-limit", "0", package.string()},
                              {{"TMPDIR", lintianTemporary.string()}});
-    const harness::ExitStatus checked = lintian.waitForExit(300s);
+    const lifetime::ExitStatus checked = lintian.waitForExit(300s);
     std::string findings;
     std::istringstream lines(lintian.standardOutput() + lintian.standardError());
     for (std::string line; std::getline(lines, line);)
@@ -110,7 +110,7 @@ TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
 
 TEST(Package, TheInstalledTreeRuns)
 {
-    const fs::path prefix = fs::path(harness::privateDirectory()) / "prefix";
+    const fs::path prefix = fs::path(lifetime::privateDirectory()) / "prefix";
     run(LITCONE_CMAKE, {"--install", LITCONE_BINARY_DIR, "--prefix", prefix.string()});
     expectFirstFrame(prefix / "bin/litcone", "installed_first_frame");
 }

@@ -10,10 +10,10 @@
 #include <optional>
 #include <tuple>
 
-#include "cone_model.hpp"
-#include "keys.hpp"
-#include "litcone.hpp"
-#include "picture_check.hpp"
+#include "check/picture_check.hpp"
+#include "harness/keys.hpp"
+#include "harness/litcone.hpp"
+#include "model/cone_model.hpp"
 
 namespace {
 
@@ -58,12 +58,12 @@ struct Marked {
     }
 };
 
-Marked redPixels(const harness::Image& image)
+Marked redPixels(const picture::Image& image)
 {
     Marked red;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.at(x, y) == harness::Rgb{255, 0, 0})
+            if (image.at(x, y) == picture::Rgb{255, 0, 0})
                 red.add(x, y);
     return red;
 }
@@ -93,11 +93,11 @@ TEST_P(Picture, MatchesTheLightingModel)
     if (pose.width != 800 || pose.height != 600)
         litcone.resize(pose.width, pose.height);
     litcone.pressAll(pose.keys);
-    const harness::Image captured = litcone.capture();
+    const picture::Image captured = litcone.capture();
 
     const model::Picture expected =
         model::render(model::turnsAfter(harness::expandKeyPresses(pose.keys)), pose.width, pose.height);
-    const model::PictureCheck check = model::checkPicture(captured, expected, name);
+    const check::PictureCheck check = check::checkPicture(captured, expected, name);
     EXPECT_TRUE(check.matches) << check.report;
 
     // What script/explain says of each vertex is what GL shows: next to each
@@ -111,10 +111,10 @@ TEST_P(Picture, MatchesTheLightingModel)
         if (!pixel)
             continue;
         ++sampled;
-        const harness::Rgb want = explanation.picture.image.at(pixel->x, pixel->y);
-        const harness::Rgb got = captured.at(pixel->x, pixel->y);
+        const picture::Rgb want = explanation.picture.image.at(pixel->x, pixel->y);
+        const picture::Rgb got = captured.at(pixel->x, pixel->y);
         EXPECT_LE(std::max({std::abs(want.r - got.r), std::abs(want.g - got.g), std::abs(want.b - got.b)}),
-                  model::kTolerance)
+                  check::kTolerance)
             << name << ": next to " << explanation.vertices[i].name << ", at (" << pixel->x << ", " << pixel->y
             << "), the explanation gives (" << int(want.r) << ", " << int(want.g) << ", " << int(want.b)
             << ") and GL shows (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << ")";

@@ -9,7 +9,7 @@
 
 #include <GL/freeglut.h>
 
-#include "gl_context.hpp"
+#include "tests/gl_context.hpp"
 #include "view.hpp"
 
 namespace {

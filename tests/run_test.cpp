@@ -7,7 +7,7 @@
 #include <iostream>
 #include <ostream>
 
-#include "litcone.hpp"
+#include "harness/litcone.hpp"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(Run, IsSilentAndEndsWithStatusZeroWhenTheWindowIsClosed)
     litcone.press("Right");
     litcone.closeWindow();
 
-    const harness::ExitStatus status = litcone.process().waitForExit(10s);
+    const lifetime::ExitStatus status = litcone.process().waitForExit(10s);
     EXPECT_TRUE(status.cleanExit()) << "closing the window: expected exit status 0, got " << status.describe();
     EXPECT_EQ(litcone.process().standardOutput(), "") << "on standard output";
     EXPECT_EQ(litcone.process().standardError(), "") << "on standard error";
@@ -62,12 +62,12 @@ TEST_P(Starts, RunNormallyOrEndWithGlutsOwnMessage)
     launch.environment["DISPLAY"] = start.display ? std::optional(resolve(*start.display)) : std::nullopt;
 
     if (start.outcome == Outcome::Refused) {
-        harness::Process::Environment environment = harness::softwareRendering(display.name());
+        lifetime::Process::Environment environment = harness::softwareRendering(display.name());
         environment["DISPLAY"] = launch.environment["DISPLAY"];
         if (start.xauthority)
             environment["XAUTHORITY"] = start.xauthority;
-        harness::Process litcone(harness::litconeExecutable(), launch.arguments, environment);
-        const harness::ExitStatus status = litcone.waitForExit(30s);
+        lifetime::Process litcone(harness::litconeExecutable(), launch.arguments, environment);
+        const lifetime::ExitStatus status = litcone.waitForExit(30s);
         EXPECT_TRUE(status.exited && status.code != 0)
             << "expected GLUT to end the process with a non-zero status, got " << status.describe();
         EXPECT_NE(litcone.standardError().find(start.message), std::string::npos)
@@ -84,7 +84,7 @@ TEST_P(Starts, RunNormallyOrEndWithGlutsOwnMessage)
     EXPECT_EQ(geometry.height, 600);
     litcone.press("Right");
     litcone.closeWindow();
-    const harness::ExitStatus status = litcone.process().waitForExit(10s);
+    const lifetime::ExitStatus status = litcone.process().waitForExit(10s);
     EXPECT_TRUE(status.cleanExit()) << status.describe();
     EXPECT_EQ(litcone.process().standardOutput(), "");
     EXPECT_EQ(litcone.process().standardError(), "");
@@ -131,7 +131,7 @@ TEST(Faults, ClosingInTheMiddleOfABurstEndsWithStatusZero)
     litcone.closeWindow();
     for (int i = 0; i < 300; ++i)
         litcone.pressWithoutFrame("Down");
-    const harness::ExitStatus status = litcone.process().waitForExit(20s);
+    const lifetime::ExitStatus status = litcone.process().waitForExit(20s);
     EXPECT_TRUE(status.cleanExit()) << "expected exit status 0, got " << status.describe();
 }
 
@@ -162,7 +162,7 @@ TEST(Faults, TheDisplayGoingAwayEndsTheProgramPromptly)
     litcone.disconnect();
     const auto stopped = std::chrono::steady_clock::now();
     display.stop();
-    const harness::ExitStatus status = litcone.process().waitForExit(10s);
+    const lifetime::ExitStatus status = litcone.process().waitForExit(10s);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - stopped);
     EXPECT_TRUE(status.exited && status.code != 0) << "expected a non-zero exit, got " << status.describe();
     EXPECT_FALSE(status.coreDumped);

@@ -25,7 +25,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "process.hpp"
+#include "lifetime/process.hpp"
+#include "options/variant_options.hpp"
 
 namespace {
 
@@ -123,8 +124,8 @@ TEST_P(SnapshotRefusal, NamesTheFaultAndLeavesNoFile)
     if (directoryAsOutput)
         fs::create_directory(directory.path / "made.png");
 
-    harness::Process snapshot(LITCONE_SNAPSHOT, arguments, {});
-    const harness::ExitStatus status = snapshot.waitForExit(60s);
+    lifetime::Process snapshot(LITCONE_SNAPSHOT, arguments, {});
+    const lifetime::ExitStatus status = snapshot.waitForExit(60s);
     EXPECT_TRUE(status.exited && status.code == 2) << "expected a refusal with status 2, got " << status.describe();
     EXPECT_NE(snapshot.standardError().find(call.message), std::string::npos)
         << "expected the message to contain \"" << call.message << "\", got: " << snapshot.standardError();
@@ -208,21 +209,21 @@ TEST_P(SnapshotTarget, NeverLosesOrDamagesAFile)
     const std::string output = target.output == std::string("-") ? "-" : (directory.path / target.output).string();
 
     const std::vector<std::string> words{output, "--size", target.limit ? "2000x2000" : "64x48", "Right"};
-    std::unique_ptr<harness::Process> started;
+    std::unique_ptr<lifetime::Process> started;
     if (target.asAnotherUser) {
         std::vector<std::string> call{"--reuid=" + std::to_string(kOtherUser - 1),
                                       "--regid=" + std::to_string(kOtherUser - 1), "--clear-groups", LITCONE_SNAPSHOT};
         call.insert(call.end(), words.begin(), words.end());
-        started = std::make_unique<harness::Process>("setpriv", call, harness::Process::Environment{});
+        started = std::make_unique<lifetime::Process>("setpriv", call, lifetime::Process::Environment{});
     } else if (target.limit) {
         std::vector<std::string> shell{"-c", std::string(target.limit) + "; exec \"$0\" \"$@\"", LITCONE_SNAPSHOT};
         shell.insert(shell.end(), words.begin(), words.end());
-        started = std::make_unique<harness::Process>("sh", shell, harness::Process::Environment{});
+        started = std::make_unique<lifetime::Process>("sh", shell, lifetime::Process::Environment{});
     } else {
-        started = std::make_unique<harness::Process>(LITCONE_SNAPSHOT, words, harness::Process::Environment{});
+        started = std::make_unique<lifetime::Process>(LITCONE_SNAPSHOT, words, lifetime::Process::Environment{});
     }
-    harness::Process& snapshot = *started;
-    const harness::ExitStatus status = snapshot.waitForExit(60s);
+    lifetime::Process& snapshot = *started;
+    const lifetime::ExitStatus status = snapshot.waitForExit(60s);
     EXPECT_TRUE(status.exited && status.code == target.status)
         << "expected exit status " << target.status << ", got " << status.describe() << ": "
         << snapshot.standardError();
@@ -392,7 +393,7 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     const Scratch temporary("tmpdir"), out("out"), moved("moved");
     fs::remove_all(moved.path);
     const std::string output = (out.path / "out.png").string();
-    const harness::Process::Environment environment{{"TMPDIR", temporary.path.string()}};
+    const lifetime::Process::Environment environment{{"TMPDIR", temporary.path.string()}};
     const bool completes = interruption.event == Event::IgnoredSignal || interruption.event == Event::GroupSignal
                            || interruption.event == Event::NohupParentKilled || interruption.event == Event::ThreadEnds
                            || interruption.event == Event::DirectoryMoved;
@@ -402,7 +403,7 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
                                              "180*Up"};
 
     // The snapshot, directly or under a shell that is its parent.
-    std::unique_ptr<harness::Process> started;
+    std::unique_ptr<lifetime::Process> started;
     std::unique_ptr<StartedFromAThread> threaded;
     pid_t snapshot = 0;
     if (interruption.event != Event::Signal && interruption.event != Event::ThreadEnds
@@ -415,12 +416,12 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
         const std::string run = orphaned ? "\"$0\" \"$@\" & wait" : "exec \"$0\" \"$@\"";
         std::vector<std::string> shell{"-c", ignore + run, LITCONE_SNAPSHOT};
         shell.insert(shell.end(), arguments.begin(), arguments.end());
-        started = std::make_unique<harness::Process>("sh", shell, environment);
+        started = std::make_unique<lifetime::Process>("sh", shell, environment);
     } else if (interruption.event == Event::ThreadEnds) {
         threaded = std::make_unique<StartedFromAThread>(arguments, temporary.path.string());
         snapshot = threaded->pid();
     } else {
-        started = std::make_unique<harness::Process>(LITCONE_SNAPSHOT, arguments, environment);
+        started = std::make_unique<lifetime::Process>(LITCONE_SNAPSHOT, arguments, environment);
     }
     if (started)
         snapshot = started->pid();
@@ -462,7 +463,7 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
     }
 
     // How it ended.
-    harness::ExitStatus status;
+    lifetime::ExitStatus status;
     if (started && !orphaned) {
         status = started->waitForExit(60s);
     } else {
@@ -497,7 +498,7 @@ TEST_P(SnapshotInterrupted, LeavesNoProcessAndNoFile)
         // Killed outright, it could not remove its private directory: the
         // next run removes it, once it is a few seconds old.
         std::this_thread::sleep_for(5500ms);
-        harness::Process next(LITCONE_SNAPSHOT, {(out.path / "next.png").string(), "--size", "64x48"}, environment);
+        lifetime::Process next(LITCONE_SNAPSHOT, {(out.path / "next.png").string(), "--size", "64x48"}, environment);
         EXPECT_TRUE(next.waitForExit(60s).cleanExit()) << next.standardError();
         fs::remove(out.path / "next.png");
     }
@@ -588,7 +589,7 @@ TEST_P(StaleDirectories, RemovesOnlyItsOwnDeadOnes)
         writeFile(record, leftover.contents);
     fs::last_write_time(record, fs::file_time_type::clock::now() - std::chrono::seconds(leftover.ageSeconds));
 
-    harness::Process run(LITCONE_SNAPSHOT, {(out.path / "out.png").string(), "--size", "64x48"},
+    lifetime::Process run(LITCONE_SNAPSHOT, {(out.path / "out.png").string(), "--size", "64x48"},
                          {{"TMPDIR", temporary.path.string()}});
     ASSERT_TRUE(run.waitForExit(60s).cleanExit()) << run.standardError();
     EXPECT_EQ(fs::exists(directory), !leftover.removed)

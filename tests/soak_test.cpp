@@ -9,9 +9,9 @@
 #include <random>
 #include <sstream>
 
-#include "cone_model.hpp"
-#include "litcone.hpp"
-#include "picture_check.hpp"
+#include "check/picture_check.hpp"
+#include "harness/litcone.hpp"
+#include "model/cone_model.hpp"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(Soak, ThousandsOfPressesAndResizesLeaveThePictureTrueAndMemoryFlat)
     }
 
     const model::Picture expected = model::render(model::turnsAfter(presses), 800, 600);
-    const model::PictureCheck check = model::checkPicture(litcone.capture(), expected, "soak_end");
+    const check::PictureCheck check = check::checkPicture(litcone.capture(), expected, "soak_end");
     EXPECT_TRUE(check.matches) << "after " << presses.size() << " presses: " << check.report;
 
     const long atTwoThirds = resident[kRounds * 2 / 3 - 1];

@@ -7,12 +7,14 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "cone_model.hpp"
-#include "keys.hpp"
-#include "litcone.hpp"
-#include "picture_check.hpp"
-#include "pose.hpp"
-#include "virtual_display.hpp"
+#include "check/picture_check.hpp"
+#include "harness/keys.hpp"
+#include "harness/litcone.hpp"
+#include "harness/virtual_display.hpp"
+#include "model/cone_model.hpp"
+#include "options/variant_options.hpp"
+#include "pose/pose.hpp"
+#include "tools/capture.hpp"
 
 namespace {
 
@@ -41,17 +43,17 @@ class Variant : public ::testing::TestWithParam<Case> { };
 TEST_P(Variant, GlDrawsWhatTheModelSays)
 {
     const Case& c = GetParam();
-    const model::Variant variant = tools::variantOf(c.options);
+    const model::Variant variant = options::variantOf(c.options);
     ASSERT_TRUE(model::glCanDraw(variant)) << "a variant for GL to draw";
-    tools::Pose pose;
+    pose::Pose pose;
     tools::readKeys(c.keys, pose);
     const model::Picture expected = model::render(model::turnsAfter(pose.keys), 800, 600, variant);
     // A variant that the model took for the program's scene would prove nothing.
     const model::Picture program = model::render(model::turnsAfter(pose.keys), 800, 600);
-    EXPECT_NE(model::resembles(program.image, expected), c.changesThePicture)
+    EXPECT_NE(check::resembles(program.image, expected), c.changesThePicture)
         << "the model's picture of " << joined(c.options) << " is expected to "
         << (c.changesThePicture ? "differ from" : "be") << " litcone's own";
-    const model::PictureCheck check = model::checkPicture(tools::capture(pose, variant), expected, c.name);
+    const check::PictureCheck check = check::checkPicture(tools::capture(pose, variant), expected, c.name);
     EXPECT_TRUE(check.matches) << "GL and the model differ for the variant " << joined(c.options) << " after "
                                << (c.keys.empty() ? "no key" : joined(c.keys)) << ": " << check.report;
 }

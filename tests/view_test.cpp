@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <ostream>
 
-#include "cone_model.hpp"
-#include "keys.hpp"
-#include "litcone.hpp"
-#include "picture_check.hpp"
+#include "check/picture_check.hpp"
+#include "harness/keys.hpp"
+#include "harness/litcone.hpp"
+#include "model/cone_model.hpp"
 
 namespace {
 
@@ -60,13 +60,13 @@ TEST_P(WindowShape, KeepsTheConesProportions)
     const std::vector<std::string> keys = harness::expandKeyPresses({"30*Down"});
     litcone.pressAll(keys);
     const model::Picture reference = model::render(model::turnsAfter(keys), 800, 600);
-    const model::PictureCheck before = model::checkOutline(litcone.capture(), reference, "outline_at_800x600");
+    const check::PictureCheck before = check::checkOutline(litcone.capture(), reference, "outline_at_800x600");
     EXPECT_TRUE(before.matches) << before.report;
 
     litcone.resize(shape.width, shape.height);
     const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
     const model::Picture expected = model::render(model::turnsAfter(keys), shape.width, shape.height);
-    const model::PictureCheck after = model::checkOutline(litcone.capture(), expected, "outline_at_" + size);
+    const check::PictureCheck after = check::checkOutline(litcone.capture(), expected, "outline_at_" + size);
     EXPECT_TRUE(after.matches) << after.report;
 
     const Box was = coneBox(reference), is = coneBox(expected);
@@ -89,11 +89,11 @@ TEST(Reshape, BackToTheSameSizeGivesTheSamePicture)
     harness::VirtualDisplay display;
     harness::Litcone litcone(display);
     litcone.pressAll({"10*Down", "5*Right"});
-    const harness::Image before = litcone.capture();
+    const picture::Image before = litcone.capture();
     for (int round = 1; round <= 3; ++round) {
         litcone.resize(640, 480);
         litcone.resize(800, 600);
-        const model::PictureCheck check = model::checkIdentical(
+        const check::PictureCheck check = check::checkIdentical(
             litcone.capture(), before, "the picture before", "reshaped_away_and_back_" + std::to_string(round));
         EXPECT_TRUE(check.matches) << "after " << round << " reshapes away and back: " << check.report;
     }

@@ -5,7 +5,7 @@
 #include <GL/glx.h>
 #include <X11/Xutil.h>
 
-#include "litcone.hpp"
+#include "harness/litcone.hpp"
 
 namespace {
 

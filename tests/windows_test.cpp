@@ -13,11 +13,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "cone_model.hpp"
-#include "keys.hpp"
-#include "lifetime.hpp"
-#include "litcone.hpp"
-#include "picture_check.hpp"
+#include "check/picture_check.hpp"
+#include "harness/keys.hpp"
+#include "harness/litcone.hpp"
+#include "lifetime/lifetime.hpp"
+#include "model/cone_model.hpp"
 
 namespace {
 
@@ -25,12 +25,12 @@ using namespace std::chrono_literals;
 
 // The red marker's pixels: where the model puts the marker, the capture
 // must have exactly its pure red, and nowhere else.
-std::string markerDifference(const harness::Image& captured, const model::Picture& expected)
+std::string markerDifference(const picture::Image& captured, const model::Picture& expected)
 {
     int missing = 0, extra = 0;
     for (int y = 0; y < captured.height(); ++y) {
         for (int x = 0; x < captured.width(); ++x) {
-            const bool red = captured.at(x, y) == harness::Rgb{255, 0, 0};
+            const bool red = captured.at(x, y) == picture::Rgb{255, 0, 0};
             const bool marker = expected.surfaceAt(x, y) == model::kMarker;
             missing += marker && !red;
             extra += red && !marker;
@@ -65,7 +65,7 @@ TEST(Windows, TheExeIsAGuiProgram)
 TEST(Windows, TheExeShowsTheModelsPictures)
 {
     harness::VirtualDisplay display;
-    const std::string wineTemporary = harness::endWineServerOnExit(LITCONE_WINESERVER, LITCONE_WINE_PREFIX);
+    const std::string wineTemporary = lifetime::endWineServerOnExit(LITCONE_WINESERVER, LITCONE_WINE_PREFIX);
     harness::Launch launch;
     launch.executable = LITCONE_WINE;
     launch.arguments = {LITCONE_WINDOWS_EXE};
@@ -99,9 +99,9 @@ TEST(Windows, TheExeShowsTheModelsPictures)
         const auto keys = harness::expandKeyPresses(step.keys);
         exe.pressAll(keys);
         presses.insert(presses.end(), keys.begin(), keys.end());
-        const harness::Image captured = exe.capture();
+        const picture::Image captured = exe.capture();
         const model::Picture expected = model::render(model::turnsAfter(presses), width, height);
-        const model::PictureCheck check = model::checkPicture(captured, expected, step.name);
+        const check::PictureCheck check = check::checkPicture(captured, expected, step.name);
         EXPECT_TRUE(check.matches) << "litcone.exe under Wine, " << step.name << ": " << check.report;
         const std::string marker = markerDifference(captured, expected);
         EXPECT_EQ(marker, "") << "litcone.exe under Wine, " << step.name << ": the marker differs from the model's";

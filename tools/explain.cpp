@@ -49,14 +49,16 @@
 #include <string>
 #include <vector>
 
-#include "cone_model.hpp"
-#include "figure.hpp"
-#include "lifetime.hpp"
-#include "output_file.hpp"
-#include "picture_check.hpp"
-#include "pose.hpp"
-#include "process.hpp"
-#include "png.hpp"
+#include "check/picture_check.hpp"
+#include "files/output_file.hpp"
+#include "files/png.hpp"
+#include "lifetime/lifetime.hpp"
+#include "lifetime/process.hpp"
+#include "model/cone_model.hpp"
+#include "options/variant_options.hpp"
+#include "pose/pose.hpp"
+#include "tools/capture.hpp"
+#include "tools/figure.hpp"
 
 namespace {
 
@@ -77,7 +79,7 @@ constexpr const char* kUsage =
 enum class Output { Tables, Track, Picture, Sheet, Figure, Difference, Plot };
 
 struct Request {
-    tools::Pose pose;
+    pose::Pose pose;
     bool markdown = false;
     bool facing = false;  // the tables list only the vertices that face the light
     Output output = Output::Tables;
@@ -85,7 +87,7 @@ struct Request {
     int every = 0;
     model::Variant variant;
 
-    bool varied() const { return !tools::isProgramScene(variant); }
+    bool varied() const { return !options::isProgramScene(variant); }
 };
 
 // A picture's file name: a PNG file, or "-" for standard output.
@@ -129,10 +131,10 @@ Request parse(int argc, char** argv)
         std::string value;
         if (word == "--help" || word == "-h") {
             std::fputs(kUsage, stdout);
-            std::fputs(tools::variantUsage().c_str(), stdout);
+            std::fputs(options::variantUsage().c_str(), stdout);
             std::exit(std::fflush(stdout) == 0 ? 0 : 1);
         }
-        if (tools::readSize(argc, argv, i, request.pose))
+        if (pose::readSize(argc, argv, i, request.pose))
             continue;
         const auto output = [&](Output kind, const char* option) {
             if (request.output != Output::Tables)
@@ -146,19 +148,19 @@ Request parse(int argc, char** argv)
             request.facing = true;
         } else if (word == "--track") {
             track = true;
-        } else if (tools::readOption(argc, argv, i, "picture", value)) {
+        } else if (options::readOption(argc, argv, i, "picture", value)) {
             output(Output::Picture, "--picture");
-        } else if (tools::readOption(argc, argv, i, "sheet", value)) {
+        } else if (options::readOption(argc, argv, i, "sheet", value)) {
             output(Output::Sheet, "--sheet");
-        } else if (tools::readOption(argc, argv, i, "figure", value)) {
+        } else if (options::readOption(argc, argv, i, "figure", value)) {
             output(Output::Figure, "--figure");
-        } else if (tools::readOption(argc, argv, i, "difference", value)) {
+        } else if (options::readOption(argc, argv, i, "difference", value)) {
             output(Output::Difference, "--difference");
-        } else if (tools::readOption(argc, argv, i, "plot", value)) {
+        } else if (options::readOption(argc, argv, i, "plot", value)) {
             output(Output::Plot, "--plot");
-        } else if (tools::readOption(argc, argv, i, "every", value)) {
-            request.every = tools::readNumber("--every", value, 1, 9999);
-        } else if (!tools::readVariant(argc, argv, i, request.variant)) {
+        } else if (options::readOption(argc, argv, i, "every", value)) {
+            request.every = options::readNumber("--every", value, 1, 9999);
+        } else if (!options::readVariant(argc, argv, i, request.variant)) {
             words.push_back(word);
         }
     }
@@ -237,7 +239,7 @@ std::string triple(const model::Triple& t, int decimals = 3)
     return "(" + fixed(t[0], decimals) + ", " + fixed(t[1], decimals) + ", " + fixed(t[2], decimals) + ")";
 }
 
-std::string rgb(harness::Rgb c)
+std::string rgb(picture::Rgb c)
 {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
@@ -302,7 +304,7 @@ private:
 std::string options(const model::Variant& variant)
 {
     std::string text;
-    for (const auto& [name, value] : tools::variantOptions(variant))
+    for (const auto& [name, value] : options::variantOptions(variant))
         text += (text.empty() ? "--" : " --") + name + " " + value;
     return text;
 }
@@ -377,7 +379,7 @@ void printLight(Text& out, const Request& request, const model::Explanation& exp
 }
 
 void printExplanation(Text& out, const Request& request, const model::Explanation& explanation,
-                      const std::optional<harness::Image>& captured)
+                      const std::optional<picture::Image>& captured)
 {
     const bool md = request.markdown;
     const model::Variant& v = request.variant;
@@ -408,7 +410,7 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
     // the halfway vector), when all the others share one colour, the floor
     // of emission and ambient light; else every vertex.
     std::vector<bool> listed(explanation.vertices.size(), true);
-    std::optional<harness::Rgb> floor;
+    std::optional<picture::Rgb> floor;
     std::size_t left = 0;
     if (request.facing) {
         std::fill(listed.begin(), listed.end(), false);
@@ -542,7 +544,7 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
         const std::optional<model::PixelPlace> pixel = model::pixelNextTo(explanation, i);
         if (!pixel)
             continue;
-        const harness::Rgb gl = captured->at(pixel->x, pixel->y),
+        const picture::Rgb gl = captured->at(pixel->x, pixel->y),
                            own = explanation.picture.image.at(pixel->x, pixel->y);
         shown.add({vertex.name, std::to_string(pixel->x) + ", " + std::to_string(pixel->y), rgb(vertex.terms.rgb),
                    rgb(gl), rgb(own)});
@@ -574,7 +576,7 @@ struct Track {
 
 Track track(const Request& request)
 {
-    const tools::Pose& pose = request.pose;
+    const pose::Pose& pose = request.pose;
     Track out;
     std::vector<std::string> keys;
     for (std::size_t press = 0; press <= pose.keys.size(); ++press) {
@@ -642,15 +644,15 @@ std::string plot(const Request& request)
         script << (c ? "," : "") << " $track using 1:" << c + 2 << " with lines lw 2 lc rgb '" << colours[c % 6]
                << "' title '" << t.names[columns[c]] << "'";
     script << "\n";
-    const std::string path = harness::privateDirectory() + "/plot.gp";
+    const std::string path = lifetime::privateDirectory() + "/plot.gp";
     {
         std::ofstream file(path);
         file << script.str();
         if (!file.flush())
             throw std::runtime_error("cannot write the plot's script to " + path);
     }
-    harness::Process gnuplot("gnuplot", {path}, {});
-    const harness::ExitStatus status = gnuplot.waitForExit(std::chrono::seconds(60));
+    lifetime::Process gnuplot("gnuplot", {path}, {});
+    const lifetime::ExitStatus status = gnuplot.waitForExit(std::chrono::seconds(60));
     std::remove(path.c_str());
     if (status.exited && status.code == 127)
         throw std::runtime_error("--plot needs gnuplot (Debian's package gnuplot-nox), which was not found");
@@ -661,12 +663,12 @@ std::string plot(const Request& request)
 
 // GL's picture of the pose (litcone's, or litcone-variant's for a variant),
 // checked against the model; the model's own where GL cannot draw it.
-harness::Image pictureOf(const Request& request, const tools::Pose& pose, const model::Picture& expected)
+picture::Image pictureOf(const Request& request, const pose::Pose& pose, const model::Picture& expected)
 {
     if (!model::glCanDraw(request.variant))
         return expected.image;
-    harness::Image captured = tools::capture(pose, request.variant);
-    const model::PictureCheck check = model::checkPicture(captured, expected, "explain");
+    picture::Image captured = tools::capture(pose, request.variant);
+    const check::PictureCheck check = check::checkPicture(captured, expected, "explain");
     if (!check.matches)
         throw std::runtime_error("GL's picture differs from the model's, so it is not written: " + check.report);
     return captured;
@@ -676,30 +678,30 @@ harness::Image pictureOf(const Request& request, const tools::Pose& pose, const 
 // variant that GL cannot draw, the model's), the model's, their difference
 // (for a variant GL cannot draw: its difference from what GL draws in its
 // place); emission and ambient, diffuse, specular.
-harness::Image sheet(const Request& request, const model::Matrix& turns)
+picture::Image sheet(const Request& request, const model::Matrix& turns)
 {
-    const tools::Pose& pose = request.pose;
+    const pose::Pose& pose = request.pose;
     const int w = pose.width, h = pose.height, gap = 8;
-    harness::Image out(3 * w + 4 * gap, 2 * h + 3 * gap, {48, 48, 48});
-    const auto paste = [&](const harness::Image& panel, int column, int row) {
+    picture::Image out(3 * w + 4 * gap, 2 * h + 3 * gap, {48, 48, 48});
+    const auto paste = [&](const picture::Image& panel, int column, int row) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 out.at(gap + column * (w + gap) + x, gap + row * (h + gap) + y) = panel.at(x, y);
     };
     const model::Variant& v = request.variant;
     const model::Picture full = model::render(turns, w, h, v);
-    const harness::Image first = pictureOf(request, pose, full);
+    const picture::Image first = pictureOf(request, pose, full);
     model::Variant drawable = v;
     drawable.shading = v.shading == model::Shading::PerPixel ? model::Shading::Gouraud : v.shading;
     drawable.interpolation = model::Interpolation::Perspective;
-    const harness::Image other = model::glCanDraw(v) ? full.image : model::render(turns, w, h, drawable).image;
-    harness::Image difference(w, h);
+    const picture::Image other = model::glCanDraw(v) ? full.image : model::render(turns, w, h, drawable).image;
+    picture::Image difference(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const auto amplify = [](int a, int b) {
                 return static_cast<std::uint8_t>(std::min(255, tools::kSheetDifferenceGain * std::abs(a - b)));
             };
-            const harness::Rgb c = first.at(x, y), m = other.at(x, y);
+            const picture::Rgb c = first.at(x, y), m = other.at(x, y);
             difference.at(x, y) = {amplify(c.r, m.r), amplify(c.g, m.g), amplify(c.b, m.b)};
         }
     }
@@ -715,21 +717,21 @@ harness::Image sheet(const Request& request, const model::Matrix& turns)
 // Three panels in a row, on the sheet's ground: litcone's picture of the
 // pose, the variant's (each GL's where it can draw it, checked against the
 // model), and their difference amplified as on the sheet.
-harness::Image difference(const Request& request, const model::Matrix& turns)
+picture::Image difference(const Request& request, const model::Matrix& turns)
 {
-    const tools::Pose& pose = request.pose;
+    const pose::Pose& pose = request.pose;
     const int w = pose.width, h = pose.height, gap = 8;
     Request litcone = request;
     litcone.variant = model::Variant{};
-    const harness::Image own = pictureOf(litcone, pose, model::render(turns, w, h));
-    const harness::Image varied = pictureOf(request, pose, model::render(turns, w, h, request.variant));
-    harness::Image out(3 * w + 4 * gap, h + 2 * gap, {48, 48, 48});
+    const picture::Image own = pictureOf(litcone, pose, model::render(turns, w, h));
+    const picture::Image varied = pictureOf(request, pose, model::render(turns, w, h, request.variant));
+    picture::Image out(3 * w + 4 * gap, h + 2 * gap, {48, 48, 48});
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const auto amplify = [](int a, int b) {
                 return static_cast<std::uint8_t>(std::min(255, tools::kSheetDifferenceGain * std::abs(a - b)));
             };
-            const harness::Rgb a = own.at(x, y), b = varied.at(x, y);
+            const picture::Rgb a = own.at(x, y), b = varied.at(x, y);
             out.at(gap + x, gap + y) = a;
             out.at(2 * gap + w + x, gap + y) = b;
             out.at(3 * gap + 2 * w + x, gap + y) = {amplify(a.r, b.r), amplify(a.g, b.g), amplify(a.b, b.b)};
@@ -739,20 +741,20 @@ harness::Image difference(const Request& request, const model::Matrix& turns)
 }
 
 // Pictures every so many presses, in a row, each captioned with its presses.
-harness::Image row(const Request& request)
+picture::Image row(const Request& request)
 {
-    const tools::Pose& pose = request.pose;
-    std::vector<harness::Image> pictures;
+    const pose::Pose& pose = request.pose;
+    std::vector<picture::Image> pictures;
     std::vector<std::string> captions;
     std::vector<std::size_t> counts;
     for (std::size_t press = 0; press <= pose.keys.size(); press += static_cast<std::size_t>(request.every))
         counts.push_back(press);
     if (counts.back() != pose.keys.size())
         counts.push_back(pose.keys.size());
-    std::vector<harness::Image> captured;
+    std::vector<picture::Image> captured;
     if (model::glCanDraw(request.variant))
         tools::captureEvery(pose, request.every, request.variant,
-                            [&](const harness::Image& picture) { captured.push_back(picture); });
+                            [&](const picture::Image& picture) { captured.push_back(picture); });
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const std::vector<std::string> keys(pose.keys.begin(),
                                             pose.keys.begin() + static_cast<std::ptrdiff_t>(counts[i]));
@@ -761,7 +763,7 @@ harness::Image row(const Request& request)
         if (captured.empty()) {
             pictures.push_back(expected.image);
         } else {
-            const model::PictureCheck check = model::checkPicture(captured[i], expected, "explain-row");
+            const check::PictureCheck check = check::checkPicture(captured[i], expected, "explain-row");
             if (!check.matches)
                 throw std::runtime_error("GL's picture differs from the model's, so it is not written: "
                                          + check.report);
@@ -777,47 +779,47 @@ harness::Image row(const Request& request)
 int main(int argc, char** argv)
 {
     Request request;
-    std::unique_ptr<harness::OutputFile> output;
+    std::unique_ptr<files::OutputFile> output;
     try {
         request = parse(argc, argv);
         // Refused now, rather than after the whole run.
         if (!request.path.empty())
-            output = std::make_unique<harness::OutputFile>(request.path);
+            output = std::make_unique<files::OutputFile>(request.path);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-explain: %s\n%s", error.what(), kUsage);
         return 2;
     }
     try {
-        const tools::Pose& pose = request.pose;
+        const pose::Pose& pose = request.pose;
         const model::Matrix turns = model::turnsAfter(pose.keys);
         Text text;
         switch (request.output) {
         case Output::Picture:
-            output->commit(harness::encodePng(
+            output->commit(files::encodePng(
                 request.every > 0
                     ? row(request)
                     : pictureOf(request, pose, model::render(turns, pose.width, pose.height, request.variant))));
             return 0;
         case Output::Sheet:
-            output->commit(harness::encodePng(sheet(request, turns)));
+            output->commit(files::encodePng(sheet(request, turns)));
             return 0;
         case Output::Difference:
-            output->commit(harness::encodePng(difference(request, turns)));
+            output->commit(files::encodePng(difference(request, turns)));
             return 0;
         case Output::Figure: {
             const model::Explanation explanation = model::explain(turns, pose.width, pose.height, request.variant);
             // The pose, and beside it the same vectors seen from the left.
-            const harness::Image front =
+            const picture::Image front =
                 tools::annotatedFigure(pictureOf(request, pose, explanation.picture), explanation);
-            const harness::Image side = tools::sideView(explanation, pose.width, pose.height);
+            const picture::Image side = tools::sideView(explanation, pose.width, pose.height);
             constexpr int gap = 8;
-            harness::Image both(2 * pose.width + 3 * gap, pose.height + 2 * gap, {48, 48, 48});
+            picture::Image both(2 * pose.width + 3 * gap, pose.height + 2 * gap, {48, 48, 48});
             for (int y = 0; y < pose.height; ++y)
                 for (int x = 0; x < pose.width; ++x) {
                     both.at(gap + x, gap + y) = front.at(x, y);
                     both.at(2 * gap + pose.width + x, gap + y) = side.at(x, y);
                 }
-            output->commit(harness::encodePng(both));
+            output->commit(files::encodePng(both));
             return 0;
         }
         case Output::Plot:
@@ -828,7 +830,7 @@ int main(int argc, char** argv)
             break;
         case Output::Tables: {
             const model::Explanation explanation = model::explain(turns, pose.width, pose.height, request.variant);
-            std::optional<harness::Image> captured;
+            std::optional<picture::Image> captured;
             if (model::glCanDraw(request.variant))
                 captured = tools::capture(pose, request.variant);
             printExplanation(text, request, explanation, captured);

@@ -1,4 +1,4 @@
-#include "figure.hpp"
+#include "tools/figure.hpp"
 
 #include <cairo.h>
 
@@ -21,7 +21,7 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 // A cairo surface holding the picture, and the picture read back from it.
-Surface surfaceOf(const harness::Image& image, int width, int height, harness::Rgb ground)
+Surface surfaceOf(const picture::Image& image, int width, int height, picture::Rgb ground)
 {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
@@ -32,7 +32,7 @@ Surface surfaceOf(const harness::Image& image, int width, int height, harness::R
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
-            const harness::Rgb c = x < image.width() && y < image.height() ? image.at(x, y) : ground;
+            const picture::Rgb c = x < image.width() && y < image.height() ? image.at(x, y) : ground;
             row[x] = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
         }
     }
@@ -40,13 +40,13 @@ Surface surfaceOf(const harness::Image& image, int width, int height, harness::R
     return surface;
 }
 
-harness::Image imageOf(cairo_surface_t* surface)
+picture::Image imageOf(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    harness::Image image(width, height);
+    picture::Image image(width, height);
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x)
@@ -135,7 +135,7 @@ std::vector<std::size_t> verticesThatMatter(const model::Explanation& explanatio
     return chosen;
 }
 
-harness::Image annotatedFigure(const harness::Image& picture, const model::Explanation& explanation)
+picture::Image annotatedFigure(const picture::Image& picture, const model::Explanation& explanation)
 {
     const int width = picture.width(), height = picture.height();
     const Surface surface = surfaceOf(picture, width, height, {});
@@ -228,9 +228,9 @@ harness::Image annotatedFigure(const harness::Image& picture, const model::Expla
     return imageOf(surface.get());
 }
 
-harness::Image sideView(const model::Explanation& explanation, int width, int height)
+picture::Image sideView(const model::Explanation& explanation, int width, int height)
 {
-    const Surface surface = surfaceOf(harness::Image(), width, height, {});
+    const Surface surface = surfaceOf(picture::Image(), width, height, {});
     const double size = std::clamp(height / 25.0, 9.0, 18.0);
     const Context context = contextOf(surface.get(), size);
     cairo_t* cr = context.get();
@@ -322,7 +322,7 @@ harness::Image sideView(const model::Explanation& explanation, int width, int he
     return imageOf(surface.get());
 }
 
-harness::Image captionedRow(const std::vector<harness::Image>& pictures, const std::vector<std::string>& captions)
+picture::Image captionedRow(const std::vector<picture::Image>& pictures, const std::vector<std::string>& captions)
 {
     if (pictures.empty())
         throw std::runtime_error("no pictures for the row");
@@ -330,11 +330,11 @@ harness::Image captionedRow(const std::vector<harness::Image>& pictures, const s
     const double size = std::clamp(h / 12.0, 10.0, 16.0);
     const int count = static_cast<int>(pictures.size());
     const int width = count * w + (count + 1) * gap, height = h + 2 * gap + static_cast<int>(size * 1.6);
-    const Surface surface = surfaceOf(harness::Image(), width, height, {48, 48, 48});
+    const Surface surface = surfaceOf(picture::Image(), width, height, {48, 48, 48});
     const Context context = contextOf(surface.get(), size);
     cairo_t* cr = context.get();
     for (int i = 0; i < count; ++i) {
-        const harness::Image& picture = pictures[static_cast<std::size_t>(i)];
+        const picture::Image& picture = pictures[static_cast<std::size_t>(i)];
         const Surface panel = surfaceOf(picture, w, h, {});
         cairo_set_source_surface(cr, panel.get(), gap + i * (w + gap), gap);
         cairo_paint(cr);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cone_model.hpp"
-#include "image.hpp"
+#include "model/cone_model.hpp"
+#include "picture/image.hpp"
 
 namespace tools {
 
@@ -20,17 +20,17 @@ std::vector<std::size_t> verticesThatMatter(const model::Explanation& explanatio
 // vertex labelled, and at the vertices that matter its normal n, the
 // direction L to the light and the halfway vector H drawn as arrows from the
 // vertex, each 0.5 long in the scene's units, and a key to the colours.
-harness::Image annotatedFigure(const harness::Image& picture, const model::Explanation& explanation);
+picture::Image annotatedFigure(const picture::Image& picture, const model::Explanation& explanation);
 
 // The same vertices and vectors seen from the left, where n, L, H and V
 // (here also drawn, in grey) are not foreshortened: eye space's z runs to
 // the right, towards the viewer, and y up, over the fan's edges and the
 // light; a picture of the given size.
-harness::Image sideView(const model::Explanation& explanation, int width, int height);
+picture::Image sideView(const model::Explanation& explanation, int width, int height);
 
 // The pictures side by side on a dark grey ground, each with its caption
 // below it. All pictures have one size.
-harness::Image captionedRow(const std::vector<harness::Image>& pictures, const std::vector<std::string>& captions);
+picture::Image captionedRow(const std::vector<picture::Image>& pictures, const std::vector<std::string>& captions);
 
 // How much the term sheet amplifies the difference between GL's picture and
 // the model's, so that a difference of 1/255 shows.

@@ -1,4 +1,4 @@
-#include "gif.hpp"
+#include "tools/gif.hpp"
 
 #include <gif_lib.h>
 #include <libimagequant.h>
@@ -31,7 +31,7 @@ struct Indexed {
 
 // A frame of at most 256 colours needs no quantising: its palette holds
 // its colours exactly.
-bool exactly(const harness::Image& frame, Indexed& out)
+bool exactly(const picture::Image& frame, Indexed& out)
 {
     std::map<std::uint32_t, GifByteType> colours;
     const std::size_t pixels = static_cast<std::size_t>(frame.width()) * static_cast<std::size_t>(frame.height());
@@ -39,7 +39,7 @@ bool exactly(const harness::Image& frame, Indexed& out)
     std::size_t i = 0;
     for (int y = 0; y < frame.height(); ++y) {
         for (int x = 0; x < frame.width(); ++x, ++i) {
-            const harness::Rgb c = frame.at(x, y);
+            const picture::Rgb c = frame.at(x, y);
             const std::uint32_t key = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
             const auto found = colours.find(key);
             if (found != colours.end()) {
@@ -78,7 +78,7 @@ struct ResultDeleter {
 
 // The others: libimagequant's palette of 256, without dithering, so that
 // every pixel takes the palette's colour nearest to its own.
-void quantised(const harness::Image& frame, Indexed& out)
+void quantised(const picture::Image& frame, Indexed& out)
 {
     const int width = frame.width(), height = frame.height();
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -86,7 +86,7 @@ void quantised(const harness::Image& frame, Indexed& out)
     std::size_t i = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, i += 4) {
-            const harness::Rgb c = frame.at(x, y);
+            const picture::Rgb c = frame.at(x, y);
             rgba[i] = c.r;
             rgba[i + 1] = c.g;
             rgba[i + 2] = c.b;
@@ -149,7 +149,7 @@ GifEncoder::~GifEncoder()
     }
 }
 
-void GifEncoder::add(const harness::Image& frame)
+void GifEncoder::add(const picture::Image& frame)
 {
     if (finished_)
         throw std::logic_error("the animation is finished");
@@ -208,7 +208,7 @@ void GifEncoder::finish()
         std::rethrow_exception(sinkError_);
 }
 
-std::vector<harness::Image> readGif(const std::string& path, std::vector<int>* hundredths)
+std::vector<picture::Image> readGif(const std::string& path, std::vector<int>* hundredths)
 {
     int error = 0;
     GifFileType* file = DGifOpenFileName(path.c_str(), &error);
@@ -219,8 +219,8 @@ std::vector<harness::Image> readGif(const std::string& path, std::vector<int>* h
         DGifCloseFile(file, nullptr);
         fail(("cannot read " + path).c_str(), error);
     }
-    std::vector<harness::Image> frames;
-    harness::Image canvas(file->SWidth, file->SHeight);
+    std::vector<picture::Image> frames;
+    picture::Image canvas(file->SWidth, file->SHeight);
     for (int i = 0; i < file->ImageCount; ++i) {
         const SavedImage& image = file->SavedImages[i];
         const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : file->SColorMap;

@@ -11,7 +11,7 @@
 
 #include <gif_lib.h>
 
-#include "image.hpp"
+#include "picture/image.hpp"
 
 namespace tools {
 
@@ -32,7 +32,7 @@ public:
 
     // Throws std::runtime_error if giflib or the quantiser fails, or the
     // frame's size differs from the first's.
-    void add(const harness::Image& frame);
+    void add(const picture::Image& frame);
     // Ends the file; no frame can be added after it.
     void finish();
 
@@ -51,6 +51,6 @@ private:
 // The frames of a GIF file, each as the whole picture it shows, and (if
 // asked) how long each is shown, in hundredths of a second. Throws
 // std::runtime_error if the file cannot be read.
-std::vector<harness::Image> readGif(const std::string& path, std::vector<int>* hundredths = nullptr);
+std::vector<picture::Image> readGif(const std::string& path, std::vector<int>* hundredths = nullptr);
 
 } // namespace tools

@@ -14,27 +14,27 @@
 #include <string>
 #include <vector>
 
-#include "gif.hpp"
-#include "png.hpp"
+#include "files/png.hpp"
+#include "tools/gif.hpp"
 
 namespace {
 
 constexpr int kTolerance = 3;
 
-std::vector<harness::Image> framesOf(const std::string& path)
+std::vector<picture::Image> framesOf(const std::string& path)
 {
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".gif") == 0)
         return tools::readGif(path);
-    return {harness::readPng(path)};
+    return {files::readPng(path)};
 }
 
-bool same(const harness::Image& a, const harness::Image& b)
+bool same(const picture::Image& a, const picture::Image& b)
 {
     if (a.width() != b.width() || a.height() != b.height())
         return false;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
-            const harness::Rgb p = a.at(x, y), q = b.at(x, y);
+            const picture::Rgb p = a.at(x, y), q = b.at(x, y);
             if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kTolerance)
                 return false;
         }
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const std::vector<harness::Image> a = framesOf(argv[1]), b = framesOf(argv[2]);
+        const std::vector<picture::Image> a = framesOf(argv[1]), b = framesOf(argv[2]);
         if (a.size() != b.size())
             return 1;
         for (std::size_t i = 0; i < a.size(); ++i)

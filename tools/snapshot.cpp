@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "gif.hpp"
-#include "keys.hpp"
-#include "output_file.hpp"
-#include "pose.hpp"
-#include "png.hpp"
+#include "files/output_file.hpp"
+#include "files/png.hpp"
+#include "harness/keys.hpp"
+#include "options/variant_options.hpp"
+#include "pose/pose.hpp"
+#include "tools/capture.hpp"
+#include "tools/gif.hpp"
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr std::size_t kMostAnimationPixels = 2'000'000'000;
 
 struct Request {
     std::string output;
-    tools::Pose pose;
+    pose::Pose pose;
     int every = 0;  // presses between the frames of an animation; 0 for a picture
 };
 
@@ -65,10 +67,10 @@ Request parse(int argc, char** argv)
             std::exit(0);
         }
         std::string value;
-        if (tools::readSize(argc, argv, i, request.pose))
+        if (pose::readSize(argc, argv, i, request.pose))
             continue;
-        if (tools::readOption(argc, argv, i, "every", value)) {
-            request.every = tools::readNumber("--every", value, 1, 9999);
+        if (options::readOption(argc, argv, i, "every", value)) {
+            request.every = options::readNumber("--every", value, 1, 9999);
             continue;
         }
         if (!named) {
@@ -110,11 +112,11 @@ Request parse(int argc, char** argv)
 int main(int argc, char** argv)
 {
     Request request;
-    std::unique_ptr<harness::OutputFile> output;
+    std::unique_ptr<files::OutputFile> output;
     try {
         request = parse(argc, argv);
         // Refused now, rather than after the whole run.
-        output = std::make_unique<harness::OutputFile>(request.output);
+        output = std::make_unique<files::OutputFile>(request.output);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n%s", error.what(), kUsage);
         return 2;
@@ -124,11 +126,11 @@ int main(int argc, char** argv)
         if (request.every > 0) {
             tools::GifEncoder animation(10, [&](const char* bytes, std::size_t size) { output->write(bytes, size); });
             tools::captureEvery(request.pose, request.every, {},
-                                [&](const harness::Image& frame) { animation.add(frame); });
+                                [&](const picture::Image& frame) { animation.add(frame); });
             animation.finish();
             output->commit();
         } else {
-            output->commit(harness::encodePng(tools::capture(request.pose)));
+            output->commit(files::encodePng(tools::capture(request.pose)));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n", error.what());

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "opengl.hpp"
-#include "variant_options.hpp"
+#include "options/variant_options.hpp"
 
 const double PI = std::atan(1.0) * 4.0;
 
@@ -47,7 +47,7 @@ model::Variant readVariant()
     }
     model::Variant v;
     try {
-        v = tools::variantOf(options);
+        v = options::variantOf(options);
     } catch (const std::invalid_argument& error) {
         refuse(error.what());
     }

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "cone_model.hpp"
-#include "key_words.hpp"
-#include "pose.hpp"
-#include "variant_options.hpp"
+#include "model/cone_model.hpp"
+#include "options/variant_options.hpp"
+#include "pose/key_words.hpp"
+#include "pose/pose.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<std::string> words(const std::string& text)
 // read by the tools' own reader; only the arrow keys turn the scene.
 std::vector<std::string> presses(const std::string& keys)
 {
-    return harness::expandPresses(words(keys), [](const std::string& key) {
+    return pose::expandPresses(words(keys), [](const std::string& key) {
         if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
             throw std::invalid_argument("not an arrow key: \"" + key + "\"");
     });
@@ -40,10 +40,10 @@ std::vector<std::string> presses(const std::string& keys)
 
 void checkSize(int width, int height)
 {
-    if (width < 1 || height < 1 || width > tools::kLargestSide || height > tools::kLargestSide)
+    if (width < 1 || height < 1 || width > pose::kLargestSide || height > pose::kLargestSide)
         throw std::invalid_argument("window size too large: " + std::to_string(width) + "x" + std::to_string(height)
-                                    + " (at most " + std::to_string(tools::kLargestSide) + "x"
-                                    + std::to_string(tools::kLargestSide) + ")");
+                                    + " (at most " + std::to_string(pose::kLargestSide) + "x"
+                                    + std::to_string(pose::kLargestSide) + ")");
 }
 
 // The picture as RGBA bytes, in one buffer that is kept from frame to frame
@@ -55,7 +55,7 @@ std::vector<unsigned char>& rgbaOf(const model::Picture& picture, int width, int
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (rgba.size() != count * 4)
         rgba.resize(count * 4);
-    const harness::Rgb* from = &picture.image.at(0, 0);
+    const picture::Rgb* from = &picture.image.at(0, 0);
     unsigned char* to = rgba.data();
     for (std::size_t i = 0; i < count; ++i, to += 4) {
         to[0] = from[i].r;
@@ -82,7 +82,7 @@ emscripten::val render(const std::string& keys, int width, int height, const std
 {
     checkSize(width, height);
     const model::Picture picture = model::render(model::turnsAfter(presses(keys)), width, height,
-                                                 tools::variantOf(words(options)), static_cast<model::Term>(term));
+                                                 options::variantOf(words(options)), static_cast<model::Term>(term));
     return pixelsOf(picture, width, height);
 }
 
@@ -91,7 +91,7 @@ emscripten::val render(const std::string& keys, int width, int height, const std
 emscripten::val edges(const std::string& keys, int width, int height, const std::string& options)
 {
     const model::Picture picture =
-        model::render(model::turnsAfter(presses(keys)), width, height, tools::variantOf(words(options)));
+        model::render(model::turnsAfter(presses(keys)), width, height, options::variantOf(words(options)));
     std::vector<unsigned char> mask(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -223,7 +223,7 @@ emscripten::val frame(const std::string& keys, int width, int height, const std:
     emscripten::val out = emscripten::val::object();
     try {
         checkSize(width, height);
-        const model::Variant variant = tools::variantOf(words(options));
+        const model::Variant variant = options::variantOf(words(options));
         const model::Explanation e = model::explain(model::turnsAfter(presses(keys)), width, height, variant);
         out.set("json", explanationJson(e, variant));
         out.set("pixels", viewOf(rgbaOf(e.picture, width, height)));
@@ -245,17 +245,17 @@ std::string explain(const std::string& keys, int width, int height, const std::s
 // The variant options and the lesson's notions, for the page's controls.
 std::string schema()
 {
-    return tools::variantSchema();
+    return options::variantSchema();
 }
 
 int mostPresses()
 {
-    return static_cast<int>(harness::kMostPresses);
+    return static_cast<int>(pose::kMostPresses);
 }
 
 int largestSide()
 {
-    return tools::kLargestSide;
+    return pose::kLargestSide;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "key_words.hpp"
+#include "pose/key_words.hpp"
 
 #include <cctype>
 #include <stdexcept>
 #include <utility>
 
-namespace harness {
+namespace pose {
 
 std::vector<std::string> expandPresses(const std::vector<std::string>& words,
                                        const std::function<void(const std::string&)>& checkKey)
@@ -39,4 +39,4 @@ std::vector<std::string> expandPresses(const std::vector<std::string>& words,
     return presses;
 }
 
-} // namespace harness
+}  // namespace pose

@@ -1,6 +1,6 @@
-#include "process.hpp"
+#include "lifetime/process.hpp"
 
-#include "lifetime.hpp"
+#include "lifetime/lifetime.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace harness {
+namespace lifetime {
 
 std::string ExitStatus::describe() const
 {
@@ -184,4 +184,4 @@ std::string Process::standardError() const
     return contents(err_);
 }
 
-} // namespace harness
+}  // namespace lifetime

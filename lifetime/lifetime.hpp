@@ -14,7 +14,7 @@
 
 #include <sys/types.h>
 
-namespace harness {
+namespace lifetime {
 
 // In a child between fork and exec: the child is sent SIGTERM when this
 // process ends, however it ends, and is put in a process group of its own,
@@ -52,4 +52,4 @@ std::string endWineServerOnExit(const std::string& wineserver, const std::string
 // everything in it when the process ends.
 const std::string& privateDirectory();
 
-} // namespace harness
+}  // namespace lifetime

@@ -9,7 +9,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace harness {
+namespace files {
 
 class OutputFile {
 public:
@@ -51,4 +51,4 @@ private:
     mode_t mode_ = 0;
 };
 
-} // namespace harness
+}  // namespace files

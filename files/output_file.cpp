@@ -1,4 +1,4 @@
-#include "output_file.hpp"
+#include "files/output_file.hpp"
 
 #include <cerrno>
 #include <climits>
@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "lifetime.hpp"
+#include "lifetime/lifetime.hpp"
 
-namespace harness {
+namespace files {
 
 namespace {
 
@@ -139,7 +139,7 @@ OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
     // allows: then even a process killed outright leaves nothing behind.
     fd_ = ::openat(directory_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-        fd_ = makeTemporaryFile(directory_, ".litcone-", temporary_);
+        fd_ = lifetime::makeTemporaryFile(directory_, ".litcone-", temporary_);
     else
         anonymous_ = true;
     if (fd_ < 0) {
@@ -158,7 +158,7 @@ OutputFile::~OutputFile()
         ::close(fd_);
     if (!temporary_.empty()) {
         ::unlinkat(directory_, temporary_.c_str(), 0);
-        forgetFile(directory_, temporary_);
+        lifetime::forgetFile(directory_, temporary_);
     }
     if (directory_ >= 0)
         ::close(directory_);
@@ -188,7 +188,7 @@ void OutputFile::commit()
             fd_ = -1;
             return;
         }
-        if (anonymous_ && !nameTemporaryFile(directory_, fd_, ".litcone-", temporary_))
+        if (anonymous_ && !lifetime::nameTemporaryFile(directory_, fd_, ".litcone-", temporary_))
             throw std::runtime_error(reason());
         anonymous_ = false;
         mode_t mode = mode_;
@@ -210,11 +210,11 @@ void OutputFile::commit()
             throw std::runtime_error(std::string("it is now ") + kindOf(status.st_mode));
         if (::renameat(directory_, temporary_.c_str(), directory_, name_.c_str()) != 0)
             throw std::runtime_error(reason());
-        forgetFile(directory_, temporary_);
+        lifetime::forgetFile(directory_, temporary_);
         temporary_.clear();
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot write " + path_ + ": " + error.what());
     }
 }
 
-} // namespace harness
+}  // namespace files

@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "cone_model.hpp"
-#include "image.hpp"
+#include "model/cone_model.hpp"
+#include "picture/image.hpp"
 
-namespace model {
+namespace check {
 
 constexpr int kTolerance = 3;
 
@@ -24,31 +24,31 @@ struct PictureCheck {
 // The capture against the model's picture. On a mismatch, writes
 // NAME-captured.png, NAME-expected.png and NAME-difference.png to the
 // failure directory and names them in the report.
-PictureCheck checkPicture(const harness::Image& captured, const Picture& expected, const std::string& name);
+PictureCheck checkPicture(const picture::Image& captured, const model::Picture& expected, const std::string& name);
 
 // The same, with another capture as the expectation; the edges are taken
 // from the model's picture of the same pose, and the report calls the
 // expectation by the given description ("the start picture").
-PictureCheck checkPicture(const harness::Image& captured, const harness::Image& expected, const Picture& edges,
+PictureCheck checkPicture(const picture::Image& captured, const picture::Image& expected, const model::Picture& edges,
                           const std::string& description, const std::string& name);
 
 // Two captures of what must be the very same frame: every pixel equal.
-PictureCheck checkIdentical(const harness::Image& captured, const harness::Image& expected,
+PictureCheck checkIdentical(const picture::Image& captured, const picture::Image& expected,
                             const std::string& description, const std::string& name);
 
 // Whether the capture is close to the model's picture, for a test that
 // expects it not to be; saves nothing.
-bool resembles(const harness::Image& captured, const Picture& expected);
+bool resembles(const picture::Image& captured, const model::Picture& expected);
 
 // The outline alone: the capture shows something (any colour but the black
 // background and the marker's red) exactly where the model's picture has
 // the cone, off the outline's edge. A check of geometry that no lighting
 // fault and no misplaced light can fail. The expected image saved on a
 // mismatch shows the model's coverage in white.
-PictureCheck checkOutline(const harness::Image& captured, const Picture& expected, const std::string& name);
-bool outlineResembles(const harness::Image& captured, const Picture& expected);
+PictureCheck checkOutline(const picture::Image& captured, const model::Picture& expected, const std::string& name);
+bool outlineResembles(const picture::Image& captured, const model::Picture& expected);
 
 // Where failure images go.
 std::string failureDirectory();
 
-} // namespace model
+}  // namespace check

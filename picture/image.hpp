@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace harness {
+namespace picture {
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -49,4 +49,4 @@ private:
 // For test frameworks: the picture's size, not its bytes.
 void PrintTo(const Image& image, std::ostream* out);
 
-} // namespace harness
+}  // namespace picture

@@ -10,9 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "cone_model.hpp"
+#include "model/cone_model.hpp"
+#include "options/command_line.hpp"
 
-namespace tools {
+namespace options {
 
 // A notion of the lesson that a group of options changes: its title, a
 // sentence of what to look for, and the lesson's section on it.
@@ -49,11 +50,6 @@ struct VariantOption {
 const std::vector<Notion>& notions();
 const std::vector<VariantOption>& variantOptionTable();
 
-// The value of "--NAME VALUE" or "--NAME=VALUE" at argv[i], moving i past
-// it; false if the word is not that option. Throws std::invalid_argument
-// if the value is missing.
-bool readOption(int argc, char** argv, int& i, const std::string& name, std::string& value);
-
 // Reads the option at argv[i] if it is one of the variant options (the
 // usage lists them), moving i past its value. Returns false for any other
 // word. Throws std::invalid_argument naming what is wrong with the value.
@@ -79,7 +75,4 @@ std::string variantUsage();
 // The table as JSON, for the web page's controls.
 std::string variantSchema();
 
-// A whole number from low to high, as the value of the named option.
-int readNumber(const std::string& option, const std::string& text, int low, int high);
-
-} // namespace tools
+}  // namespace options

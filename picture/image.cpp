@@ -1,8 +1,8 @@
-#include "image.hpp"
+#include "picture/image.hpp"
 
 #include <ostream>
 
-namespace harness {
+namespace picture {
 
 Image::Image(int width, int height, Rgb fill)
     : width_(width), height_(height),
@@ -15,4 +15,4 @@ void PrintTo(const Image& image, std::ostream* out)
     *out << "a " << image.width() << "x" << image.height() << " picture";
 }
 
-} // namespace harness
+}  // namespace picture

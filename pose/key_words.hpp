@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace harness {
+namespace pose {
 
 // The most presses that a list of words may ask for: enough for a hundred
 // full turns, few enough to finish within minutes.
@@ -21,4 +21,4 @@ constexpr std::size_t kMostPresses = 20000;
 std::vector<std::string> expandPresses(const std::vector<std::string>& words,
                                        const std::function<void(const std::string&)>& checkKey);
 
-} // namespace harness
+}  // namespace pose

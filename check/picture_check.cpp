@@ -1,5 +1,5 @@
-#include "picture_check.hpp"
-#include "png.hpp"
+#include "check/picture_check.hpp"
+#include "files/png.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -8,16 +8,16 @@
 #include <functional>
 #include <sstream>
 
-namespace model {
+namespace check {
 
 namespace {
 
-int channelDifference(harness::Rgb a, harness::Rgb b)
+int channelDifference(picture::Rgb a, picture::Rgb b)
 {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-std::string describe(harness::Rgb c)
+std::string describe(picture::Rgb c)
 {
     std::ostringstream text;
     text << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
@@ -35,7 +35,7 @@ std::string fileName(const std::string& name)
 
 // Whether the model shows both the background and something else around a
 // pixel: the outline's edge.
-bool isOutlineEdge(const Picture& expected, int x, int y)
+bool isOutlineEdge(const model::Picture& expected, int x, int y)
 {
     bool background = false, surface = false;
     for (int dy = -1; dy <= 1; ++dy) {
@@ -49,9 +49,9 @@ bool isOutlineEdge(const Picture& expected, int x, int y)
     return background && surface;
 }
 
-harness::Image coverageImage(const Picture& expected)
+picture::Image coverageImage(const model::Picture& expected)
 {
-    harness::Image image(expected.image.width(), expected.image.height());
+    picture::Image image(expected.image.width(), expected.image.height());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (expected.surfaceAt(x, y) >= 0)
@@ -72,12 +72,12 @@ struct Comparison {
     long compared = 0;
     long mismatched = 0;
     int worst = -1, worstX = 0, worstY = 0;
-    harness::Image difference;
+    picture::Image difference;
 };
 
 // The difference image: mismatches in magenta over a dimmed copy of the
 // expected picture, edge pixels (not compared) in dark blue.
-Comparison compare(const harness::Image& captured, const harness::Image& expected,
+Comparison compare(const picture::Image& captured, const picture::Image& expected,
                    const std::function<Pixel(int, int)>& judge)
 {
     Comparison result;
@@ -85,7 +85,7 @@ Comparison compare(const harness::Image& captured, const harness::Image& expecte
         result.sameSize = false;
         return result;
     }
-    result.difference = harness::Image(expected.width(), expected.height());
+    result.difference = picture::Image(expected.width(), expected.height());
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             const Pixel pixel = judge(x, y);
@@ -94,7 +94,7 @@ Comparison compare(const harness::Image& captured, const harness::Image& expecte
                 continue;
             }
             ++result.compared;
-            const harness::Rgb want = expected.at(x, y);
+            const picture::Rgb want = expected.at(x, y);
             result.difference.at(x, y) = {static_cast<std::uint8_t>(want.r / 4),
                                           static_cast<std::uint8_t>(want.g / 4),
                                           static_cast<std::uint8_t>(want.b / 4)};
@@ -113,7 +113,7 @@ Comparison compare(const harness::Image& captured, const harness::Image& expecte
 }
 
 // The report of a failed comparison, with the images saved.
-PictureCheck verdict(const Comparison& comparison, const harness::Image& captured, const harness::Image& expected,
+PictureCheck verdict(const Comparison& comparison, const picture::Image& captured, const picture::Image& expected,
                      const std::string& differ, const std::string& name)
 {
     std::ostringstream report;
@@ -133,9 +133,9 @@ PictureCheck verdict(const Comparison& comparison, const harness::Image& capture
         const std::filesystem::path directory = failureDirectory();
         std::filesystem::create_directories(directory);
         const std::string stem = (directory / fileName(name)).string();
-        harness::writePng(stem + "-captured.png", captured);
-        harness::writePng(stem + "-expected.png", expected);
-        harness::writePng(stem + "-difference.png", comparison.difference);
+        files::writePng(stem + "-captured.png", captured);
+        files::writePng(stem + "-expected.png", expected);
+        files::writePng(stem + "-difference.png", comparison.difference);
         report << "\n  captured:   " << stem << "-captured.png\n  expected:   " << stem
                << "-expected.png\n  difference: " << stem << "-difference.png (magenta: over tolerance)";
     } catch (const std::exception& error) {
@@ -144,17 +144,17 @@ PictureCheck verdict(const Comparison& comparison, const harness::Image& capture
     return {false, report.str()};
 }
 
-Comparison withinTolerance(const harness::Image& captured, const harness::Image& expected, const Picture& edges)
+Comparison withinTolerance(const picture::Image& captured, const picture::Image& expected, const model::Picture& edges)
 {
     return compare(captured, expected, [&](int x, int y) {
-        if (isEdge(edges, x, y))
+        if (model::isEdge(edges, x, y))
             return Pixel{true};
         const int delta = channelDifference(captured.at(x, y), expected.at(x, y));
         return Pixel{false, delta, delta > kTolerance};
     });
 }
 
-Comparison outline(const harness::Image& captured, const Picture& expected, const harness::Image& coverage)
+Comparison outline(const picture::Image& captured, const model::Picture& expected, const picture::Image& coverage)
 {
     // The cone alone: the marker, and any pixel of its pure red in the
     // capture (which the lit cone never shows), count as background, so that
@@ -162,8 +162,8 @@ Comparison outline(const harness::Image& captured, const Picture& expected, cons
     return compare(captured, coverage, [&](int x, int y) {
         if (isOutlineEdge(expected, x, y))
             return Pixel{true};
-        const harness::Rgb c = captured.at(x, y);
-        const bool shown = c != harness::Rgb{0, 0, 0} && c != harness::Rgb{255, 0, 0};
+        const picture::Rgb c = captured.at(x, y);
+        const bool shown = c != picture::Rgb{0, 0, 0} && c != picture::Rgb{255, 0, 0};
         const bool bad = shown != (expected.surfaceAt(x, y) >= 0);
         return Pixel{false, bad ? 1 : 0, bad};
     });
@@ -178,20 +178,20 @@ std::string failureDirectory()
 }
 
 
-PictureCheck checkPicture(const harness::Image& captured, const Picture& expected, const std::string& name)
+PictureCheck checkPicture(const picture::Image& captured, const model::Picture& expected, const std::string& name)
 {
     return verdict(withinTolerance(captured, expected.image, expected), captured, expected.image,
                    "differ from the model by more than " + std::to_string(kTolerance) + "/255", name);
 }
 
-PictureCheck checkPicture(const harness::Image& captured, const harness::Image& expected, const Picture& edges,
+PictureCheck checkPicture(const picture::Image& captured, const picture::Image& expected, const model::Picture& edges,
                           const std::string& description, const std::string& name)
 {
     return verdict(withinTolerance(captured, expected, edges), captured, expected,
                    "differ from " + description + " by more than " + std::to_string(kTolerance) + "/255", name);
 }
 
-PictureCheck checkIdentical(const harness::Image& captured, const harness::Image& expected,
+PictureCheck checkIdentical(const picture::Image& captured, const picture::Image& expected,
                             const std::string& description, const std::string& name)
 {
     const Comparison comparison = compare(captured, expected, [&](int x, int y) {
@@ -201,23 +201,23 @@ PictureCheck checkIdentical(const harness::Image& captured, const harness::Image
     return verdict(comparison, captured, expected, "differ from " + description, name);
 }
 
-bool resembles(const harness::Image& captured, const Picture& expected)
+bool resembles(const picture::Image& captured, const model::Picture& expected)
 {
     const Comparison comparison = withinTolerance(captured, expected.image, expected);
     return comparison.sameSize && comparison.mismatched == 0;
 }
 
-PictureCheck checkOutline(const harness::Image& captured, const Picture& expected, const std::string& name)
+PictureCheck checkOutline(const picture::Image& captured, const model::Picture& expected, const std::string& name)
 {
-    const harness::Image coverage = coverageImage(expected);
+    const picture::Image coverage = coverageImage(expected);
     return verdict(outline(captured, expected, coverage), captured, coverage,
                    "lie on the wrong side of the model's outline (white: the cone or the marker)", name);
 }
 
-bool outlineResembles(const harness::Image& captured, const Picture& expected)
+bool outlineResembles(const picture::Image& captured, const model::Picture& expected)
 {
     const Comparison comparison = outline(captured, expected, coverageImage(expected));
     return comparison.sameSize && comparison.mismatched == 0;
 }
 
-} // namespace model
+}  // namespace check

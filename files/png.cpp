@@ -1,16 +1,16 @@
-#include "png.hpp"
+#include "files/png.hpp"
 
 #include <png.h>
 
 #include <stdexcept>
 
-#include "output_file.hpp"
+#include "files/output_file.hpp"
 
-namespace harness {
+namespace files {
 
-std::string encodePng(const Image& image)
+std::string encodePng(const picture::Image& image)
 {
-    static_assert(sizeof(Rgb) == 3, "Rgb rows must be packed for libpng");
+    static_assert(sizeof(picture::Rgb) == 3, "Rgb rows must be packed for libpng");
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width());
@@ -26,20 +26,20 @@ std::string encodePng(const Image& image)
     return bytes;
 }
 
-void writePng(const std::string& path, const Image& image)
+void writePng(const std::string& path, const picture::Image& image)
 {
     OutputFile file(path);
     file.commit(encodePng(image));
 }
 
-Image readPng(const std::string& path)
+picture::Image readPng(const std::string& path)
 {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path.c_str()))
         throw std::runtime_error("cannot read " + path + ": " + png.message);
     png.format = PNG_FORMAT_RGB;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    picture::Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, &image.at(0, 0), 0, nullptr)) {
         png_image_free(&png);
         throw std::runtime_error("cannot read " + path + ": " + png.message);
@@ -47,4 +47,4 @@ Image readPng(const std::string& path)
     return image;
 }
 
-} // namespace harness
+}  // namespace files

@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "image.hpp"
+#include "picture/image.hpp"
 
-namespace harness {
+namespace files {
 
 // The picture as the bytes of a PNG file.
-std::string encodePng(const Image& image);
+std::string encodePng(const picture::Image& image);
 
 // Writes the picture as a PNG file by the rules of OutputFile: through a
 // temporary file renamed into place, never over anything but a regular
 // file. Throws std::invalid_argument or std::runtime_error naming the path.
-void writePng(const std::string& path, const Image& image);
+void writePng(const std::string& path, const picture::Image& image);
 
 // Reads an 8-bit RGB or RGBA PNG file. Throws std::runtime_error on failure.
-Image readPng(const std::string& path);
+picture::Image readPng(const std::string& path);
 
-} // namespace harness
+}  // namespace files

@@ -9,7 +9,7 @@
 
 #include <sys/types.h>
 
-namespace harness {
+namespace lifetime {
 
 struct ExitStatus {
     bool timedOut = false;   // still running at the deadline, then killed
@@ -55,4 +55,4 @@ private:
     int err_ = -1;
 };
 
-} // namespace harness
+}  // namespace lifetime

@@ -1,4 +1,4 @@
-#include "lifetime.hpp"
+#include "lifetime/lifetime.hpp"
 
 #include <atomic>
 #include <cerrno>
@@ -22,7 +22,7 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace harness {
+namespace lifetime {
 
 namespace {
 
@@ -446,4 +446,4 @@ const std::string& privateDirectory()
     return path;
 }
 
-} // namespace harness
+}  // namespace lifetime
