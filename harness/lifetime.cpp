@@ -234,6 +234,10 @@ bool inheritedIgnored(int signal)
     return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
+// SIGXFSZ as this process was given it: whether it was already ignored.
+// 0: not looked at yet, 1: it was, 2: it was not.
+std::atomic<int> fileSizeSignalGiven{0};
+
 // This user's private directories whose process has ended without removing
 // them (killed outright). Each holds a record of its owner, in a file whose
 // name and first word are this harness's own: the owner's process number and
@@ -258,9 +262,7 @@ void watchOnce()
                 ::sigaction(signal, &action, nullptr);
         if (!inheritedIgnored(SIGHUP))
             watchParent();
-        // A write past a file-size limit (ulimit -f) fails with EFBIG, which
-        // the writer reports, rather than ending the process mid-write.
-        ::signal(SIGXFSZ, SIG_IGN);
+        ignoreFileSizeSignal();
         std::atexit(atExit);
         return true;
     }();
@@ -316,7 +318,17 @@ bool endWithParent(pid_t parent)
 {
     ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The program gets SIGXFSZ as the user gave it to this process.
+    if (fileSizeSignalGiven.load() == 2)
+        ::signal(SIGXFSZ, SIG_DFL);
     return ::getppid() == parent;
+}
+
+void ignoreFileSizeSignal()
+{
+    int expected = 0;
+    if (fileSizeSignalGiven.compare_exchange_strong(expected, inheritedIgnored(SIGXFSZ) ? 1 : 2))
+        ::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string endWineServerOnExit(const std::string& server, const std::string& prefix)

@@ -20,6 +20,7 @@
 
 #include "gif.hpp"
 #include "keys.hpp"
+#include "lifetime.hpp"
 #include "output_file.hpp"
 #include "pose.hpp"
 #include "png.hpp"
@@ -62,7 +63,7 @@ Request parse(int argc, char** argv)
         const std::string word = argv[i];
         if (word == "--help" || word == "-h") {
             std::fputs(kUsage, stdout);
-            std::exit(0);
+            std::exit(harness::closeStandardOutput("litcone-snapshot") ? 0 : 1);
         }
         std::string value;
         if (tools::readSize(argc, argv, i, request.pose))
@@ -109,14 +110,21 @@ Request parse(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    harness::ignoreFileSizeSignal();
     Request request;
     std::unique_ptr<harness::OutputFile> output;
     try {
         request = parse(argc, argv);
-        // Refused now, rather than after the whole run.
-        output = std::make_unique<harness::OutputFile>(request.output);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n%s", error.what(), kUsage);
+        return 2;
+    }
+    try {
+        // Refused now, rather than after the whole run; the path is named,
+        // the usage is not the matter.
+        output = std::make_unique<harness::OutputFile>(request.output);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "litcone-snapshot: %s\n", error.what());
         return 2;
     }
     try {
@@ -134,5 +142,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "litcone-snapshot: %s\n", error.what());
         return 1;
     }
-    return 0;
+    return harness::closeStandardOutput("litcone-snapshot") ? 0 : 1;
 }
