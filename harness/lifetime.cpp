@@ -334,7 +334,7 @@ void ignoreFileSizeSignal()
 std::string endWineServerOnExit(const std::string& server, const std::string& prefix)
 {
     watchOnce();
-    const std::string temporary = privateDirectory() + "/wine";
+    std::string temporary = privateDirectory() + "/wine";
     if (server.size() >= sizeof wineServer || prefix.size() >= PATH_MAX || temporary.size() >= PATH_MAX)
         throw std::runtime_error("the Wine prefix's path is too long");
     if (::mkdir(temporary.c_str(), 0700) != 0 && errno != EEXIST)

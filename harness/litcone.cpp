@@ -73,7 +73,7 @@ std::string litconeExecutable()
 std::string freshShaderCache()
 {
     static int made = 0;
-    const std::string path = privateDirectory() + "/shader-cache-" + std::to_string(++made);
+    std::string path = privateDirectory() + "/shader-cache-" + std::to_string(++made);
     std::filesystem::create_directory(path);
     return path;
 }

@@ -51,7 +51,7 @@ const std::string& cookieFile()
         field("");
         field(name);
         field(std::string(reinterpret_cast<const char*>(cookie), sizeof cookie));
-        const std::string file = privateDirectory() + "/Xauthority";
+        std::string file = privateDirectory() + "/Xauthority";
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 || ::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size())
             || ::close(fd) != 0)

@@ -299,7 +299,7 @@ std::vector<std::string> childrenOf(pid_t pid)
 {
     std::vector<std::string> found;
     std::ifstream list("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-    for (pid_t child; list >> child;) {
+    for (pid_t child = 0; list >> child;) {
         std::string command = readFile("/proc/" + std::to_string(child) + "/cmdline");
         std::replace(command.begin(), command.end(), '\0', ' ');
         // Children that have ended and wait to be reaped are gone already.
