@@ -23,6 +23,7 @@ a child process that ends with the run.
 """
 import errno
 import os
+import shutil
 import signal
 import stat
 import subprocess
@@ -161,12 +162,16 @@ def discard(temporary):
 
 
 def replace(path, contents):
-    """Writes the bytes or text to `path` through a temporary file beside it."""
+    """Writes the bytes, the text or what a binary stream holds to `path`,
+    through a temporary file beside it."""
     temporary, target = temporary_beside(path)
     try:
         with open(temporary, "wb") as out:
             try:
-                out.write(contents.encode("utf-8") if isinstance(contents, str) else contents)
+                if isinstance(contents, (bytes, str)):
+                    out.write(contents.encode("utf-8") if isinstance(contents, str) else contents)
+                else:
+                    shutil.copyfileobj(contents, out)
                 out.flush()
                 os.fsync(out.fileno())
             except OSError as error:
@@ -199,7 +204,7 @@ def main():
     if check:
         discard(temporary_beside(words[0])[0])
     else:
-        replace(words[0], sys.stdin.buffer.read())
+        replace(words[0], sys.stdin.buffer)
 
 
 if __name__ == "__main__":
