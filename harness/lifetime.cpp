@@ -234,10 +234,6 @@ bool inheritedIgnored(int signal)
     return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
-// SIGXFSZ as this process was given it: whether it was already ignored.
-// 0: not looked at yet, 1: it was, 2: it was not.
-std::atomic<int> fileSizeSignalGiven{0};
-
 // This user's private directories whose process has ended without removing
 // them (killed outright). Each holds a record of its owner, in a file whose
 // name and first word are this harness's own: the owner's process number and
@@ -318,17 +314,12 @@ bool endWithParent(pid_t parent)
 {
     ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    // The program gets SIGXFSZ as the user gave it to this process.
-    if (fileSizeSignalGiven.load() == 2)
-        ::signal(SIGXFSZ, SIG_DFL);
     return ::getppid() == parent;
 }
 
 void ignoreFileSizeSignal()
 {
-    int expected = 0;
-    if (fileSizeSignalGiven.compare_exchange_strong(expected, inheritedIgnored(SIGXFSZ) ? 1 : 2))
-        ::signal(SIGXFSZ, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string endWineServerOnExit(const std::string& server, const std::string& prefix)
