@@ -27,7 +27,9 @@ import shlex
 import subprocess
 import sys
 
-import output_file
+# Nothing is written beside the sources, not even the module's bytecode.
+sys.dont_write_bytecode = True
+import output_file  # beside this script
 
 PICTURE = re.compile(r"`script/(snapshot|explain) ([^`]*docs/[A-Za-z0-9_.-]+\.(?:png|gif)[^`]*)`")
 OUTPUT = re.compile(r"((?:The output of|Die Ausgabe von) `script/explain ([^`]*)`:\n\n)(.*?)(\n<!-- end of output -->)",

@@ -21,6 +21,8 @@ from urllib.parse import urlencode
 
 import markdown
 
+# Nothing is written beside the sources, not even the module's bytecode.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tools"))
 import output_file  # tools/output_file.py
 
