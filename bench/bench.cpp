@@ -408,7 +408,7 @@ Options parse(int argc, char** argv)
         const std::string word = argv[i];
         if (word == "--help" || word == "-h") {
             std::puts(usage.c_str());
-            std::exit(0);
+            std::exit(files::closeStandardOutput("litcone-bench") ? 0 : 1);
         }
         if (word == "--full") {
             options.repetitions = 7;
@@ -416,9 +416,13 @@ Options parse(int argc, char** argv)
             options.parts = {"model", "starts", "sizes", "held", "instructions"};
             continue;
         }
+        const std::vector<std::string> withValues{"--repetitions", "--presses", "--json", "--held-seconds",
+                                                  "--threads", "--parts", "--sizes"};
+        if (std::find(withValues.begin(), withValues.end(), word) == withValues.end())
+            throw Refusal((word.rfind('-', 0) == 0 ? "unknown option \"" : "unknown word \"") + word + "\"\n"
+                          + usage);
         if (i + 1 == argc)
-            throw Refusal(word.rfind("--", 0) == 0 ? word + " needs a value\n" + usage
-                                                   : "unknown word \"" + word + "\"\n" + usage);
+            throw Refusal(word + " needs a value\n" + usage);
         const std::string value = argv[++i];
         if (word == "--repetitions") {
             options.repetitions = wholeNumber(word, value, 1, 1000);
@@ -455,8 +459,6 @@ Options parse(int argc, char** argv)
                     throw Refusal("not a window size up to 3840x2160 in --sizes: \"" + item + "\"");
                 options.sizes.push_back(size);
             }
-        } else {
-            throw Refusal("unknown option \"" + word + "\"\n" + usage);
         }
     }
     return options;
@@ -471,18 +473,20 @@ bool wanted(const Options& options, const std::string& part)
 
 int main(int argc, char** argv)
 {
+    lifetime::ignoreFileSizeSignal();
     Options parsed;
+    std::unique_ptr<files::OutputFile> output;
     try {
         parsed = parse(argc, argv);
-    } catch (const Refusal& refusal) {
+        // A path that cannot be written is refused before any work.
+        if (!parsed.json.empty())
+            output = std::make_unique<files::OutputFile>(parsed.json);
+    } catch (const std::invalid_argument& refusal) {
         std::fprintf(stderr, "litcone-bench: %s\n", refusal.what());
         return 2;
     }
     try {
         const Options& options = parsed;
-        std::unique_ptr<files::OutputFile> output;
-        if (!options.json.empty())
-            output = std::make_unique<files::OutputFile>(options.json);
         const std::vector<Program> programs{
             {"litcone", harness::litconeExecutable()},
             {"floor", LITCONE_FLOOR},
@@ -659,5 +663,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "litcone-bench: %s\n", error.what());
         return 1;
     }
-    return 0;
+    return files::closeStandardOutput("litcone-bench") ? 0 : 1;
 }

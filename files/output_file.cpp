@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,9 +17,15 @@ namespace files {
 
 namespace {
 
+// Why the last call failed; a write past the file size limit names it.
 std::string reason()
 {
-    return std::strerror(errno);
+    const int error = errno;
+    std::string why = std::strerror(error);
+    rlimit limit {};
+    if (error == EFBIG && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        why += " (past the file size limit, ulimit -f, of " + std::to_string(limit.rlim_cur) + " bytes)";
+    return why;
 }
 
 // What a path names that cannot be replaced by a file, as a person says it.
@@ -215,6 +222,18 @@ void OutputFile::commit()
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot write " + path_ + ": " + error.what());
     }
+}
+
+bool closeStandardOutput(const char* tool)
+{
+    // A write that failed earlier may have left nothing to flush: the
+    // stream keeps its error, and errno why, unless a later call failed.
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || std::fclose(stdout) != 0;
+    if (!failed && std::ferror(stderr) == 0)
+        return true;
+    std::fprintf(stderr, "%s: cannot write the output: %s\n", tool,
+                 errno != 0 ? reason().c_str() : "a write to it failed");
+    return false;
 }
 
 }  // namespace files

@@ -51,4 +51,12 @@ private:
     mode_t mode_ = 0;
 };
 
+// Whether everything written to standard output and standard error got
+// there: flushes and closes standard output, and if any write to either
+// failed (a full disk, a file size limit, a closed pipe) says so on
+// standard error, as "TOOL: cannot write the output: REASON", and returns
+// false, for the tool to end with status 1 rather than report success.
+// Called at the end, after the last write.
+bool closeStandardOutput(const char* tool);
+
 }  // namespace files

@@ -11,7 +11,10 @@
 #include <set>
 #include <stdexcept>
 
+#include <csignal>
+
 #include <poll.h>
+#include <sys/statvfs.h>
 
 #include "harness/keys.hpp"
 #include "lifetime/lifetime.hpp"
@@ -41,6 +44,25 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask)
     return static_cast<std::uint8_t>((pixel & mask) >> __builtin_ctzl(mask));
 }
 
+// What a program killed by SIGBUS most likely ran into: the renderer keeps
+// its shader cache in the private directory, in a memory-mapped file, and
+// a page of it that the file system has no room for ends the program with
+// SIGBUS as it is written. Empty if the temporary directory has room.
+std::string busErrorCause()
+{
+    struct statvfs place {};
+    if (::statvfs(lifetime::privateDirectory().c_str(), &place) != 0)
+        return "";
+    const unsigned long long room = static_cast<unsigned long long>(place.f_bavail) * place.f_frsize;
+    constexpr unsigned long long kEnoughRoom = 1 << 20;
+    if (room >= kEnoughRoom)
+        return "";
+    const std::string& directory = lifetime::privateDirectory();
+    return " (the temporary directory " + directory.substr(0, directory.rfind('/')) + " is full, "
+           + std::to_string(room / 1024) + " KiB free: the renderer's shader cache, a memory-mapped file in "
+           + directory + ", could not grow; make room there, or set TMPDIR to a directory that has some)";
+}
+
 } // namespace
 
 std::string litconeExecutable()
@@ -51,7 +73,7 @@ std::string litconeExecutable()
 std::string freshShaderCache()
 {
     static int made = 0;
-    const std::string path = lifetime::privateDirectory() + "/shader-cache-" + std::to_string(++made);
+    std::string path = lifetime::privateDirectory() + "/shader-cache-" + std::to_string(++made);
     std::filesystem::create_directory(path);
     return path;
 }
@@ -229,6 +251,8 @@ void Litcone::fail(const std::string& what)
         if (!process_->running()) {
             const lifetime::ExitStatus status = process_->waitForExit(std::chrono::seconds(0));
             message += "; the program ended with " + status.describe();
+            if (status.signal == SIGBUS)
+                message += busErrorCause();
             // The status of an exec that found nothing to run.
             if (status.exited && status.code == 127 && process_->standardError().empty())
                 message += " (" + command_ + " could not be started: is it installed?)";

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +51,7 @@ const std::string& cookieFile()
         field("");
         field(name);
         field(std::string(reinterpret_cast<const char*>(cookie), sizeof cookie));
-        const std::string file = lifetime::privateDirectory() + "/Xauthority";
+        std::string file = lifetime::privateDirectory() + "/Xauthority";
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 || ::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size())
             || ::close(fd) != 0)
@@ -59,6 +60,39 @@ const std::string& cookieFile()
         return file;
     }();
     return path;
+}
+
+// Why a server that was started took no connections: it could not be run,
+// or it ended, or it still runs after the wait (then the caller ends it).
+// A server that ended is waited for here, and pid set to -1.
+std::string whyNotStarted(pid_t& pid)
+{
+    int status = 0;
+    pid_t ended = 0;
+    for (int waited = 0; waited < 300 && ended == 0; ++waited) {
+        ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == 0)
+            ::usleep(10000);
+    }
+    if (ended != pid)
+        return "did not start within 30 s";
+    lifetime::forgetChild(pid);
+    pid = -1;
+    // The status of an exec that found nothing to run.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+        return "could not be started (is the xvfb package installed?)";
+    std::string why = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                        : "signal " + std::to_string(WTERMSIG(status)) + " ("
+                                              + strsignal(WTERMSIG(status)) + ")";
+    why = "ended with " + why + " before it took connections";
+    // The server compiles its keyboard map into a file of some kilobytes
+    // as it starts, and gives up without one.
+    rlimit limit {};
+    constexpr rlim_t kRoomForTheKeyboardMap = 1 << 20;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur < kRoomForTheKeyboardMap)
+        why += ", under a file size limit (ulimit -f) of " + std::to_string(limit.rlim_cur)
+               + " bytes, which keeps it from writing its compiled keyboard map: raise the limit";
+    return why;
 }
 
 } // namespace
@@ -102,15 +136,16 @@ VirtualDisplay::VirtualDisplay(int width, int height)
         pollfd wait{ready[0], POLLIN, 0};
         if (::poll(&wait, 1, 30000) <= 0)
             break;
-        char c;
+        char c = 0;
         if (::read(ready[0], &c, 1) != 1 || c == '\n')
             break;
         number += c;
     }
     ::close(ready[0]);
     if (number.empty()) {
+        const std::string why = whyNotStarted(pid_);
         stop();
-        fail("did not start (is the xvfb package installed?)");
+        fail(why);
     }
     name_ = ":" + number;
 }

@@ -258,9 +258,7 @@ void watchOnce()
                 ::sigaction(signal, &action, nullptr);
         if (!inheritedIgnored(SIGHUP))
             watchParent();
-        // A write past a file-size limit (ulimit -f) fails with EFBIG, which
-        // the writer reports, rather than ending the process mid-write.
-        ::signal(SIGXFSZ, SIG_IGN);
+        ignoreFileSizeSignal();
         std::atexit(atExit);
         return true;
     }();
@@ -319,10 +317,15 @@ bool endWithParent(pid_t parent)
     return ::getppid() == parent;
 }
 
+void ignoreFileSizeSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 std::string endWineServerOnExit(const std::string& server, const std::string& prefix)
 {
     watchOnce();
-    const std::string temporary = privateDirectory() + "/wine";
+    std::string temporary = privateDirectory() + "/wine";
     if (server.size() >= sizeof wineServer || prefix.size() >= PATH_MAX || temporary.size() >= PATH_MAX)
         throw std::runtime_error("the Wine prefix's path is too long");
     if (::mkdir(temporary.c_str(), 0700) != 0 && errno != EEXIST)

@@ -24,6 +24,14 @@ namespace lifetime {
 // child should leave at once.
 bool endWithParent(pid_t parent);
 
+// A write past the file size limit (ulimit -f) then fails with EFBIG, which
+// the writer reports, instead of ending this process by SIGXFSZ without a
+// word: the tools call it first (and the harness when it first starts a
+// child or makes a file). The programs it starts inherit it ignored: the
+// renderer's shader cache, which the harness keeps in its private
+// directory, then stops growing at the limit instead of ending litcone.
+void ignoreFileSizeSignal();
+
 // A child that is to be ended if this process is interrupted, and then
 // forgotten once it has been waited for.
 void adoptChild(pid_t child);

@@ -62,7 +62,7 @@ std::string prose(const std::string& text)
         } else if (line.rfind("<!-- end of output -->", 0) == 0) {
             output = false;
             line.clear();
-        } else if (fenced || output || line.rfind("|", 0) == 0 || line.rfind("    ", 0) == 0
+        } else if (fenced || output || line.rfind('|', 0) == 0 || line.rfind("    ", 0) == 0
                    || line.rfind("![", 0) == 0) {
             line.clear();
         }

@@ -179,7 +179,7 @@ TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
         const fs::path fresh = fs::path(lifetime::privateDirectory()) / ("fresh" + extension);
         std::vector<std::string> words = c.words;
         std::replace(words.begin(), words.end(), image, fresh.string());
-        if (runTool(c, words).cleanExit() == false)
+        if (!runTool(c, words).cleanExit())
             continue;
         checkImage(c, entry.path(), fresh, image);
         fs::remove(fresh);

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "files/png.hpp"
 #include "lifetime/lifetime.hpp"
 #include "lifetime/process.hpp"
@@ -466,5 +468,87 @@ TEST(Explain, EachPictureHasTheSizeOfWhatItShows)
     EXPECT_GT(differing, 0) << "expected the screen-linear sheet's difference panel to show the difference, "
                                "it is black";
 }
+
+// Output that cannot be written: a write that fails (a full device, past a
+// file size limit) is exit status 1 with a message that says why, never
+// success and never a death by SIGXFSZ without a word; a path the tool may
+// not write is refused in one line naming it, exit status 2, before any
+// work. Nothing is left beside the output either way.
+struct LostWrite {
+    const char* name;
+    const char* shell;               // bash, before the tool: a limit, a redirection ($OUT: a path beside the output)
+    std::vector<std::string> words;  // "@" stands for the output's path
+    int status;
+    const char* message;
+    bool unwritableDirectory = false;  // the output's directory may not be written (by another user, as root)
+};
+
+void PrintTo(const LostWrite& write, std::ostream* out)
+{
+    *out << write.name;
+}
+
+class ExplainLostWrite : public ::testing::TestWithParam<LostWrite> { };
+
+TEST_P(ExplainLostWrite, IsAnErrorThatSaysWhy)
+{
+    const LostWrite& row = GetParam();
+    const fs::path directory = fs::temp_directory_path() / ("litcone-explain-test-" + std::to_string(::getpid()));
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    const std::string output = (directory / "out.png").string();
+    std::vector<std::string> words{"-c", std::string(row.shell) + "; exec \"$0\" \"$@\"", LITCONE_EXPLAIN};
+    for (const std::string& word : row.words)
+        words.push_back(word == "@" ? output : word);
+    if (row.unwritableDirectory) {
+        fs::permissions(directory, fs::perms(0555));
+        // Root may write any directory: the tool runs as a user who owns nothing.
+        if (::geteuid() == 0)
+            words.insert(words.begin(), {"--reuid=65499", "--regid=65499", "--clear-groups", "/bin/bash"});
+    }
+    // bash's ulimit -f counts KiB.
+    lifetime::Process explain(row.unwritableDirectory && ::geteuid() == 0 ? "setpriv" : "/bin/bash", words,
+                             {{"OUT", (directory / "out").string()}});
+    const lifetime::ExitStatus status = explain.waitForExit(60s);
+    const std::string said = explain.standardError();
+    EXPECT_TRUE(status.exited && status.code == row.status)
+        << "expected exit status " << row.status << ", got " << status.describe() << ": " << said;
+    EXPECT_NE(said.find(row.message), std::string::npos) << "expected \"" << row.message << "\" in: " << said;
+    if (row.status == 2) {
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "expected one line, without the usage: " << said;
+    }
+    fs::permissions(directory, fs::perms(0755));
+    fs::remove(directory / "out");
+    EXPECT_TRUE(fs::is_empty(directory)) << "left behind in " << directory;
+    fs::remove_all(directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LostWrites, ExplainLostWrite,
+    ::testing::Values(
+        LostWrite{"help_to_a_full_device", "exec >/dev/full", {"--help"}, 1,
+                  "litcone-explain: cannot write the output: No space left on device"},
+        LostWrite{"tables_to_a_full_device", "exec >/dev/full", {"--size", "80x60", "--shading", "per-pixel"}, 1,
+                  "litcone-explain: cannot write the output: No space left on device"},
+        LostWrite{"markdown_tables_of_gl_to_a_full_device", "exec >/dev/full", {"--markdown", "--size", "80x60"}, 1,
+                  "litcone-explain: cannot write the output: No space left on device"},
+        LostWrite{"track_to_a_full_device", "exec >/dev/full", {"--track", "--size", "80x60", "5*Right"}, 1,
+                  "litcone-explain: cannot write the output: No space left on device"},
+        LostWrite{"picture_to_a_full_device", "exec >/dev/full",
+                  {"--picture", "-", "--size", "80x60", "--shading", "per-pixel"}, 1,
+                  "litcone-explain: cannot write -: No space left on device"},
+        // The model's own pictures and tables are written before any child
+        // is started: SIGXFSZ would end the tool there.
+        LostWrite{"models_picture_past_a_file_size_limit", "ulimit -f 4", {"--picture", "@", "--shading", "per-pixel"},
+                  1, "out.png: File too large (past the file size limit, ulimit -f, of 4096 bytes)"},
+        LostWrite{"models_tables_past_a_file_size_limit", "ulimit -f 1; exec >\"$OUT\"",
+                  {"--shading", "per-pixel"}, 1, "litcone-explain: cannot write the output: File too large"},
+        // Xvfb cannot start under so small a limit: it is named, not a
+        // missing package.
+        LostWrite{"gls_picture_under_a_file_size_limit", "ulimit -f 4", {"--picture", "@", "--size", "80x60"}, 1,
+                  "under a file size limit (ulimit -f) of 4096 bytes"},
+        LostWrite{"picture_where_it_may_not_be_written", "true", {"--sheet", "@"}, 2, "out.png: Permission denied",
+                  true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -14,7 +14,10 @@
 
 namespace {
 
-using model::operator*;
+// The model's matrix product: model::Matrix is a std::array, whose own
+// namespace lookup does not search (clang-tidy takes the declaration for
+// unused).
+using model::operator*;  // NOLINT(misc-unused-using-decls)
 
 class Keys : public ::testing::Test {
 protected:

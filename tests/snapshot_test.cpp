@@ -300,7 +300,7 @@ std::vector<std::string> childrenOf(pid_t pid)
 {
     std::vector<std::string> found;
     std::ifstream list("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-    for (pid_t child; list >> child;) {
+    for (pid_t child = 0; list >> child;) {
         std::string command = readFile("/proc/" + std::to_string(child) + "/cmdline");
         std::replace(command.begin(), command.end(), '\0', ' ');
         // Children that have ended and wait to be reaped are gone already.
@@ -612,6 +612,92 @@ INSTANTIATE_TEST_SUITE_P(
                  "litcone-harness-owner-0 " + deadOwner() + "\n", 60, false},
         Leftover{"another_programs_owner_file", "owner", deadOwner() + "\n", 60, false},
         Leftover{"no_owner_record", "", "", 60, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Output that cannot be written and a machine that cannot hold the run: a
+// write that fails is exit status 1 with a message that says why (the full
+// device, the file size limit that also keeps Xvfb from starting, the full
+// temporary directory where the renderer's shader cache could not grow),
+// never success and never a signal's death without a word; a path the
+// tool may not write is one line naming it, exit status 2.
+struct Unwritable {
+    const char* name;
+    const char* shell;               // bash, before the tool: a limit, a redirection
+    std::vector<std::string> words;  // "@" stands for the output's path
+    int status;
+    const char* message;             // "@tmp" stands for the temporary directory
+    enum { Plain, UnwritableDirectory, FullTemporaryDirectory } where = Plain;
+};
+
+void PrintTo(const Unwritable& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SnapshotUnwritable : public ::testing::TestWithParam<Unwritable> {};
+
+TEST_P(SnapshotUnwritable, IsAnErrorThatSaysWhy)
+{
+    const Unwritable& row = GetParam();
+    const Scratch directory("unwritable"), temporary("full-tmpdir");
+    const std::string output = (directory.path / "out.png").string();
+    std::string shell = std::string(row.shell) + "; exec \"$0\" \"$@\"";
+    std::vector<std::string> words;
+    for (const std::string& word : row.words)
+        words.push_back(word == "@" ? output : word);
+    std::string program = "/bin/bash";  // whose ulimit -f counts KiB
+    std::vector<std::string> call;
+    if (row.where == Unwritable::FullTemporaryDirectory) {
+        // A temporary directory of 8 KiB, in a mount namespace of the
+        // tool's own: full once the harness has written its two records.
+        if (!lifetime::Process("unshare", {"-rm", "true"}, {}).waitForExit(10s).cleanExit())
+            GTEST_SKIP() << "this machine gives no mount namespace (unshare -rm) to make a small file system in";
+        program = "unshare";
+        call = {"-rm", "/bin/bash", "-c", "mount -t tmpfs -o size=8k tmpfs \"$TMPDIR\" && " + shell};
+    } else if (row.where == Unwritable::UnwritableDirectory) {
+        fs::permissions(directory.path, fs::perms(0555));
+        // Root may write any directory: the tool runs as a user who owns nothing.
+        if (::geteuid() == 0) {
+            program = "setpriv";
+            call = {"--reuid=" + std::to_string(kOtherUser - 1), "--regid=" + std::to_string(kOtherUser - 1),
+                    "--clear-groups", "/bin/bash"};
+        }
+        call.insert(call.end(), {"-c", shell});
+    } else {
+        call = {"-c", shell};
+    }
+    call.push_back(LITCONE_SNAPSHOT);
+    call.insert(call.end(), words.begin(), words.end());
+    lifetime::Process snapshot(program, call, {{"TMPDIR", temporary.path.string()}});
+    const lifetime::ExitStatus status = snapshot.waitForExit(60s);
+    const std::string said = snapshot.standardError();
+    std::string message = row.message;
+    if (message.rfind("@tmp", 0) == 0)
+        message = "the temporary directory " + temporary.path.string() + message.substr(4);
+    EXPECT_TRUE(status.exited && status.code == row.status)
+        << "expected exit status " << row.status << ", got " << status.describe() << ": " << said;
+    EXPECT_NE(said.find(message), std::string::npos) << "expected \"" << message << "\" in: " << said;
+    if (row.status == 2) {
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "expected one line, without the usage: " << said;
+    }
+    fs::permissions(directory.path, fs::perms(0755));
+    EXPECT_TRUE(fs::is_empty(directory.path)) << "left behind:" << show(listing(directory.path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unwritables, SnapshotUnwritable,
+    ::testing::Values(
+        Unwritable{"help_to_a_full_device", "exec >/dev/full", {"--help"}, 1,
+                   "litcone-snapshot: cannot write the output: No space left on device"},
+        Unwritable{"picture_to_a_full_device", "exec >/dev/full", {"-", "--size", "64x48"}, 1,
+                   "litcone-snapshot: cannot write -: No space left on device"},
+        Unwritable{"xvfb_under_a_file_size_limit", "ulimit -f 4", {"@", "--size", "64x48"}, 1,
+                   "Xvfb: ended with exit status 1 before it took connections, under a file size limit (ulimit -f) "
+                   "of 4096 bytes"},
+        Unwritable{"a_full_temporary_directory", "true", {"@", "--size", "64x48"}, 1, "@tmp is full",
+                   Unwritable::FullTemporaryDirectory},
+        Unwritable{"a_directory_it_may_not_write", "true", {"@", "--size", "64x48"}, 2,
+                   "out.png: Permission denied", Unwritable::UnwritableDirectory}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

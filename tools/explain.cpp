@@ -132,7 +132,7 @@ Request parse(int argc, char** argv)
         if (word == "--help" || word == "-h") {
             std::fputs(kUsage, stdout);
             std::fputs(options::variantUsage().c_str(), stdout);
-            std::exit(std::fflush(stdout) == 0 ? 0 : 1);
+            std::exit(files::closeStandardOutput("litcone-explain") ? 0 : 1);
         }
         if (pose::readSize(argc, argv, i, request.pose))
             continue;
@@ -778,15 +778,22 @@ picture::Image row(const Request& request)
 
 int main(int argc, char** argv)
 {
+    lifetime::ignoreFileSizeSignal();
     Request request;
     std::unique_ptr<files::OutputFile> output;
     try {
         request = parse(argc, argv);
-        // Refused now, rather than after the whole run.
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "litcone-explain: %s\n%s", error.what(), kUsage);
+        return 2;
+    }
+    try {
+        // Refused now, rather than after the whole run; the path is named,
+        // the usage is not the matter.
         if (!request.path.empty())
             output = std::make_unique<files::OutputFile>(request.path);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "litcone-explain: %s\n%s", error.what(), kUsage);
+        std::fprintf(stderr, "litcone-explain: %s\n", error.what());
         return 2;
     }
     try {
@@ -838,8 +845,6 @@ int main(int argc, char** argv)
         }
         }
         text.write();
-        if (std::fclose(stdout) != 0)
-            throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
     } catch (const std::domain_error& error) {
         // A scene the lighting equation has no answer for, such as the light
         // at a vertex: refused like any other value it cannot take.
@@ -849,5 +854,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "litcone-explain: %s\n", error.what());
         return 1;
     }
-    return 0;
+    return files::closeStandardOutput("litcone-explain") ? 0 : 1;
 }

@@ -11,49 +11,37 @@ show the same within the picture tests' tolerance (GL's pictures can come out
 a level apart in a few pixels from run to run); every block of pasted
 output, from "The output of `script/explain ARGS`:" (in German, "Die Ausgabe
 von") to "<!-- end of output -->", is replaced by what the tool prints now. A document is rewritten only
-if it changed, through a temporary file beside it renamed into place. A
-command that fails stops the run with its message. Interrupted (SIGINT,
-SIGTERM or SIGHUP, unless it was started with the signal ignored), it ends
-the tool it is running, which runs in a session of its own so that a
-terminal's signals reach only this script, removes its temporary file and
-ends with the signal's status, leaving every document and picture as it was
-or whole.
+if it changed. Every file is written as the tools write theirs
+(output_file.py beside this script): through a temporary file beside it
+renamed into place, keeping its permission bits. A command that fails, or
+a file that cannot be written, stops the run with its message (exit status
+1). Interrupted (SIGINT, SIGTERM or SIGHUP, unless it was started with the
+signal ignored), it ends the tool it is running, which runs in a session of
+its own so that a terminal's signals reach only this script, removes its
+temporary file and ends by the signal, leaving every document and picture
+as it was or whole.
 """
 import os
 import re
 import shlex
-import signal
 import subprocess
 import sys
-import tempfile
+
+# Nothing is written beside the sources, not even the module's bytecode.
+sys.dont_write_bytecode = True
+import output_file  # beside this script
 
 PICTURE = re.compile(r"`script/(snapshot|explain) ([^`]*docs/[A-Za-z0-9_.-]+\.(?:png|gif)[^`]*)`")
 OUTPUT = re.compile(r"((?:The output of|Die Ausgabe von) `script/explain ([^`]*)`:\n\n)(.*?)(\n<!-- end of output -->)",
                     re.S)
 
 
-class Stopped(Exception):
-    """A signal that ends the run."""
-
-    def __init__(self, number):
-        super().__init__(number)
-        self.number = number
-
-
-def stop(number, _frame):
-    raise Stopped(number)
-
-
 def call(command, source=None, capture=False):
-    """Runs a command in a session of its own; ends it if the run is stopped."""
-    child = subprocess.Popen(command, cwd=source, start_new_session=True, text=True,
-                             stdout=subprocess.PIPE if capture else None, stderr=subprocess.PIPE if capture else None)
-    try:
-        out, err = child.communicate()
-    except BaseException:
-        os.killpg(child.pid, signal.SIGTERM)
-        child.wait()
-        raise
+    """Runs a command, ended with the run if it is interrupted."""
+    child = output_file.started(command, cwd=source, text=True, stdout=subprocess.PIPE if capture else None,
+                                stderr=subprocess.PIPE if capture else None)
+    out, err = child.communicate()
+    output_file.finished(child)
     return child.returncode, out, err
 
 
@@ -68,39 +56,18 @@ def remake(tools, tool, words, source):
     """Runs a picture's command into a temporary name, and keeps the picture
     it makes only if it shows something else than the one there."""
     name = next(w for w in words if re.fullmatch(r"docs/[A-Za-z0-9_.-]+\.(png|gif)", w))
-    target = os.path.join(source, name)
-    handle, temporary = tempfile.mkstemp(prefix="." + os.path.basename(name) + ".", suffix=name[-4:],
-                                         dir=os.path.dirname(target))
-    os.close(handle)
-    # The picture keeps the committed one's permission bits, or a new file's.
-    umask = os.umask(0)
-    os.umask(umask)
-    os.chmod(temporary, os.stat(target).st_mode & 0o777 if os.path.exists(target) else 0o666 & ~umask)
+    path = os.path.join(source, name)
+    # The tool writes the temporary (with the picture's mode already) in its
+    # own way, through a temporary of its own.
+    temporary, target = output_file.temporary_beside(path, name[-4:])
     try:
         run(tools, tool, [temporary if w == name else w for w in words], source)
         same = os.path.exists(target) and call([os.path.join(tools, "litcone-same-picture"), temporary, target])[0] == 0
-        if same:
-            os.unlink(temporary)
-        else:
-            os.replace(temporary, target)
+        if not same:
+            output_file.put_in_place(temporary, target, name)
             print("remade %s by script/%s %s" % (name, tool, " ".join(words)))
-    except BaseException:
-        if os.path.exists(temporary):
-            os.unlink(temporary)
-        raise
-
-
-def replace_file(path, text):
-    directory = os.path.dirname(os.path.abspath(path))
-    handle, temporary = tempfile.mkstemp(prefix="." + os.path.basename(path) + ".", dir=directory)
-    try:
-        with os.fdopen(handle, "w") as out:
-            out.write(text)
-        os.chmod(temporary, os.stat(path).st_mode & 0o777)
-        os.replace(temporary, path)
-    except BaseException:
-        os.unlink(temporary)
-        raise
+    finally:
+        output_file.discard(temporary)
 
 
 def main(argv):
@@ -111,7 +78,7 @@ def main(argv):
     remade, printed = set(), {}
     for document in documents:
         path = os.path.join(source, document)
-        with open(path) as f:
+        with open(path, encoding="utf-8") as f:
             text = f.read()
         for match in PICTURE.finditer(text):
             if match.group(0) not in remade:
@@ -124,15 +91,9 @@ def main(argv):
             return m.group(1) + printed[m.group(2)] + m.group(4)
         fresh = OUTPUT.sub(output, text)
         if fresh != text:
-            replace_file(path, fresh)
+            output_file.replace(path, fresh)
             print("pasted output remade in %s" % document)
 
 
 if __name__ == "__main__":
-    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-        if signal.getsignal(number) != signal.SIG_IGN:
-            signal.signal(number, stop)
-    try:
-        main(sys.argv)
-    except Stopped as stopped:
-        sys.exit(128 + stopped.number)
+    output_file.run(lambda: main(sys.argv))

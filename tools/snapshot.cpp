@@ -20,6 +20,7 @@
 
 #include "files/output_file.hpp"
 #include "files/png.hpp"
+#include "lifetime/lifetime.hpp"
 #include "harness/keys.hpp"
 #include "options/variant_options.hpp"
 #include "pose/pose.hpp"
@@ -64,7 +65,7 @@ Request parse(int argc, char** argv)
         const std::string word = argv[i];
         if (word == "--help" || word == "-h") {
             std::fputs(kUsage, stdout);
-            std::exit(0);
+            std::exit(files::closeStandardOutput("litcone-snapshot") ? 0 : 1);
         }
         std::string value;
         if (pose::readSize(argc, argv, i, request.pose))
@@ -111,14 +112,21 @@ Request parse(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    lifetime::ignoreFileSizeSignal();
     Request request;
     std::unique_ptr<files::OutputFile> output;
     try {
         request = parse(argc, argv);
-        // Refused now, rather than after the whole run.
-        output = std::make_unique<files::OutputFile>(request.output);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "litcone-snapshot: %s\n%s", error.what(), kUsage);
+        return 2;
+    }
+    try {
+        // Refused now, rather than after the whole run; the path is named,
+        // the usage is not the matter.
+        output = std::make_unique<files::OutputFile>(request.output);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "litcone-snapshot: %s\n", error.what());
         return 2;
     }
     try {
@@ -136,5 +144,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "litcone-snapshot: %s\n", error.what());
         return 1;
     }
-    return 0;
+    return files::closeStandardOutput("litcone-snapshot") ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 # Builds the lesson's web page into OUT_DIR: the model compiled to
 # WebAssembly with Debian's emscripten, in one file (model.js, the module
 # inlined) so that the page opens from file:// too, beside the page's own
-# HTML, CSS and JavaScript. Everything is made in a directory of its own
+# HTML, CSS and JavaScript (the files that web/files.txt names). Everything is made in a directory of its own
 # beside OUT_DIR and each file renamed into place once all are complete, so
 # that a page being built (or two builds at once) never leaves a part of a
 # file; interrupted, the build stops at once, quietly, and leaves nothing.
@@ -39,8 +39,14 @@ if ! wait "$compiler"; then
     exit 1
 fi
 compiler=
-cp "$source_dir/web/index.html" "$source_dir/web/page.js" "$source_dir/web/texts.js" "$source_dir/web/fixed_function.js" \
-    "$source_dir/web/style.css" "$work/"
-for file in model.js index.html page.js texts.js fixed_function.js style.css; do
+files=$(sed -e '/^#/d' -e '/^$/d' "$source_dir/web/files.txt")
+for file in $files; do
+    if [ "$file" != model.js ]; then
+        mkdir -p "$work/$(dirname "$file")"
+        cp "$source_dir/web/$file" "$work/$file"
+    fi
+done
+for file in $files; do
+    mkdir -p "$out/$(dirname "$file")"
     mv -f "$work/$file" "$out/$file"
 done

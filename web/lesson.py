@@ -7,18 +7,24 @@ pictures where they are beside the lesson, and beside each single picture's
 command a "try it live" link that opens the live page (web/index.html) in
 that picture's state: its pose, its size and its variant, in the lesson's
 language (LESSON.de.md is the German lesson). Links to the lesson's Markdown
-pages point at their HTML. The HTML is written whole to a
-temporary file beside OUT.html and renamed into place.
+pages point at their HTML. OUT.html is written as the tools write their
+files (tools/output_file.py): whole to a temporary file beside it, renamed
+into place, with the mode of the file it replaces or of a new file, and
+nothing left behind when the run is interrupted.
 """
 import html
 import os
 import re
 import shlex
 import sys
-import tempfile
 from urllib.parse import urlencode
 
 import markdown
+
+# Nothing is written beside the sources, not even the module's bytecode.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tools"))
+import output_file  # tools/output_file.py
 
 TEMPLATE = """<!DOCTYPE html>
 <html lang="{lang}">
@@ -91,7 +97,8 @@ def with_live_links(body, lang):
 
 def main():
     if len(sys.argv) != 3:
-        sys.exit("usage: web/lesson.py LESSON.md OUT.html")
+        print("usage: web/lesson.py LESSON.md OUT.html", file=sys.stderr)
+        sys.exit(2)
     source, out = sys.argv[1], sys.argv[2]
     with open(source, encoding="utf-8") as f:
         text = f.read()
@@ -104,17 +111,8 @@ def main():
     for page in ("lesson", "lesson.de"):
         body = body.replace(f'href="{page}.md"', f'href="{page}.html"')
     page = TEMPLATE.format(lang=lang, title=html.escape(title), body=with_live_links(body, lang))
-    directory = os.path.dirname(os.path.abspath(out))
-    fd, temporary = tempfile.mkstemp(prefix=".lesson-", suffix=".html", dir=directory)
-    try:
-        with os.fdopen(fd, "w", encoding="utf-8") as f:
-            f.write(page)
-        os.chmod(temporary, 0o644)
-        os.replace(temporary, out)
-    except BaseException:
-        os.unlink(temporary)
-        raise
+    output_file.replace(out, page)
 
 
 if __name__ == "__main__":
-    main()
+    output_file.run(main)
