@@ -7,8 +7,10 @@ pictures where they are beside the lesson, and beside each single picture's
 command a "try it live" link that opens the live page (web/index.html) in
 that picture's state: its pose, its size and its variant, in the lesson's
 language (LESSON.de.md is the German lesson). Links to the lesson's Markdown
-pages point at their HTML. The HTML is written whole to a
-temporary file beside OUT.html and renamed into place.
+pages point at their HTML. The markers that tie a sentence to the claim or
+fact that the docs test checks it against (<!-- claim NAME -->) are left
+out. The HTML is written whole to a temporary file beside OUT.html and
+renamed into place.
 """
 import html
 import os
@@ -43,6 +45,11 @@ TEMPLATE = """<!DOCTYPE html>
 # variant's picture). Rows, sheets, figures, plots and animations have no
 # single state on the page.
 COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.-]+\.png[^<]*)</code>")
+
+
+# A sentence's marker for the docs test: <!-- claim NAME [N ...] --> or
+# <!-- fact NAME -->.
+MARKER = re.compile(r"<!--\s*(?:claim|fact)\b[^>]*?-->")
 
 
 # The live link's words in each language of the lesson.
@@ -94,7 +101,7 @@ def main():
         sys.exit("usage: web/lesson.py LESSON.md OUT.html")
     source, out = sys.argv[1], sys.argv[2]
     with open(source, encoding="utf-8") as f:
-        text = f.read()
+        text = MARKER.sub("", f.read())
     lang = "de" if source.endswith(".de.md") else "en"
     title = re.search(r"^# (.+)$", text, re.M).group(1)
     # A heading may name its anchor, {#name}: the German lesson keeps the
