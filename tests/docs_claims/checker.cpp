@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -44,7 +45,7 @@ const Entry kLexicon[] = {
     {"more", {"more", ""}, {"mehr", ""}},
     {"less", {"less|fewer", ""}, {"weniger", ""}},
     {"only", {"only", ""}, {"nur", ""}},
-    {"every", {"every|all", "each"}, {"jede[mnrs]?|alle[mnrs]?", ""}},
+    {"every", {"every|all", "each|any"}, {"jede[mnrs]?|alle[mnrs]?", ""}},
     {"never", {"never", ""}, {"nie|niemals", ""}},
     {"always", {"always", ""}, {"immer", ""}},
     {"none", {"none", "no|nothing|neither"}, {"kein(?:e[mnrs]?|s)?|nichts", ""}},
@@ -61,7 +62,8 @@ const Entry kLexicon[] = {
     {"wider", {"wider", ""}, {"breiter(?:e[mnrs]?)?", ""}},
     {"most", {"most|highest", ""}, {"meiste[mnrs]?|höchste[mnrs]?", ""}},
     {"least", {"least", ""}, {"wenigste[mnrs]?", ""}},
-    {"same", {"same", "as strong|as large"},
+    {"same",
+     {"same", "as strong|as large"},
      {"gleich(?:e[mnrs]?)?|dieselbe[mn]?|derselbe|dasselbe|denselben|demselben", ""}},
     {"because", {"because", ""}, {"weil|denn", ""}},
     {"therefore", {"so that|which is why", "so"}, {"also|deshalb|daher|darum|sodass|weshalb", ""}},
@@ -127,7 +129,9 @@ struct Written {
     int decimals = 0;
 };
 
-bool numberMayFollow(const std::string& text, std::size_t at)
+// Whether a number may start here: after a space, a bracket, a slash, a
+// power, an equals or a times sign, or the x of a size (400x300).
+bool numberMayStartAt(const std::string& text, std::size_t at)
 {
     if (at == 0)
         return true;
@@ -160,12 +164,12 @@ std::vector<std::pair<std::size_t, Written>> numbersIn(const std::string& text, 
 {
     std::vector<std::pair<std::size_t, Written>> out;
     for (std::size_t i = 0; i < text.size();) {
-        const bool starts = std::isdigit(static_cast<unsigned char>(text[i]))
-                            || (text[i] == '-' && i + 1 < text.size()
-                                && std::isdigit(static_cast<unsigned char>(text[i + 1])));
+        const bool starts =
+            std::isdigit(static_cast<unsigned char>(text[i]))
+            || (text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])));
         std::smatch number, after;
         const auto from = text.begin() + static_cast<std::ptrdiff_t>(i);
-        if (starts && numberMayFollow(text, i)
+        if (starts && numberMayStartAt(text, i)
             && std::regex_search(from, text.end(), number, language.number, std::regex_constants::match_continuous)
             && std::regex_search(from + number.length(), text.end(), after, language.after,
                                  std::regex_constants::match_continuous)) {
@@ -185,14 +189,28 @@ struct Said {
     const Entry* entry = nullptr;
 };
 
+// Each entry's asserting words, as patterns, in the lexicon's order.
+const std::vector<std::regex>& assertingPatterns(const Language& language)
+{
+    static const auto make = [](bool german) {
+        std::vector<std::regex> out;
+        for (const Entry& e : kLexicon)
+            out.push_back(wordPattern(german ? e.german.asserting : e.english.asserting));
+        return out;
+    };
+    static const std::vector<std::regex> english = make(false), german = make(true);
+    return language.german ? german : english;
+}
+
 std::vector<Said> conclusionsIn(const std::string& text, const Language& language)
 {
     std::vector<Said> all;
-    for (const Entry& e : kLexicon) {
-        const std::regex pattern = wordPattern(wordsOf(e, language, false));
+    for (std::size_t i = 0; i < std::size(kLexicon); ++i) {
+        const Entry& e = kLexicon[i];
+        const std::regex& pattern = assertingPatterns(language)[i];
         for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-            all.push_back({static_cast<std::size_t>(it->position()), static_cast<std::size_t>(it->length()),
-                           it->str(), &e});
+            all.push_back(
+                {static_cast<std::size_t>(it->position()), static_cast<std::size_t>(it->length()), it->str(), &e});
     }
     // "at most" is one word, not "most" as well.
     std::sort(all.begin(), all.end(),
@@ -311,8 +329,8 @@ struct Span {
     std::string text;  // cleaned
 };
 
-// Where a fact's sentence ends: at its first full stop (or ! or ?) outside
-// code and numbers.
+// Where a sentence ends: at its first full stop (or ! or ?) that a space
+// or the end follows, outside code (so not in 1.x or 0.5).
 std::size_t sentenceEnd(const std::string& text)
 {
     const std::string plain = blankedCode(text);
@@ -328,13 +346,13 @@ std::vector<Span> spansOf(const Document& document)
     std::vector<Span> spans;
     for (const Block& block : proseBlocks(document.text)) {
         const auto lineAt = [&](std::ptrdiff_t at) {
-            return block.line
-                   + static_cast<int>(std::count(block.text.begin(), block.text.begin() + at, '\n'));
+            return block.line + static_cast<int>(std::count(block.text.begin(), block.text.begin() + at, '\n'));
         };
         std::ptrdiff_t from = 0;
         Span open{document.name, block.line, "", "", {}, ""};
         const auto closeAt = [&](std::ptrdiff_t end) {
-            open.text = cleaned(block.text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(end - from)));
+            open.text =
+                cleaned(block.text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(end - from)));
             if (open.kind == "fact") {
                 // A fact proves no word of its neighbours: the rest of the
                 // paragraph after its sentence is cited by nothing.
@@ -347,8 +365,8 @@ std::vector<Span> spansOf(const Document& document)
             if (!open.text.empty() || !open.kind.empty())
                 spans.push_back(open);
         };
-        for (auto it = std::sregex_iterator(block.text.begin(), block.text.end(), marker);
-             it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(block.text.begin(), block.text.end(), marker); it != std::sregex_iterator();
+             ++it) {
             closeAt(it->position());
             open = {document.name, lineAt(it->position()), (*it)[1].str(), "", {}, ""};
             std::istringstream words((*it)[2].str());
@@ -364,13 +382,6 @@ std::vector<Span> spansOf(const Document& document)
 std::string quoted(const std::string& text)
 {
     return "\"" + (text.size() > 400 ? text.substr(0, 400) + " ..." : text) + "\"";
-}
-
-// The text round a place in a longer one, for a message.
-std::string around(const std::string& text, std::size_t at)
-{
-    const std::size_t from = at >= 80 ? at - 80 : 0;
-    return quoted(text.substr(from, 160));
 }
 
 std::string joined(const std::vector<double>& values)
@@ -397,7 +408,8 @@ std::string counted(std::size_t n, const std::string& thing)
 // What the lexicon's words look like to a writer: "zuerst, erst or erste".
 std::string spelled(const char* alternatives)
 {
-    std::string text = std::regex_replace(std::string(alternatives), std::regex("\\(\\?:[^)]*\\)\\??|\\[[^\\]]*\\]\\??|\\?"), "");
+    std::string text =
+        std::regex_replace(std::string(alternatives), std::regex("\\(\\?:[^)]*\\)\\??|\\[[^\\]]*\\]\\??|\\?"), "");
     return std::regex_replace(text, std::regex("\\|"), ", ");
 }
 
@@ -428,8 +440,10 @@ public:
     {
         for (std::size_t i = 0; i < claims_.size(); ++i)
             if (!cited_[i])
-                add({}, "the claim \"" + claims_[i].name + "\" is cited by no sentence: cite it before its sentence "
-                            "(<!-- claim " + claims_[i].name + " -->), or remove it");
+                add({}, "the claim \"" + claims_[i].name
+                            + "\" is cited by no sentence: cite it before its sentence "
+                              "(<!-- claim "
+                            + claims_[i].name + " -->), or remove it");
         for (std::size_t i = 0; i < facts_.size(); ++i) {
             const Fact& f = facts_[i];
             if (!factCited_[i])
@@ -448,18 +462,28 @@ public:
 private:
     void add(const Span& span, const std::string& message) { findings.push_back({span.document, span.line, message}); }
 
+    // A sentence outside every claim and fact: what it writes or says stands
+    // in no claim.
     void uncited(const Span& span)
     {
         const Language& language = languageOf(span.document);
-        const std::string plain = blankedCode(span.text);
-        for (const auto& [at, number] : numbersIn(plain, language))
-            add(span, "the number " + number.text + " in " + around(span.text, at)
-                          + " stands in no claim: cite one before its sentence (<!-- claim NAME -->), or take the "
-                            "number out");
-        for (const Said& s : conclusionsIn(blankedTerms(plain), language))
-            add(span, "the conclusion \"" + s.word + "\" in " + around(span.text, s.at)
-                          + " stands in no claim: cite one that proves it (<!-- claim NAME -->), or reword the "
-                            "sentence");
+        for (std::string rest = span.text; !rest.empty();) {
+            const std::size_t end = sentenceEnd(rest);
+            const std::string sentence = cleaned(rest.substr(0, end));
+            rest = cleaned(rest.substr(end));
+            const std::string plain = blankedCode(sentence);
+            std::string numbers, words;
+            for (const auto& written : numbersIn(plain, language))
+                numbers += (numbers.empty() ? "" : ", ") + written.second.text;
+            for (const Said& s : conclusionsIn(blankedTerms(plain), language))
+                words += (words.empty() ? "\"" : ", \"") + s.word + "\"";
+            if (numbers.empty() && words.empty())
+                continue;
+            add(span, "the sentence " + quoted(sentence) + (numbers.empty() ? "" : " writes " + numbers)
+                          + (numbers.empty() || words.empty() ? "" : " and") + (words.empty() ? "" : " says " + words)
+                          + ", which stands in no claim: cite a claim that computes it before the sentence "
+                            "(<!-- claim NAME -->), or reword it");
+        }
     }
 
     void fact(const Span& span)
@@ -471,11 +495,38 @@ private:
             return;
         }
         factCited_[found->second] = true;
+        const Fact& f = facts_[found->second];
         if (!span.arguments.empty())
             add(span, "the fact \"" + span.name + "\" takes no numbers in its marker");
         for (const auto& [at, number] : numbersIn(blankedCode(span.text), languageOf(span.document)))
             add(span, "the sentence " + quoted(span.text) + " of the fact \"" + span.name + "\" writes the number "
                           + number.text + ", which no fact proves: cite a claim for it");
+        for (const std::string& c : f.conclusions)
+            if (!entryOf(c))
+                add(span, "the fact \"" + f.name + "\" proves \"" + c + "\", which the lexicon has no words for");
+        conclusions(span, "fact", f.conclusions);
+    }
+
+    // The conclusion words of a claim's or fact's sentence are the ones it
+    // proves, and it says each of those.
+    void conclusions(const Span& span, const std::string& kind, const std::vector<std::string>& proven)
+    {
+        const std::string who = kind + " \"" + span.name + "\": ";
+        const Language& language = languageOf(span.document);
+        const std::string said = blankedTerms(blankedCode(span.text));
+        for (const Said& s : conclusionsIn(said, language))
+            if (std::find(proven.begin(), proven.end(), s.entry->conclusion) == proven.end())
+                add(span, who + "the sentence " + quoted(span.text) + " says \"" + s.word + "\", which the " + kind
+                              + " does not prove (it proves " + joined(proven) + ")");
+        for (const std::string& c : proven) {
+            const Entry* e = entryOf(c);
+            if (e && *wordsOf(*e, language, false) && !says(said, *e, language))
+                add(span, who + "the " + kind + " proves \"" + c + "\", which the sentence " + quoted(span.text)
+                              + " does not say (" + (language.german ? "in German: " : "in English: ")
+                              + spelled(wordsOf(*e, language, false))
+                              + (*wordsOf(*e, language, true) ? ", or " + spelled(wordsOf(*e, language, true)) : "")
+                              + ")");
+        }
     }
 
     const Proof& proofOf(std::size_t index, const Span& span)
@@ -492,10 +543,11 @@ private:
                     add(span, "the claim \"" + claims_[index].name + "\" proves \"" + c
                                   + "\", which the lexicon has no words for");
             if (proof.byItsNumbers() && proof.values().empty())
-                add(span, "the claim \"" + claims_[index].name + "\" proves a conclusion by its numbers, and gives none");
+                add(span,
+                    "the claim \"" + claims_[index].name + "\" proves a conclusion by its numbers, and gives none");
             for (const std::string& that : proof.disagreements())
-                add(span, "the claim \"" + claims_[index].name + "\" says " + that + ", and the model disagrees: "
-                              + quoted(span.text));
+                add(span, "the claim \"" + claims_[index].name + "\" says " + that
+                              + ", and the model disagrees: " + quoted(span.text));
             proofs_[index] = proof;
         }
         return *proofs_[index];
@@ -505,8 +557,8 @@ private:
     {
         const auto found = claimIndex_.find(span.name);
         if (found == claimIndex_.end()) {
-            add(span, "the sentence " + quoted(span.text) + " cites the claim \"" + span.name
-                          + "\", which does not exist");
+            add(span,
+                "the sentence " + quoted(span.text) + " cites the claim \"" + span.name + "\", which does not exist");
             return;
         }
         cited_[found->second] = true;
@@ -521,7 +573,7 @@ private:
         for (const std::string& a : span.arguments) {
             const bool index = !a.empty() && std::all_of(a.begin(), a.end(), [](char c) { return std::isdigit(c); });
             if (!index || std::stoul(a) < 1 || std::stoul(a) > proof.values().size()) {
-                add(span, who + "the marker names the number " + a + ", and the claim gives "
+                add(span, who + "the marker names \"" + a + "\", which is not one of the claim's numbers, 1 to "
                               + std::to_string(proof.values().size()));
                 return;
             }
@@ -551,22 +603,7 @@ private:
             }
         }
 
-        // Its conclusions, and those the claim proves.
-        const auto& proven = proof.conclusions();
-        for (const Said& s : conclusionsIn(blankedTerms(plain), language))
-            if (std::find(proven.begin(), proven.end(), s.entry->conclusion) == proven.end())
-                add(span, who + "the sentence " + quoted(span.text) + " says \"" + s.word + "\", which the claim does "
-                              + "not prove (it proves " + joined(proven) + ")");
-        const std::string said = blankedTerms(plain);
-        for (const std::string& c : proven) {
-            const Entry* e = entryOf(c);
-            if (e && *wordsOf(*e, language, false) && !says(said, *e, language))
-                add(span, who + "the claim proves \"" + c + "\", which the sentence " + quoted(span.text)
-                              + " does not say (" + (language.german ? "in German: " : "in English: ")
-                              + spelled(wordsOf(*e, language, false))
-                              + (*wordsOf(*e, language, true) ? ", or " + spelled(wordsOf(*e, language, true)) : "")
-                              + ")");
-        }
+        conclusions(span, "claim", proof.conclusions());
     }
 
     const std::vector<Claim>& claims_;

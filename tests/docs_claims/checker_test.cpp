@@ -53,8 +53,14 @@ const std::string kGerman = "# Die Vorlage\n"
 std::vector<Claim> fixtureClaims()
 {
     return {
-        {"factor", [](Proof& p) { p.numbers({0.687, 0.687}); }},
-        {"large", [](Proof& p) { p.numbers({13678, 400, 300}); }},
+        {"factor",
+         [](Proof& p) {
+             p.numbers({0.687, 0.687});
+         }},
+        {"large",
+         [](Proof& p) {
+             p.numbers({13678, 400, 300});
+         }},
         {"facing",
          [](Proof& p) {
              p.proves("only", true, "that only rim vertices 4 and 5 face the light");
@@ -67,13 +73,16 @@ std::vector<Claim> fixtureClaims()
              p.proves("then", true, "that rim vertex 5 comes next");
              p.numbers({4, 5});
          }},
-        {"light", [](Proof& p) { p.numbers({-0.8, 0.4, 0.3, 15}); }},
+        {"light",
+         [](Proof& p) {
+             p.numbers({-0.8, 0.4, 0.3, 15});
+         }},
     };
 }
 
 std::vector<claims::Fact> fixtureFacts()
 {
-    return {{"proven", "docs_claims/docs_claims_test.cpp", "EveryNumberInTheProseIsTheModels"}};
+    return {{"proven", "docs_claims/docs_claims_test.cpp", "EveryNumberInTheProseIsTheModels", {"every"}}};
 }
 
 std::vector<std::string> findings(const std::string& english, const std::string& german,
@@ -81,8 +90,8 @@ std::vector<std::string> findings(const std::string& english, const std::string&
                                   const std::vector<claims::Fact>& facts = fixtureFacts())
 {
     std::vector<std::string> out;
-    for (const claims::Finding& f : claims::check({{"fixture.md", english}, {"fixture.de.md", german}}, claims, facts,
-                                                  docs::kSource / "tests"))
+    for (const claims::Finding& f :
+         claims::check({{"fixture.md", english}, {"fixture.de.md", german}}, claims, facts, docs::kSource / "tests"))
         out.push_back(claims::describe(f));
     return out;
 }
@@ -134,52 +143,100 @@ std::string mutated(const std::string& text, const Mutation& m)
 
 const Mutation kMutations[] = {
     // A number the claim contradicts, as each language writes it.
-    {false, "0.687", "0.688", {"fixture.md:6: claim \"factor\": the sentence \"The factor is 0.688, or 0.69 rounded, "
-                               "in the first frame.\" says 0.688 where the model gives 0.687 (number 1 of the sentence)"}},
+    {false,
+     "0.687",
+     "0.688",
+     {"fixture.md:6: claim \"factor\": the sentence \"The factor is 0.688, or 0.69 rounded, "
+      "in the first frame.\" says 0.688 where the model gives 0.687 (number 1 of the sentence)"}},
     {false, "0.69 rounded", "0.68 rounded", {"says 0.68 where the model gives 0.687 (number 2"}},
-    {true, "0,687", "0,688", {"fixture.de.md:6: claim \"factor\": the sentence \"Der Faktor ist 0,688, gerundet 0,69, "
-                              "im ersten Bild.\" says 0,688 where the model gives 0.687"}},
+    {true,
+     "0,687",
+     "0,688",
+     {"fixture.de.md:6: claim \"factor\": the sentence \"Der Faktor ist 0,688, gerundet 0,69, "
+      "im ersten Bild.\" says 0,688 where the model gives 0.687"}},
     {false, "13,678", "13,679", {"says 13,679 where the model gives 13678"}},
-    {true, "13\xE2\x80\xAF" "678", "13\xE2\x80\xAF" "679", {"679 where the model gives 13678"}},
-    {true, "Randeckpunkte 4 und 5", "Randeckpunkte 4 und 6",
+    {true,
+     "13\xE2\x80\xAF"
+     "678",
+     "13\xE2\x80\xAF"
+     "679",
+     {"679 where the model gives 13678"}},
+    {true,
+     "Randeckpunkte 4 und 5",
+     "Randeckpunkte 4 und 6",
      {"\"Nur die Randeckpunkte 4 und 6 sind dem Licht zugewandt.\" says 6 where the model gives 5"}},
     {false, "400x300 picture", "400x301 picture", {"says 301 where the model gives 300"}},
     // A number more or fewer than the claim gives.
-    {false, "rim vertices 4 and 5 face", "rim vertices 4, 5 and 6 face",
+    {false,
+     "rim vertices 4 and 5 face",
+     "rim vertices 4, 5 and 6 face",
      {"writes 3 numbers (4, 5, 6) where the claim gives 2 (4, 5)"}},
     {true, " gerundet 0,69,", "", {"writes 1 number (0.687) where the claim gives 2 (0.687, 0.687)"}},
     // An asserted word flipped, to a word the claim does not prove or to
     // one that is no conclusion at all.
-    {false, "is brighter.", "is darker.",
+    {false,
+     "is brighter.",
+     "is darker.",
      {"says \"darker\", which the claim does not prove (it proves brighter)",
-      "claim \"brighter\": the claim proves \"brighter\", which the sentence \"The lit side is darker.\" does not say"}},
+      "claim \"brighter\": the claim proves \"brighter\", which the sentence \"The lit side is darker.\" does not "
+      "say"}},
     {true, "ist heller.", "ist dunkler.", {"says \"dunkler\", which the claim does not prove", "proves \"brighter\""}},
-    {false, "Only rim vertices", "Also rim vertices",
+    {false,
+     "Only rim vertices",
+     "Also rim vertices",
      {"the claim proves \"only\", which the sentence \"Also rim vertices 4 and 5 face the light.\" does not say"}},
     {true, "zuerst an Randpunkt 4", "dann an Randpunkt 4", {"the claim proves \"first\", which the sentence"}},
-    {false, "first at rim vertex 4", "always at rim vertex 4",
+    {false,
+     "first at rim vertex 4",
+     "always at rim vertex 4",
      {"says \"always\", which the claim does not prove", "proves \"first\""}},
     // Numbers quoted in another order than the claim's, unsaid.
-    {true, "claim light 4 1 2 3", "claim light",
+    {true,
+     "claim light 4 1 2 3",
+     "claim light",
      {"says 15 where the model gives -0.8", "says -0,8 where the model gives 0.4", "says 0,4 where the model gives 0.3",
       "says 0,3 where the model gives 15"}},
-    {true, "claim light 4 1 2 3", "claim light 5 1 2 3", {"the marker names the number 5, and the claim gives 4"}},
+    {true,
+     "claim light 4 1 2 3",
+     "claim light 5 1 2 3",
+     {"the marker names \"5\", which is not one of the claim's numbers, 1 to 4"}},
     // A marker removed, or naming no claim.
-    {false, "<!-- claim factor -->", "", {"the number 0.687 in \"The factor is", "the number 0.69 in \"The factor is"}},
-    {false, "<!-- claim facing -->", "",
-     {"the number 4 in", "the number 5 in", "the conclusion \"Only\" in \"Only rim vertices 4 and 5 face the light.\""}},
-    {true, "claim order", "claim orders",
+    {false,
+     "<!-- claim factor -->",
+     "",
+     {"fixture.md:6: the sentence \"The factor is 0.687, or 0.69 rounded, in the first frame.\" writes 0.687, 0.69, "
+      "which stands in no claim"}},
+    {false,
+     "<!-- claim facing -->",
+     "",
+     {"the sentence \"Only rim vertices 4 and 5 face the light.\" writes 4, 5 and says \"Only\", which stands in no "
+      "claim"}},
+    {true,
+     "claim order",
+     "claim orders",
      {"fixture.de.md:10: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites the claim "
       "\"orders\", which does not exist"}},
     // A new sentence with a number or a conclusion and no claim.
-    {false, "<!-- fact proven -->", "The cone has 12 vertices.\n\n<!-- fact proven -->",
-     {"fixture.md:15: the number 12 in \"The cone has 12 vertices.\" stands in no claim"}},
-    {true, "<!-- fact proven -->", "Das Glanzlicht wandert nie.\n\n<!-- fact proven -->",
-     {"the conclusion \"nie\" in \"Das Glanzlicht wandert nie.\" stands in no claim"}},
+    {false,
+     "<!-- fact proven -->",
+     "The cone has 12 vertices.\n\n<!-- fact proven -->",
+     {"fixture.md:15: the sentence \"The cone has 12 vertices.\" writes 12, which stands in no claim"}},
+    {true,
+     "<!-- fact proven -->",
+     "Das Glanzlicht wandert nie.\n\n<!-- fact proven -->",
+     {"the sentence \"Das Glanzlicht wandert nie.\" says \"nie\", which stands in no claim"}},
     // A fact's sentence with a number, or naming no fact.
-    {false, "Every number here", "Every one of the 21 numbers here",
+    {false,
+     "Every number here",
+     "Every one of the 21 numbers here",
      {"of the fact \"proven\" writes the number 21, which no fact proves"}},
     {true, "fact proven", "fact bewiesen", {"cites the fact \"bewiesen\", which is not in the table of facts"}},
+    {false,
+     "Every number here",
+     "Only the numbers here",
+     {"fact \"proven\": the sentence \"Only the numbers here is recomputed from the model.\" says \"Only\", which the "
+      "fact does not prove (it proves every)",
+      "fact \"proven\": the fact proves \"every\", which the sentence"}},
 };
 
 TEST(DocsChecker, FindsEachFaultWrittenIntoTheFixture)
@@ -197,12 +254,20 @@ TEST(DocsChecker, FindsEachFaultWrittenIntoTheFixture)
 const Mutation kAccepted[] = {
     {false, "0.69 rounded", "0.7 rounded", {}},
     {false, "13,678", "13678", {}},
-    {true, "13\xE2\x80\xAF" "678", "13678", {}},
+    {true,
+     "13\xE2\x80\xAF"
+     "678",
+     "13678",
+     {}},
     {true, "(-0,8; 0,4; 0,3)", "(-0,80; 0,40; 0,30)", {}},
-    {false, "It\n  flares up first at rim vertex 4, then at rim vertex 5.",
-     "First it flares up at\n  rim vertex 4, and then at rim vertex 5.", {}},
-    {true, "Nur die Randeckpunkte 4 und 5 sind dem Licht zugewandt.",
-     "Dem Licht zugewandt sind nur die Randeckpunkte 4 und 5.", {}},
+    {false,
+     "It\n  flares up first at rim vertex 4, then at rim vertex 5.",
+     "First it flares up at\n  rim vertex 4, and then at rim vertex 5.",
+     {}},
+    {true,
+     "Nur die Randeckpunkte 4 und 5 sind dem Licht zugewandt.",
+     "Dem Licht zugewandt sind nur die Randeckpunkte 4 und 5.",
+     {}},
     {false, "The lit side is brighter.", "At each vertex in view, the lit side is brighter.", {}},
     {false, "<!-- claim large -->Scaled", "\n\n<!-- claim large -->Scaled", {}},
 };
@@ -229,14 +294,15 @@ TEST(DocsChecker, FindsWhatTheClaimsAndFactsThemselvesGetWrong)
         p.proves("brightr", true, "that it is bright");
     };
     wrong.push_back({"unused", [](Proof& p) { p.numbers({1}); }});
-    expectFindings(findings(kEnglish, kGerman, wrong, {{"proven", "docs_claims/docs_claims_test.cpp", "NoSuchTest"}}),
-                   {"fixture.md:10: the claim \"brighter\" says that the lit side is brighter, and the model "
-                    "disagrees: \"The lit side is brighter.\"",
-                    "the claim \"factor\" proves \"brightr\", which the lexicon has no words for",
-                    "the claim \"unused\" is cited by no sentence",
-                    "the fact \"proven\" names tests/docs_claims/docs_claims_test.cpp's NoSuchTest as its proof, which "
-                    "is not there"},
-                   "faulty claims and facts");
+    expectFindings(
+        findings(kEnglish, kGerman, wrong, {{"proven", "docs_claims/docs_claims_test.cpp", "NoSuchTest", {"every"}}}),
+        {"fixture.md:10: the claim \"brighter\" says that the lit side is brighter, and the model "
+         "disagrees: \"The lit side is brighter.\"",
+         "the claim \"factor\" proves \"brightr\", which the lexicon has no words for",
+         "the claim \"unused\" is cited by no sentence",
+         "the fact \"proven\" names tests/docs_claims/docs_claims_test.cpp's NoSuchTest as its proof, which "
+         "is not there"},
+        "faulty claims and facts");
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ struct Claim {
 
 struct Fact {
     std::string name;
-    std::string file;  // under tests/
-    std::string test;  // a test's name in it
+    std::string file;                      // under tests/
+    std::string test;                      // a test's name in it
+    std::vector<std::string> conclusions;  // the words of the lexicon its sentences draw, which the test proves
 };
 
 // The claims, by the lesson's sections (the README's sentences stand with

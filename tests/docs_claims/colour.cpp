@@ -34,10 +34,9 @@ std::vector<Claim> colour()
     return {
         {"term-products",
          [](Proof& p) {
-             const model::Variant v =
-                 tools::variantOf({"--material-ambient", "0.2,0.6,1", "--material-diffuse", "0.3,0.5,0.9",
-                                   "--material-specular", "1,0.8,0.2", "--light-diffuse", "1,0.5,0.2",
-                                   "--light-specular", "0.5,1,1"});
+             const model::Variant v = tools::variantOf({"--material-ambient", "0.2,0.6,1", "--material-diffuse",
+                                                        "0.3,0.5,0.9", "--material-specular", "1,0.8,0.2",
+                                                        "--light-diffuse", "1,0.5,0.2", "--light-specular", "0.5,1,1"});
              bool products = true;
              for (const auto& vertex : at(kRight15, v).vertices) {
                  const model::Terms& t = vertex.terms;
@@ -48,14 +47,16 @@ std::vector<Claim> colour()
                             && near(t.diffuse, {n * diffuse[0], n * diffuse[1], n * diffuse[2]})
                             && near(t.specular, {f * specular[0], f * specular[1], f * specular[2]});
              }
-             p.proves("every", products, "that every term multiplies a material colour by a light colour, channel by "
-                                         "channel");
+             p.proves("every", products,
+                      "that every term multiplies a material colour by a light colour, channel by "
+                      "channel");
          }},
         {"blue-material",
          [](Proof& p) {
              const model::Triple m{0.2, 0.6, 1}, l{1, 0.5, 0.2};
              const model::Terms t =
-                 vertex(at(kRight15, tools::variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse", "1,0.5,0.2"})),
+                 vertex(at(kRight15,
+                           tools::variantOf({"--material-diffuse", "0.2,0.6,1", "--light-diffuse", "1,0.5,0.2"})),
                         rim(4))
                      .terms;
              const model::Triple reflected{t.diffuse[0] / t.nDotL, t.diffuse[1] / t.nDotL, t.diffuse[2] / t.nDotL};
@@ -66,7 +67,8 @@ std::vector<Claim> colour()
         {"coloured-specular",
          [](Proof& p) {
              const model::Terms t =
-                 vertex(at(kRight15, tools::variantOf({"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"})),
+                 vertex(at(kRight15,
+                           tools::variantOf({"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"})),
                         rim(4))
                      .terms;
              p.numbers({1, 0.8, 0.2, 0.5, 1, 1, t.specular[0] / t.specularFactor, t.specular[1] / t.specularFactor,
@@ -93,9 +95,9 @@ std::vector<Claim> colour()
         {"global-ambient-added",
          [](Proof& p) {
              const model::Explanation e =
-                 at(kRight15, tools::variantOf({"--scene-ambient", "0.2,0.2,0.2", "--attenuation", "1,0.5,0",
-                                                "--spot-direction", "0,-1,0.4", "--spot-cutoff", "30",
-                                                "--material-ambient", "1,0.5,1"}));
+                 at(kRight15,
+                    tools::variantOf({"--scene-ambient", "0.2,0.2,0.2", "--attenuation", "1,0.5,0", "--spot-direction",
+                                      "0,-1,0.4", "--spot-cutoff", "30", "--material-ambient", "1,0.5,1"}));
              bool added = true;
              for (const auto& v : e.vertices)
                  added = added && v.terms.ambientScene == model::Triple{0.2, 0.1, 0.2};
@@ -129,7 +131,8 @@ std::vector<Claim> colour()
          }},
         {"separate-specular-vertices",
          [](Proof& p) {
-             const model::Explanation a = at(kRight15), b = at(kRight15, tools::variantOf({"--color-control", "separate"}));
+             const model::Explanation a = at(kRight15),
+                                      b = at(kRight15, tools::variantOf({"--color-control", "separate"}));
              bool same = true;
              for (std::size_t v = 0; v < a.vertices.size(); ++v)
                  same = same && a.vertices[v].terms.rgb == b.vertices[v].terms.rgb;
@@ -138,7 +141,8 @@ std::vector<Claim> colour()
         {"clamped-red",
          [](Proof& p) {
              const model::Terms t = vertex(at(kRight15), rim(4)).terms;
-             p.proves("only", t.sum[0] > 1 && t.rgb.r == 255, "that the clamp cuts rim vertex 4's red before the blend");
+             p.proves("only", t.sum[0] > 1 && t.rgb.r == 255,
+                      "that the clamp cuts rim vertex 4's red before the blend");
              p.numbers({15, 4, t.sum[0], t.rgb.r / 255.0});
          }},
         {"separate-specular",
@@ -173,7 +177,8 @@ std::vector<Claim> colour()
              for (const char* source : {"src/scene.cpp", "src/main.cpp", "variant/scene.cpp"}) {
                  const std::string text = docs::readFile(docs::kSource / source);
                  none = none && !text.empty() && text.find("glTex") == std::string::npos
-                        && text.find("GL_TEXTURE") == std::string::npos && text.find("glBindTexture") == std::string::npos;
+                        && text.find("GL_TEXTURE") == std::string::npos
+                        && text.find("glBindTexture") == std::string::npos;
              }
              p.proves("none", none, "that litcone has no texture");
          }},

@@ -124,8 +124,9 @@ double commandNumber(const std::string& pattern)
 bool samePictures(const std::vector<std::string>& options)
 {
     const model::Variant variant = tools::variantOf(options);
-    for (const std::vector<std::string>& keys : {std::vector<std::string>{}, kRight15, std::vector<std::string>{"30*Up"},
-                                                 std::vector<std::string>{"10*Down"}}) {
+    for (const std::vector<std::string>& keys :
+         {std::vector<std::string>{}, kRight15, std::vector<std::string>{"30*Up"},
+          std::vector<std::string>{"10*Down"}}) {
         const model::Matrix t = turnsAfter(keys);
         if (!(model::render(t, 160, 120).image == model::render(t, 160, 120, variant).image))
             return false;

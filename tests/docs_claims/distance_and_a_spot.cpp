@@ -27,7 +27,8 @@ std::vector<Claim> distanceAndASpot()
                       "that the far rim vertex keeps less of the light");
              p.expects(four.terms.emission == vertex(plain, rim(4)).terms.emission,
                        "that the emission does not weaken");
-             p.numbers({1, 0.5, 4, distance(e.light, four.position), four.terms.attenuation, 9, nine.terms.attenuation});
+             p.numbers(
+                 {1, 0.5, 4, distance(e.light, four.position), four.terms.attenuation, 9, nine.terms.attenuation});
          }},
         {"directional-no-attenuation",
          [](Proof& p) {
@@ -79,7 +80,8 @@ std::vector<Claim> distanceAndASpot()
          }},
         {"spot-removes-ambient",
          [](Proof& p) {
-             const model::Terms a = vertex(at(kRight15), rim(0)).terms, b = vertex(at(kRight15, lessonSpot()), rim(0)).terms;
+             const model::Terms a = vertex(at(kRight15), rim(0)).terms,
+                                b = vertex(at(kRight15, lessonSpot()), rim(0)).terms;
              p.expects(a.nDotL < 0 && b.ambientLight == model::Triple{0, 0, 0},
                        "that the spot removes the ambient term of an unlit vertex");
              p.numbers({double(a.rgb.r), double(a.rgb.g), double(a.rgb.b), double(b.rgb.r), double(b.rgb.g),
@@ -91,7 +93,8 @@ std::vector<Claim> distanceAndASpot()
                                                                    "--spot-cutoff", "80", "--spot-exponent", "5"}));
              bool one = true;
              for (const auto& v : e.vertices)
-                 one = one && v.terms.toLight == e.vertices[0].terms.toLight && v.terms.spot == e.vertices[0].terms.spot;
+                 one =
+                     one && v.terms.toLight == e.vertices[0].terms.toLight && v.terms.spot == e.vertices[0].terms.spot;
              p.proves("every", one, "that a directional light has one L and one spot factor for every vertex");
              p.proves("same", one, "that a directional light's spot factor is the same at every vertex");
          }},

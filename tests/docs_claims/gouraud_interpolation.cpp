@@ -190,20 +190,24 @@ std::vector<Claim> gouraudInterpolation()
          }},
         {"per-pixel-changes-more",
          [](Proof& p) {
-             p.proves("more", meanFromPerPixel(10) > 10, "that lighting every pixel changes the picture off the highlight too");
+             p.proves("more", meanFromPerPixel(10) > 10,
+                      "that lighting every pixel changes the picture off the highlight too");
          }},
         {"centre-n-dot-l",
          [](Proof& p) {
              const model::Explanation e = at(kRight15, tools::variantOf({"--shading", "per-pixel"}));
              bool lit = true;
              for (const model::TriangleCentre& c : e.centres)
-                 lit = lit && std::abs(c.terms.nDotL - dot(c.normal, toward(e.light, c.position)) / length(c.normal)) < 1e-9;
+                 lit =
+                     lit
+                     && std::abs(c.terms.nDotL - dot(c.normal, toward(e.light, c.position)) / length(c.normal)) < 1e-9;
              p.proves("every", lit, "that every triangle's centre is lit with the normal interpolated there");
              p.numbers({4, e.centres[4].terms.nDotL});
          }},
         {"light-near-centre",
          [](Proof& p) {
-             const model::Explanation e = at(kRight15), lit = at(kRight15, tools::variantOf({"--shading", "per-pixel"}));
+             const model::Explanation e = at(kRight15),
+                                      lit = at(kRight15, tools::variantOf({"--shading", "per-pixel"}));
              const model::TriangleCentre& c = lit.centres[4];
              std::vector<double> corners, cornerNormals, centreNormal;
              for (const std::size_t index : e.triangles[4]) {
@@ -215,7 +219,8 @@ std::vector<Claim> gouraudInterpolation()
              const double near = distance(e.light, c.position);
              const bool nearer = near < *std::min_element(corners.begin(), corners.end());
              p.proves("nearer", nearer, "that the light is nearer to triangle 4's centre than to any of its corners");
-             p.proves("therefore", nearer, "that the light is nearer to triangle 4's centre than to any of its corners");
+             p.proves("therefore", nearer,
+                      "that the light is nearer to triangle 4's centre than to any of its corners");
              // The cause: the centre's L does most of the work, its normal little.
              p.proves("only",
                       *std::min_element(cornerNormals.begin(), cornerNormals.end())
@@ -252,7 +257,8 @@ std::vector<Claim> gouraudInterpolation()
                  }
              std::sort(triangles.begin(), triangles.end());
              p.proves("brighter", brighter > counted / 2, "that lighting every pixel brightens much of the lit side");
-             p.proves("only", brighter > counted / 2, "that lighting every pixel brightens the lit side off the highlight");
+             p.proves("only", brighter > counted / 2,
+                      "that lighting every pixel brightens the lit side off the highlight");
              p.proves("therefore", brighter > counted / 2, "that lighting every pixel brightens much of the lit side");
              p.proves("darker", darker > 0, "that lighting every pixel darkens some pixels of the lit side");
              p.numbers({double(brighter), double(counted)});

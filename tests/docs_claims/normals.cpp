@@ -179,11 +179,11 @@ std::vector<Claim> normals()
         {"rescale-cannot-mend",
          [](Proof& p) {
              const model::Matrix t = turnsAfter(kRight15);
-             p.proves("only",
-                      model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw", "--normalize", "rescale"}))
-                              .image
-                          == model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw"})).image,
-                      "that GL_RESCALE_NORMAL leaves normals handed to GL too long as they are");
+             p.proves(
+                 "only",
+                 model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw", "--normalize", "rescale"})).image
+                     == model::render(t, 400, 300, tools::variantOf({"--rim-normals", "raw"})).image,
+                 "that GL_RESCALE_NORMAL leaves normals handed to GL too long as they are");
          }},
         {"litcone-normalizes",
          [](Proof& p) {
@@ -236,10 +236,11 @@ std::vector<Claim> normals()
              bool unit = true;
              for (const auto& v : e.vertices)
                  unit = unit && std::abs(length(v.normal) - 1.0) < 1e-9;
-             p.proves("every", unit, "that GL_RESCALE_NORMAL makes every normal of the uniformly scaled cone unit long");
+             p.proves("every", unit,
+                      "that GL_RESCALE_NORMAL makes every normal of the uniformly scaled cone unit long");
              const model::Explanation flat = at(kRight15, tools::variantOf({"--scale", "1,0.5,1"})),
-                                      flatRescaled =
-                                          at(kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
+                                      flatRescaled = at(
+                                          kRight15, tools::variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
              bool oneFactor = true;
              for (std::size_t i = 0; i < flat.vertices.size(); ++i)
                  oneFactor = oneFactor
@@ -261,7 +262,8 @@ std::vector<Claim> normals()
              p.expects(flat.scale[1] == 0.5, "that the flattened cone is scaled to half its height");
              const model::Explanation e = at(kRight15, flat), r = at(kRight15, rescaled);
              const model::Matrix t = turnsAfter(kRight15);
-             const bool unchanged = model::render(t, 400, 300, flat).image == model::render(t, 400, 300, rescaled).image;
+             const bool unchanged =
+                 model::render(t, 400, 300, flat).image == model::render(t, 400, 300, rescaled).image;
              p.proves("none", unchanged, "that GL_RESCALE_NORMAL changes no pixel of the flattened cone");
              const double factor = length(vertex(r, "apex").normal) / length(vertex(e, "apex").normal);
              p.proves("therefore", std::abs(factor - flat.scale[2]) < 1e-9 && unchanged,

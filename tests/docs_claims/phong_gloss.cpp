@@ -30,7 +30,7 @@ std::vector<double> peaksInOrder(const std::string& key)
 {
     const auto poses = termsOverATurn(key);
     return argmax(factorsOf(poses, 4)) < argmax(factorsOf(poses, 5)) ? std::vector<double>{4, 5}
-                                                                      : std::vector<double>{5, 4};
+                                                                     : std::vector<double>{5, 4};
 }
 
 // The vertices (by index: the apex is 0) that have a specular factor above 0
@@ -230,7 +230,8 @@ std::vector<Claim> phongGloss()
                       "that each factor rises to its highest within the turn");
              p.provesByItsNumbers("most", "the factors' largest values over the turn, and the presses they come at");
              p.numbers({4, four[0], four[at4], peak4, 0.01, firstPress(p, four, at4, 0.01, true), 5, 0.01,
-                        firstPress(p, five, 0, 0.01, false), five[at5], peak5, 0.01, firstPress(p, five, at5, 0.01, true)});
+                        firstPress(p, five, 0, 0.01, false), five[at5], peak5, 0.01,
+                        firstPress(p, five, at5, 0.01, true)});
          }},
         {"highlight-dark-rest-of-turn",
          [](Proof& p) {
@@ -267,7 +268,8 @@ std::vector<Claim> phongGloss()
                                       });
                      }
              }
-             p.proves("only", atVertices, "that Gouraud shading spreads the highlight only over its vertices' triangles");
+             p.proves("only", atVertices,
+                      "that Gouraud shading spreads the highlight only over its vertices' triangles");
          }},
         {"highlight-first-then",
          [](Proof& p) {

@@ -46,7 +46,8 @@ std::vector<Claim> theLightingEquation()
                                "that the specular factor is (n·H)^shininess where n·L > 0 and 0 elsewhere");
                      const std::uint8_t channels[] = {t.rgb.r, t.rgb.g, t.rgb.b};
                      for (std::size_t c = 0; c < 3; ++c) {
-                         clamped = clamped && std::abs(channels[c] - std::clamp(t.sum[c], 0.0, 1.0) * 255) <= 0.5 + 1e-9;
+                         clamped =
+                             clamped && std::abs(channels[c] - std::clamp(t.sum[c], 0.0, 1.0) * 255) <= 0.5 + 1e-9;
                          clampedAbove = clampedAbove || t.sum[c] > 1;
                      }
                  }
@@ -65,7 +66,9 @@ std::vector<Claim> theLightingEquation()
              bool summed = true;
              for (std::size_t c = 0; c < 3; ++c)
                  summed = summed
-                          && std::abs(t.sum[c] - (t.emission[c] + t.ambientLight[c] + t.ambientScene[c] + t.diffuse[c] + t.specular[c]))
+                          && std::abs(t.sum[c]
+                                      - (t.emission[c] + t.ambientLight[c] + t.ambientScene[c] + t.diffuse[c]
+                                         + t.specular[c]))
                                  < 1e-12;
              p.proves("therefore", summed, "that each channel is the sum of its terms");
              p.numbers({4,

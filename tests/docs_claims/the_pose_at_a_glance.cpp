@@ -17,7 +17,8 @@ std::vector<Claim> thePoseAtAGlance()
              const int last = model::Variant{}.segments;
              p.expects(distance(vertex(e, rim(last)).position, vertex(e, rim(0)).position) < 1e-9,
                        "that the last rim vertex repeats the first");
-             p.expects(e.vertices.size() == static_cast<std::size_t>(last) + 2, "that the rim vertices are 0 to the last");
+             p.expects(e.vertices.size() == static_cast<std::size_t>(last) + 2,
+                       "that the rim vertices are 0 to the last");
              p.numbers({0, double(last)});
          }},
         {"fan-closes",
@@ -33,7 +34,8 @@ std::vector<Claim> thePoseAtAGlance()
         // is highest.
         {"figure-arrows",
          [](Proof& p) {
-             for (const auto& keys : {std::vector<std::string>{"10*Down"}, std::vector<std::string>{"10*Down", "17*Right"}}) {
+             for (const auto& keys :
+                  {std::vector<std::string>{"10*Down"}, std::vector<std::string>{"10*Down", "17*Right"}}) {
                  const model::Explanation e = at(keys);
                  std::vector<std::size_t> expected;
                  std::size_t nearest = 0;

@@ -80,7 +80,8 @@ std::vector<Claim> theVerticesTermByTerm()
          }},
         {"specular-rises",
          [](Proof& p) {
-             p.numbers({vertex(above(), rim(4)).terms.specularFactor, vertex(atTheHighlight(), rim(4)).terms.specularFactor});
+             p.numbers(
+                 {vertex(above(), rim(4)).terms.specularFactor, vertex(atTheHighlight(), rim(4)).terms.specularFactor});
          }},
         {"n-dot-h-rises",
          [](Proof& p) {

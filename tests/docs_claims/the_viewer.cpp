@@ -125,7 +125,8 @@ std::vector<Claim> theViewer()
          }},
         {"viewer-approximation",
          [](Proof& p) {
-             p.proves("every", sameEverywhere(viewerDirections({})) && !sameEverywhere(viewerDirections(localAtTheCamera())),
+             p.proves("every",
+                      sameEverywhere(viewerDirections({})) && !sameEverywhere(viewerDirections(localAtTheCamera())),
                       "that the infinite viewer has one V for every vertex, where the local viewer's differs");
          }},
         {"local-viewer-highlight",

@@ -43,7 +43,8 @@ std::vector<Claim> tryThisFirst()
          }},
         {"gif-every",
          [](Proof& p) {
-             p.numbers({commandNumber("script/snapshot docs/full-turn.gif --size 400x300 --every ([0-9]+) 180\\*Right")});
+             p.numbers(
+                 {commandNumber("script/snapshot docs/full-turn.gif --size 400x300 --every ([0-9]+) 180\\*Right")});
          }},
         {"highlight-flares",
          [](Proof& p) {
@@ -61,7 +62,8 @@ std::vector<Claim> tryThisFirst()
              const double opened = commandNumber("web/index.html#keys=([0-9]+)\\*Right");
              const auto from = static_cast<std::size_t>(opened), to = from + 5;
              for (std::size_t press = from + 1; press <= to; ++press)
-                 p.expects(f[press] < f[press - 1], "that rim vertex 4's highlight fades with each of the five presses");
+                 p.expects(f[press] < f[press - 1],
+                           "that rim vertex 4's highlight fades with each of the five presses");
              for (const int i : {0, 1, 2, 3, 5, 6, 7, 8, 9})
                  p.expects(specularOverATurn(i)[to] < 0.01,
                            "that no other vertex has a highlight after the five presses: the highlight does not move");
@@ -84,8 +86,8 @@ std::vector<Claim> tryThisFirst()
          }},
         {"try-per-pixel-80",
          [](Proof& p) {
-             const model::Picture picture = model::render(turnsAfter(kRight15), 400, 300,
-                                                          tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}));
+             const model::Picture picture = model::render(
+                 turnsAfter(kRight15), 400, 300, tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}));
              p.numbers({80, double(whitePixels(picture.image)), 400, 300});
          }},
     };

@@ -103,7 +103,8 @@ std::vector<Claim> twoSides()
              const bool same = model::render(t, 400, 300, tools::variantOf({"--two-sided", "on"})).image == own
                                && model::render(t, 400, 300, tools::variantOf({"--cull", "back"})).image == own;
              p.proves("every", same, "that from below every triangle in view shows its front");
-             p.proves("none", same, "that from below neither two-sided lighting nor culling the back changes the picture");
+             p.proves("none", same,
+                      "that from below neither two-sided lighting nor culling the back changes the picture");
              p.proves("therefore", same, "that from below neither two-sided lighting nor culling the back changes it");
              p.numbers({presses});
          }},
@@ -119,7 +120,8 @@ std::vector<Claim> twoSides()
         {"front-face-cw-from-below",
          [](Proof& p) {
              const model::Matrix t = turnsAfter({"30*Up"});
-             const model::Explanation plain = model::explain(t, 400, 300), e = model::explain(t, 400, 300, clockwiseTwoSided());
+             const model::Explanation plain = model::explain(t, 400, 300),
+                                      e = model::explain(t, 400, 300, clockwiseTwoSided());
              std::vector<double> lit;
              for (int i = 0; i < 10; ++i)
                  if (vertex(plain, rim(i)).terms.nDotL > 0) {
