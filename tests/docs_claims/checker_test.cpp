@@ -200,6 +200,12 @@ const Mutation kMutations[] = {
      "claim light 4 1 2 3",
      "claim light 5 1 2 3",
      {"the marker names \"5\", which is not one of the claim's numbers, 1 to 4"}},
+    {true, "claim light 4 1 2 3", "claim light 4 0 2 3", {"the marker names \"0\", which is not one of"}},
+    {true, "claim light 4 1 2 3", "claim light 4 1 2 x", {"the marker names \"x\", which is not one of"}},
+    {true,
+     "claim light 4 1 2 3",
+     "claim light 4 1 2",
+     {"writes 4 numbers (15, -0.8, 0.4, 0.3) where the claim gives 3"}},
     // A marker removed, or naming no claim.
     {false,
      "<!-- claim factor -->",
@@ -270,6 +276,11 @@ const Mutation kAccepted[] = {
      {}},
     {false, "The lit side is brighter.", "At each vertex in view, the lit side is brighter.", {}},
     {false, "<!-- claim large -->Scaled", "\n\n<!-- claim large -->Scaled", {}},
+    {false, "claim light -->", "claim light 1 2 3 4 -->", {}},
+    {true,
+     "claim light 4 1 2 3 -->Nach dem 15. Druck steht das Licht bei (-0,8; 0,4; 0,3)",
+     "claim light 1 2 3 -->Das Licht steht bei (-0,8; 0,4; 0,3)",
+     {}},
 };
 
 TEST(DocsChecker, TakesTheSameSentencesReworded)
@@ -280,6 +291,20 @@ TEST(DocsChecker, TakesTheSameSentencesReworded)
         expectFindings(findings(english, german), {},
                        std::string(m.german ? "German" : "English") + " \"" + m.from + "\" -> \"" + m.to + "\"");
     }
+}
+
+TEST(DocsChecker, FindsAClaimRenamedInTheTest)
+{
+    std::vector<Claim> renamed = fixtureClaims();
+    renamed[4].name = "peaks";
+    expectFindings(
+        findings(kEnglish, kGerman, renamed),
+        {"fixture.md:10: the sentence \"It flares up first at rim vertex 4, then at rim vertex 5.\" cites the "
+         "claim \"order\", which does not exist",
+         "fixture.de.md:10: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites "
+         "the claim \"order\", which does not exist",
+         "the claim \"peaks\" is cited by no sentence"},
+        "the claim \"order\" renamed \"peaks\"");
 }
 
 TEST(DocsChecker, FindsWhatTheClaimsAndFactsThemselvesGetWrong)

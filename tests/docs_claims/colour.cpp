@@ -10,8 +10,6 @@ namespace claims {
 
 namespace {
 
-const harness::Rgb kFloor{77, 51, 51};
-
 model::Variant globalAmbient()
 {
     return tools::variantOf({"--scene-ambient", "0.2,0.2,0.2"});

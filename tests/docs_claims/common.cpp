@@ -148,6 +148,20 @@ double elevation(const model::Explanation& e)
     return 90.0 - degrees(vertex(e, "apex").normal[2]);
 }
 
+SpecularSpot specularSpot(const model::Variant& variant)
+{
+    const model::Picture p = model::render(turnsAfter(kRight15), 400, 300, variant, model::Term::Specular);
+    SpecularSpot s;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            if (p.surfaceAt(x, y) < 0)  // the background or the light's red marker
+                continue;
+            s.area += p.image.at(x, y).r > 5;
+            s.brightest = std::max<int>(s.brightest, p.image.at(x, y).r);
+        }
+    return s;
+}
+
 model::Variant lessonSpot()
 {
     return tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"});

@@ -13,6 +13,10 @@ namespace claims {
 
 const std::vector<std::string> kRight15{"15*Right"};
 
+// The colour of a vertex that faces away from the light: emission and the
+// light's ambient term alone.
+const harness::Rgb kFloor{77, 51, 51};
+
 // The pose's explanation, with presses of one key and an optional variant,
 // in a small window: the numbers of n, L and H do not depend on its size.
 model::Explanation at(const std::vector<std::string>& keyWords, const model::Variant& variant = {});
@@ -57,6 +61,14 @@ int whitePixels(const harness::Image& image);
 // How far above the base's plane the viewer looks from, in degrees: the
 // angle between the view axis and the base, whose normal is the apex's.
 double elevation(const model::Explanation& e);
+
+// The specular term of a variant's picture after 15 presses, 400x300: how
+// many pixels of the cone it lights (by more than 5/255 in red) and its
+// brightest red.
+struct SpecularSpot {
+    int area = 0, brightest = 0;
+};
+SpecularSpot specularSpot(const model::Variant& variant);
 
 // The lesson's spot: aimed near rim vertex 4 after 15 presses.
 model::Variant lessonSpot();

@@ -12,8 +12,6 @@ namespace claims {
 
 namespace {
 
-const harness::Rgb kFloor{77, 51, 51};
-
 model::Triple toward(const model::Triple& light, const model::Triple& from)
 {
     const double d = distance(light, from);

@@ -98,23 +98,13 @@ std::vector<Claim> phongGloss()
          }},
         {"exponent-narrows",
          [](Proof& p) {
-             const model::Matrix t = turnsAfter(kRight15);
-             int previousArea = INT_MAX, previousPeak = 256;
+             SpecularSpot previous{INT_MAX, 256};
              bool narrower = true, weaker = true;
              for (const char* s : {"5", "20", "80"}) {
-                 const model::Picture picture =
-                     model::render(t, 400, 300, tools::variantOf({"--shininess", s}), model::Term::Specular);
-                 int area = 0, peak = 0;
-                 for (int y = 0; y < 300; ++y)
-                     for (int x = 0; x < 400; ++x)
-                         if (picture.surfaceAt(x, y) >= 0) {
-                             area += picture.image.at(x, y).r > 5;
-                             peak = std::max<int>(peak, picture.image.at(x, y).r);
-                         }
-                 narrower = narrower && area < previousArea;
-                 weaker = weaker && peak < previousPeak;
-                 previousArea = area;
-                 previousPeak = peak;
+                 const SpecularSpot spot = specularSpot(tools::variantOf({"--shininess", s}));
+                 narrower = narrower && spot.area < previous.area;
+                 weaker = weaker && spot.brightest < previous.brightest;
+                 previous = spot;
              }
              p.proves("higher", narrower, "that the higher the shininess, the narrower the highlight");
              p.proves("narrower", narrower, "that the higher the shininess, the narrower the highlight");
@@ -124,13 +114,8 @@ std::vector<Claim> phongGloss()
              double most = 0;
              for (const auto& v : at(kRight15).vertices)
                  most = std::max(most, v.terms.nDotH);
-             const model::Picture perPixel = model::render(
-                 t, 400, 300, tools::variantOf({"--shininess", "80", "--shading", "per-pixel"}), model::Term::Specular);
-             int whole = 0;
-             for (int y = 0; y < 300; ++y)
-                 for (int x = 0; x < 400; ++x)
-                     if (perPixel.surfaceAt(x, y) >= 0)
-                         whole = std::max<int>(whole, perPixel.image.at(x, y).r);
+             const int whole =
+                 specularSpot(tools::variantOf({"--shininess", "80", "--shading", "per-pixel"})).brightest;
              p.proves("none", most < 0.99, "that no vertex lies at the mirror direction");
              p.proves("because", most < 0.99 && whole >= 250,
                       "that no vertex lies at the mirror direction, while lit at every pixel the term is whole");

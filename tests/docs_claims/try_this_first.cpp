@@ -7,30 +7,6 @@
 
 namespace claims {
 
-namespace {
-
-// The specular term of a picture: how many pixels of the cone it lights
-// (by more than 5/255 in red) and its brightest red.
-struct SpecularSpot {
-    int area = 0, brightest = 0;
-};
-
-SpecularSpot specularSpot(const model::Variant& variant)
-{
-    const model::Picture p = model::render(turnsAfter(kRight15), 400, 300, variant, model::Term::Specular);
-    SpecularSpot s;
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) {
-            if (p.surfaceAt(x, y) < 0)  // the background or the light's red marker
-                continue;
-            s.area += p.image.at(x, y).r > 5;
-            s.brightest = std::max<int>(s.brightest, p.image.at(x, y).r);
-        }
-    return s;
-}
-
-}  // namespace
-
 std::vector<Claim> tryThisFirst()
 {
     return {

@@ -37,8 +37,6 @@ model::Variant clockwiseTwoSided()
     return tools::variantOf({"--front-face", "cw", "--two-sided", "on"});
 }
 
-const harness::Rgb kFloor{77, 51, 51};
-
 // Whether the straight way from the light to a point of the rim runs
 // through the inside of the cone, the solid under its slant: in the first
 // frame eye space is the cone's own, its axis y.
