@@ -457,6 +457,26 @@ public:
         }
     }
 
+    // A translation's claims are its twin's, in the same order: the first
+    // place where they part.
+    void compareWithTwin(const Document& document, const std::vector<Span>& own, const std::vector<Span>& twin)
+    {
+        std::size_t i = 0;
+        while (i < own.size() && i < twin.size() && own[i].name == twin[i].name)
+            ++i;
+        if (i == own.size() && i == twin.size())
+            return;
+        const std::string there =
+            i < twin.size() ? "the claim \"" + twin[i].name + "\" of " + quoted(twin[i].text) : "no claim (it ends)";
+        if (i < own.size())
+            add(own[i], "the sentence " + quoted(own[i].text) + " cites the claim \"" + own[i].name + "\" where "
+                            + document.twin + ", which it translates, cites " + there
+                            + ": a translation cites its twin's claims in the same order");
+        else
+            add({document.name, 0, "", "", {}, ""},
+                document.name + " ends where " + document.twin + ", which it translates, cites " + there);
+    }
+
     std::vector<Finding> findings;
 
 private:
@@ -619,10 +639,17 @@ std::vector<Finding> check(const std::vector<Document>& documents, const std::ve
                            const std::vector<Fact>& facts, const std::filesystem::path& tests)
 {
     Checker checker(claims, facts);
+    std::map<std::string, std::vector<Span>> cited;  // each document's claim sentences, in order
     for (const Document& document : documents)
-        for (const Span& span : spansOf(document))
+        for (const Span& span : spansOf(document)) {
             checker.check(span);
+            if (span.kind == "claim")
+                cited[document.name].push_back(span);
+        }
     checker.finish(tests);
+    for (const Document& document : documents)
+        if (!document.twin.empty())
+            checker.compareWithTwin(document, cited[document.name], cited[document.twin]);
     return checker.findings;
 }
 

@@ -15,6 +15,7 @@ namespace claims {
 struct Document {
     std::string name;  // as the repository names it: "docs/lesson.md"; ".de." in it for German
     std::string text;  // its Markdown
+    std::string twin;  // the document it translates, whose claims it cites in the same order; none if empty
 };
 
 struct Finding {
@@ -36,7 +37,8 @@ struct Finding {
 // - the claim's computation found nothing false.
 // Outside them, a number or a conclusion word belongs to no claim. Every
 // marker names a claim or fact that exists, every claim and fact is cited,
-// and every fact's test is in its file under `tests`.
+// every fact's test is in its file under `tests`, and a translation cites
+// the claims of its twin, in the same order.
 std::vector<Finding> check(const std::vector<Document>& documents, const std::vector<Claim>& claims,
                            const std::vector<Fact>& facts, const std::filesystem::path& tests);
 

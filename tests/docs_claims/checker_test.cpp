@@ -91,7 +91,8 @@ std::vector<std::string> findings(const std::string& english, const std::string&
 {
     std::vector<std::string> out;
     for (const claims::Finding& f :
-         claims::check({{"fixture.md", english}, {"fixture.de.md", german}}, claims, facts, docs::kSource / "tests"))
+         claims::check({{"fixture.md", english, ""}, {"fixture.de.md", german, "fixture.md"}}, claims, facts,
+                       docs::kSource / "tests"))
         out.push_back(claims::describe(f));
     return out;
 }
@@ -211,17 +212,30 @@ const Mutation kMutations[] = {
      "<!-- claim factor -->",
      "",
      {"fixture.md:6: the sentence \"The factor is 0.687, or 0.69 rounded, in the first frame.\" writes 0.687, 0.69, "
-      "which stands in no claim"}},
+      "which stands in no claim",
+      "fixture.de.md:6: the sentence \"Der Faktor ist 0,687, gerundet 0,69, im ersten Bild.\" cites the claim "
+      "\"factor\" where fixture.md, which it translates, cites the claim \"large\""}},
     {false,
      "<!-- claim facing -->",
      "",
      {"the sentence \"Only rim vertices 4 and 5 face the light.\" writes 4, 5 and says \"Only\", which stands in no "
-      "claim"}},
+      "claim",
+      "cites the claim \"facing\" where fixture.md, which it translates, cites the claim \"brighter\""}},
     {true,
      "claim order",
      "claim orders",
      {"fixture.de.md:10: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites the claim "
-      "\"orders\", which does not exist"}},
+      "\"orders\", which does not exist",
+      "cites the claim \"orders\" where fixture.md, which it translates, cites the claim \"order\""}},
+    // A translation that cites another claim, or none, where its twin cites
+    // one.
+    {true,
+     "<!-- claim brighter -->",
+     "",
+     {"the sentence \"Die beleuchtete Seite ist heller.\" says \"heller\", which stands in no claim",
+      "fixture.de.md:10: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites the claim "
+      "\"order\" where fixture.md, which it translates, cites the claim \"brighter\" of \"The lit side is "
+      "brighter.\""}},
     // A new sentence with a number or a conclusion and no claim.
     {false,
      "<!-- fact proven -->",

@@ -162,9 +162,4 @@ SpecularSpot specularSpot(const model::Variant& variant)
     return s;
 }
 
-model::Variant lessonSpot()
-{
-    return tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"});
-}
-
 }  // namespace claims

@@ -70,7 +70,4 @@ struct SpecularSpot {
 };
 SpecularSpot specularSpot(const model::Variant& variant);
 
-// The lesson's spot: aimed near rim vertex 4 after 15 presses.
-model::Variant lessonSpot();
-
 }  // namespace claims

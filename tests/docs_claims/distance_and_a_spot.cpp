@@ -7,6 +7,16 @@
 
 namespace claims {
 
+namespace {
+
+// The lesson's spot: aimed near rim vertex 4 after 15 presses.
+model::Variant lessonSpot()
+{
+    return tools::variantOf({"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"});
+}
+
+}  // namespace
+
 std::vector<Claim> distanceAndASpot()
 {
     return {

@@ -11,9 +11,14 @@ namespace {
 
 TEST(Docs, EveryNumberInTheProseIsTheModels)
 {
+    // The German README is a summary of its own; the German lesson
+    // translates the English one.
     std::vector<claims::Document> documents;
-    for (const char* name : {"README.md", "README.de.md", "docs/lesson.md", "docs/lesson.de.md"})
-        documents.push_back({name, docs::readFile(docs::kSource / name)});
+    for (const auto& [name, twin] : {std::pair<const char*, const char*>{"README.md", ""},
+                                     {"README.de.md", ""},
+                                     {"docs/lesson.md", ""},
+                                     {"docs/lesson.de.md", "docs/lesson.md"}})
+        documents.push_back({name, docs::readFile(docs::kSource / name), twin});
     for (const claims::Finding& finding :
          claims::check(documents, claims::allClaims(), claims::allFacts(), docs::kSource / "tests"))
         ADD_FAILURE() << claims::describe(finding);
