@@ -11,11 +11,11 @@
 
 namespace claims {
 
-const std::vector<std::string> kRight15{"15*Right"};
+inline const std::vector<std::string> kRight15{"15*Right"};
 
 // The colour of a vertex that faces away from the light: emission and the
 // light's ambient term alone.
-const harness::Rgb kFloor{77, 51, 51};
+inline const harness::Rgb kFloor{77, 51, 51};
 
 // The pose's explanation, with presses of one key and an optional variant,
 // in a small window: the numbers of n, L and H do not depend on its size.
@@ -27,10 +27,12 @@ const model::ExplainedVertex& vertex(const model::Explanation& e, const std::str
 std::string rim(int i);
 double nDotL(const model::Explanation& e, int i);
 
+// The angle whose cosine this is, in degrees.
 double degrees(double cosine);
 double dot(const model::Triple& a, const model::Triple& b);
 double length(const model::Triple& a);
 double distance(const model::Triple& a, const model::Triple& b);
+// The index of the largest value (the first of equal ones).
 double argmax(const std::vector<double>& values);
 bool white(harness::Rgb c);
 
