@@ -48,8 +48,18 @@ COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.
 
 
 # A sentence's marker for the docs test: <!-- claim NAME [N ...] --> or
-# <!-- fact NAME -->.
-MARKER = re.compile(r"<!--\s*(?:claim|fact)\b[^>]*?-->")
+# <!-- fact NAME -->. Markdown takes a line that begins with one for HTML,
+# so a marker that starts a paragraph or a list item stands alone on its
+# line, and one that starts a later line of a paragraph ends the line
+# before: each goes with its line break.
+MARKER = r"<!--\s*(?:claim|fact)\b[^>]*?-->"
+MARKER_LINE = re.compile(r"^([ \t]*(?:- )?)" + MARKER + r"\n[ \t]*", re.M)
+MARKER_AT_END = re.compile(r"[ \t]*" + MARKER + r"(?=\n)")
+MARKER_INLINE = re.compile(MARKER)
+
+
+def without_markers(text):
+    return MARKER_INLINE.sub("", MARKER_AT_END.sub("", MARKER_LINE.sub(r"\1", text)))
 
 
 # The live link's words in each language of the lesson.
@@ -101,7 +111,7 @@ def main():
         sys.exit("usage: web/lesson.py LESSON.md OUT.html")
     source, out = sys.argv[1], sys.argv[2]
     with open(source, encoding="utf-8") as f:
-        text = MARKER.sub("", f.read())
+        text = without_markers(f.read())
     lang = "de" if source.endswith(".de.md") else "en"
     title = re.search(r"^# (.+)$", text, re.M).group(1)
     # A heading may name its anchor, {#name}: the German lesson keeps the

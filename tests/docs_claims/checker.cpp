@@ -273,7 +273,16 @@ struct Block {
     std::string text;
 };
 
-std::vector<Block> proseBlocks(const std::string& markdown)
+// Markdown takes a line that begins with a comment for HTML, and shows the
+// text after it apart from its paragraph: a marker that begins a line (or
+// a list item) stands alone on it.
+bool markerBeginsText(const std::string& line)
+{
+    static const std::regex pattern("^\\s*(?:[-*] )?<!--\\s*(?:claim|fact)\\b[^>]*?-->\\s*\\S");
+    return std::regex_search(line, pattern);
+}
+
+std::vector<Block> proseBlocks(const std::string& markdown, std::vector<Block>& misplaced)
 {
     std::vector<Block> blocks;
     Block current;
@@ -307,6 +316,8 @@ std::vector<Block> proseBlocks(const std::string& markdown)
             close();
         if (!prose)
             continue;
+        if (markerBeginsText(line))
+            misplaced.push_back({number, line});
         if (current.text.empty())
             current.line = number;
         else
@@ -323,7 +334,7 @@ std::vector<Block> proseBlocks(const std::string& markdown)
 struct Span {
     std::string document;
     int line = 0;
-    std::string kind;  // "claim", "fact" or empty
+    std::string kind;  // "claim", "fact", "misplaced" (a marker that begins a line's text) or empty
     std::string name;
     std::vector<std::string> arguments;
     std::string text;  // cleaned
@@ -344,7 +355,8 @@ std::vector<Span> spansOf(const Document& document)
 {
     static const std::regex marker("<!--\\s*(claim|fact)\\b([^>]*?)-->");
     std::vector<Span> spans;
-    for (const Block& block : proseBlocks(document.text)) {
+    std::vector<Block> misplaced;
+    for (const Block& block : proseBlocks(document.text, misplaced)) {
         const auto lineAt = [&](std::ptrdiff_t at) {
             return block.line + static_cast<int>(std::count(block.text.begin(), block.text.begin() + at, '\n'));
         };
@@ -376,6 +388,8 @@ std::vector<Span> spansOf(const Document& document)
         }
         closeAt(static_cast<std::ptrdiff_t>(block.text.size()));
     }
+    for (const Block& line : misplaced)
+        spans.push_back({document.name, line.line, "misplaced", "", {}, line.text});
     return spans;
 }
 
@@ -430,6 +444,11 @@ public:
     {
         if (span.kind.empty())
             uncited(span);
+        else if (span.kind == "misplaced")
+            add(span, "the line " + quoted(span.text)
+                          + " begins with a marker, and Markdown takes it for HTML and "
+                            "shows the rest apart from its paragraph: put the marker alone on a line before it, or at "
+                            "the end of the line before");
         else if (span.kind == "fact")
             fact(span);
         else

@@ -15,40 +15,47 @@ using claims::Proof;
 
 // Its marks: a number as written and rounded, a thousands separator, a size
 // (two numbers), an ordinal term, a link target's and a code span's
-// numbers (not the prose's), claims in list items, in bold and in a
-// heading, a German marker that quotes the numbers in its own order, a fact.
+// numbers (not the prose's), markers alone on the line before a paragraph
+// or after a list item's bullet, within a line, in bold and in a heading, a
+// German marker that quotes the numbers in its own order, a fact.
 const std::string kEnglish = "# The fixture\n"
                              "\n"
                              "Run `script/explain --size 400x300 15*Right`, or open\n"
                              "[the live page](web/index.html#keys=15*Right).\n"
                              "\n"
-                             "<!-- claim factor -->The factor is 0.687, or 0.69 rounded, in the\n"
+                             "<!-- claim factor -->\n"
+                             "The factor is 0.687, or 0.69 rounded, in the\n"
                              "first frame. <!-- claim large -->Scaled, it is 13,678 on the 400x300 picture.\n"
                              "\n"
-                             "- <!-- claim facing -->Only rim vertices 4 and 5 face the light.\n"
+                             "- <!-- claim facing -->\n"
+                             "  Only rim vertices 4 and 5 face the light.\n"
                              "- **<!-- claim brighter -->The lit side is brighter.** <!-- claim order -->It\n"
                              "  flares up first at rim vertex 4, then at rim vertex 5.\n"
                              "\n"
                              "### <!-- claim light -->The light at (-0.8, 0.4, 0.3) after the 15th press\n"
                              "\n"
-                             "<!-- fact proven -->Every number here is recomputed from the model.\n";
+                             "<!-- fact proven -->\n"
+                             "Every number here is recomputed from the model.\n";
 
 const std::string kGerman = "# Die Vorlage\n"
                             "\n"
                             "Rufen Sie `script/explain --size 400x300 15*Right` auf, oder öffnen Sie\n"
                             "[die Live-Seite](web/index.html#keys=15*Right&lang=de).\n"
                             "\n"
-                            "<!-- claim factor -->Der Faktor ist 0,687, gerundet 0,69, im ersten\n"
+                            "<!-- claim factor -->\n"
+                            "Der Faktor ist 0,687, gerundet 0,69, im ersten\n"
                             "Bild. <!-- claim large -->Skaliert ist er 13\xE2\x80\xAF"
                             "678 auf dem Bild von 400x300.\n"
                             "\n"
-                            "- <!-- claim facing -->Nur die Randeckpunkte 4 und 5 sind dem Licht zugewandt.\n"
+                            "- <!-- claim facing -->\n"
+                            "  Nur die Randeckpunkte 4 und 5 sind dem Licht zugewandt.\n"
                             "- **<!-- claim brighter -->Die beleuchtete Seite ist heller.** <!-- claim order -->Es\n"
                             "  leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\n"
                             "\n"
                             "### <!-- claim light 4 1 2 3 -->Nach dem 15. Druck steht das Licht bei (-0,8; 0,4; 0,3)\n"
                             "\n"
-                            "<!-- fact proven -->Jede Zahl hier wird aus dem Modell nachgerechnet.\n";
+                            "<!-- fact proven -->\n"
+                            "Jede Zahl hier wird aus dem Modell nachgerechnet.\n";
 
 std::vector<Claim> fixtureClaims()
 {
@@ -211,7 +218,7 @@ const Mutation kMutations[] = {
     {false,
      "<!-- claim factor -->",
      "",
-     {"fixture.md:6: the sentence \"The factor is 0.687, or 0.69 rounded, in the first frame.\" writes 0.687, 0.69, "
+     {"fixture.md:7: the sentence \"The factor is 0.687, or 0.69 rounded, in the first frame.\" writes 0.687, 0.69, "
       "which stands in no claim",
       "fixture.de.md:6: the sentence \"Der Faktor ist 0,687, gerundet 0,69, im ersten Bild.\" cites the claim "
       "\"factor\" where fixture.md, which it translates, cites the claim \"large\""}},
@@ -224,7 +231,7 @@ const Mutation kMutations[] = {
     {true,
      "claim order",
      "claim orders",
-     {"fixture.de.md:10: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites the claim "
+     {"fixture.de.md:12: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites the claim "
       "\"orders\", which does not exist",
       "cites the claim \"orders\" where fixture.md, which it translates, cites the claim \"order\""}},
     // A translation that cites another claim, or none, where its twin cites
@@ -233,14 +240,25 @@ const Mutation kMutations[] = {
      "<!-- claim brighter -->",
      "",
      {"the sentence \"Die beleuchtete Seite ist heller.\" says \"heller\", which stands in no claim",
-      "fixture.de.md:10: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites the claim "
+      "fixture.de.md:12: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites the claim "
       "\"order\" where fixture.md, which it translates, cites the claim \"brighter\" of \"The lit side is "
       "brighter.\""}},
+    // A marker that begins a line's text, which Markdown shows apart.
+    {false,
+     "first frame. <!-- claim large -->Scaled",
+     "first frame.\n<!-- claim large -->Scaled",
+     {"fixture.md:9: the line \"<!-- claim large -->Scaled, it is 13,678 on the 400x300 picture.\" begins with a "
+      "marker"}},
+    {true,
+     "- <!-- claim facing -->\n  Nur",
+     "- <!-- claim facing -->Nur",
+     {"fixture.de.md:10: the line \"- <!-- claim facing -->Nur die Randeckpunkte 4 und 5 sind dem Licht zugewandt.\" "
+      "begins with a marker"}},
     // A new sentence with a number or a conclusion and no claim.
     {false,
      "<!-- fact proven -->",
      "The cone has 12 vertices.\n\n<!-- fact proven -->",
-     {"fixture.md:15: the sentence \"The cone has 12 vertices.\" writes 12, which stands in no claim"}},
+     {"fixture.md:17: the sentence \"The cone has 12 vertices.\" writes 12, which stands in no claim"}},
     {true,
      "<!-- fact proven -->",
      "Das Glanzlicht wandert nie.\n\n<!-- fact proven -->",
@@ -289,7 +307,8 @@ const Mutation kAccepted[] = {
      "Dem Licht zugewandt sind nur die Randeckpunkte 4 und 5.",
      {}},
     {false, "The lit side is brighter.", "At each vertex in view, the lit side is brighter.", {}},
-    {false, "<!-- claim large -->Scaled", "\n\n<!-- claim large -->Scaled", {}},
+    {false, "<!-- claim large -->Scaled", "\n\n<!-- claim large -->\nScaled", {}},
+    {false, "the\nfirst frame. <!-- claim large -->Scaled", "the\nfirst frame. <!-- claim large -->\nScaled", {}},
     {false, "claim light -->", "claim light 1 2 3 4 -->", {}},
     {true,
      "claim light 4 1 2 3 -->Nach dem 15. Druck steht das Licht bei (-0,8; 0,4; 0,3)",
@@ -313,9 +332,9 @@ TEST(DocsChecker, FindsAClaimRenamedInTheTest)
     renamed[4].name = "peaks";
     expectFindings(
         findings(kEnglish, kGerman, renamed),
-        {"fixture.md:10: the sentence \"It flares up first at rim vertex 4, then at rim vertex 5.\" cites the "
+        {"fixture.md:12: the sentence \"It flares up first at rim vertex 4, then at rim vertex 5.\" cites the "
          "claim \"order\", which does not exist",
-         "fixture.de.md:10: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites "
+         "fixture.de.md:12: the sentence \"Es leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\" cites "
          "the claim \"order\", which does not exist",
          "the claim \"peaks\" is cited by no sentence"},
         "the claim \"order\" renamed \"peaks\"");
@@ -335,7 +354,7 @@ TEST(DocsChecker, FindsWhatTheClaimsAndFactsThemselvesGetWrong)
     wrong.push_back({"unused", [](Proof& p) { p.numbers({1}); }});
     expectFindings(
         findings(kEnglish, kGerman, wrong, {{"proven", "docs_claims/docs_claims_test.cpp", "NoSuchTest", {"every"}}}),
-        {"fixture.md:10: the claim \"brighter\" says that the lit side is brighter, and the model "
+        {"fixture.md:12: the claim \"brighter\" says that the lit side is brighter, and the model "
          "disagrees: \"The lit side is brighter.\"",
          "the claim \"factor\" proves \"brightr\", which the lexicon has no words for",
          "the claim \"unused\" is cited by no sentence",

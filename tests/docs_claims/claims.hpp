@@ -1,9 +1,11 @@
 // A claim is what a sentence of the READMEs and the lessons says of the
 // model, named, and computed once for every sentence that cites it, in
 // English or in German. A sentence cites its claim with a marker before
-// it, <!-- claim NAME -->, invisible where the Markdown is read: the
-// sentence's numbers must be the claim's numbers, and its conclusions
-// ("only", "brighter", "because") the ones the claim proves.
+// it, <!-- claim NAME -->, invisible where the Markdown is read (alone on
+// its line before a paragraph or after a list item's bullet, since Markdown
+// reads a line that begins with a comment as HTML): the sentence's numbers
+// must be the claim's numbers, and its conclusions ("only", "brighter",
+// "because") the ones the claim proves.
 //
 // A fact is a sentence about the project rather than the picture (what a
 // tool does, what GL itself answers), <!-- fact NAME -->, proven by a test
