@@ -87,6 +87,8 @@ TEST(Package, TheDebianPackageNamesItsLibrariesAndRuns)
     text << keys.rdbuf();
     EXPECT_NE(text.str().find("| Left / Right | turn the scene"), std::string::npos)
         << "expected the key table in usr/share/doc/litcone/keys.md, found: " << text.str();
+    EXPECT_EQ(text.str().find("<!--"), std::string::npos)
+        << "expected the README's markers for the docs test left out of keys.md, found: " << text.str();
     for (const char* document : {"usr/share/doc/litcone/copyright", "usr/share/doc/litcone/changelog.gz",
                                  "usr/share/man/man6/litcone.6.gz"})
         EXPECT_TRUE(fs::is_regular_file(root / document)) << "expected " << document << " in the package";

@@ -7,10 +7,12 @@ pictures where they are beside the lesson, and beside each single picture's
 command a "try it live" link that opens the live page (web/index.html) in
 that picture's state: its pose, its size and its variant, in the lesson's
 language (LESSON.de.md is the German lesson). Links to the lesson's Markdown
-pages point at their HTML. OUT.html is written as the tools write their
-files (tools/output_file.py): whole to a temporary file beside it, renamed
-into place, with the mode of the file it replaces or of a new file, and
-nothing left behind when the run is interrupted.
+pages point at their HTML. The markers that tie a sentence to the claim or
+fact that the docs test checks it against (<!-- claim NAME -->) are left
+out. OUT.html is written as the tools write their files
+(tools/output_file.py): whole to a temporary file beside it, renamed into
+place, with the mode of the file it replaces or of a new file, and nothing
+left behind when the run is interrupted.
 """
 import html
 import os
@@ -49,6 +51,21 @@ TEMPLATE = """<!DOCTYPE html>
 # variant's picture). Rows, sheets, figures, plots and animations have no
 # single state on the page.
 COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.-]+\.png[^<]*)</code>")
+
+
+# A sentence's marker for the docs test: <!-- claim NAME [N ...] --> or
+# <!-- fact NAME -->. Markdown takes a line that begins with one for HTML,
+# so a marker that starts a paragraph or a list item stands alone on its
+# line, and one that starts a later line of a paragraph ends the line
+# before: each goes with its line break.
+MARKER = r"<!--\s*(?:claim|fact)\b[^>]*?-->"
+MARKER_LINE = re.compile(r"^([ \t]*(?:- )?)" + MARKER + r"\n[ \t]*", re.M)
+MARKER_AT_END = re.compile(r"[ \t]*" + MARKER + r"(?=\n)")
+MARKER_INLINE = re.compile(MARKER)
+
+
+def without_markers(text):
+    return MARKER_INLINE.sub("", MARKER_AT_END.sub("", MARKER_LINE.sub(r"\1", text)))
 
 
 # The live link's words in each language of the lesson.
@@ -101,7 +118,7 @@ def main():
         sys.exit(2)
     source, out = sys.argv[1], sys.argv[2]
     with open(source, encoding="utf-8") as f:
-        text = f.read()
+        text = without_markers(f.read())
     lang = "de" if source.endswith(".de.md") else "en"
     title = re.search(r"^# (.+)$", text, re.M).group(1)
     # A heading may name its anchor, {#name}: the German lesson keeps the
