@@ -40,7 +40,7 @@ if ! wait "$compiler"; then
 fi
 compiler=
 cp "$source_dir/web/index.html" "$source_dir/web/page.js" "$source_dir/web/texts.js" "$source_dir/web/fixed_function.js" \
-    "$source_dir/web/style.css" "$work/"
-for file in model.js index.html page.js texts.js fixed_function.js style.css; do
+    "$source_dir/web/style.css" "$source_dir/web/print.css" "$work/"
+for file in model.js index.html page.js texts.js fixed_function.js style.css print.css; do
     mv -f "$work/$file" "$out/$file"
 done
