@@ -172,9 +172,9 @@ class Printed(unittest.TestCase):
             words, shown = ["--page", PAGE, lang, pdf], canvases_of(PAGE)
             lesson = None
         else:
-            lesson = (os.path.join(SOURCE, "docs", kind + (".de" if lang == "de" else "") + ".md") if kind == "lesson"
-                      else fixture_lesson(os.path.join(work, "fixture"), "fixture" + (".de" if lang == "de" else "")
-                                          + ".md"))
+            file = kind + (".de" if lang == "de" else "") + ".md"
+            lesson = (os.path.join(SOURCE, "docs", file) if kind == "lesson"
+                      else fixture_lesson(os.path.join(work, "fixture"), file))
             html_file = os.path.join(work, "lesson.html")
             run([PYTHON, os.path.join(SOURCE, "web", "lesson.py"), lesson, html_file])
             shown = pictures_of(html_file, os.path.dirname(lesson))
@@ -186,7 +186,7 @@ class Printed(unittest.TestCase):
     def check(self, name, kind, lang, questions):
         work, pdf, shown, lesson = self.print_document(name, kind, lang)
         info = run(["pdfinfo", pdf])
-        width, height = map(float, re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info).groups())
+        height = float(re.search(r"Page size:\s+[\d.]+ x ([\d.]+) pts", info).group(1))
         pages = int(re.search(r"Pages:\s+(\d+)", info).group(1))
         with self.subTest("the margins are the paper's white on every page"):
             self.check_margins(name, pdf, work, pages)
