@@ -37,6 +37,7 @@ TEMPLATE = """<!DOCTYPE html>
 <link rel="icon" href="data:,">
 <title>{title}</title>
 <link rel="stylesheet" href="web/style.css">
+<link rel="stylesheet" href="web/print.css" media="print">
 </head>
 <body class="lesson">
 <main>
@@ -70,6 +71,21 @@ def without_markers(text):
 
 # The live link's words in each language of the lesson.
 TRY_IT_LIVE = {"en": "try it live", "de": "live ausprobieren"}
+
+# A question's answer, right after the question: collapsed in place on
+# screen, and gathered on a page of its own at the end in print.
+#
+#     <details class="answer">
+#     <summary>Where is the highlight after 20 more presses?</summary>
+#
+#     The answer, in Markdown: the model's numbers, a live link.
+#     </details>
+#
+# The summary (the question, or a word such as "Answer" after a question
+# of its own) is Markdown on one line; the answer holds no other <details>.
+ANSWER_SOURCE = re.compile(r'<details class="answer">(\s*)<summary>')
+ANSWER = re.compile(r'<details class="answer">\s*<summary>(.*?)</summary>(.*?)</details>', re.S)
+ANSWERS = {"en": "Answers", "de": "Antworten"}
 
 
 def live_state(command, lang):
@@ -112,6 +128,26 @@ def with_live_links(body, lang):
     return COMMAND.sub(link, body)
 
 
+def with_answers_gathered(body, lang):
+    """Numbers the answers in order, in their summaries, and copies them, with
+    their questions, into a closing section that only print shows."""
+    answers = []
+
+    def number(match):
+        answers.append(match.groups())
+        n = len(answers)
+        return (f'<details class="answer" id="answer-{n}">\n<summary><span class="number">{n}.</span> '
+                f'{match.group(1)}</summary>{match.group(2)}</details>')
+    body = ANSWER.sub(number, body)
+    if not answers:
+        return body
+    sheet = [f'<section class="answers" hidden>\n<h2>{ANSWERS[lang]}</h2>']
+    for n, (question, answer) in enumerate(answers, 1):
+        sheet.append(f'<div class="answer">\n<p class="question"><span class="number">{n}.</span> {question}</p>'
+                     f'{answer}</div>')
+    return body + "\n".join(sheet) + "\n</section>\n"
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: web/lesson.py LESSON.md OUT.html", file=sys.stderr)
@@ -121,13 +157,17 @@ def main():
         text = without_markers(f.read())
     lang = "de" if source.endswith(".de.md") else "en"
     title = re.search(r"^# (.+)$", text, re.M).group(1)
+    # An answer's block and its summary hold Markdown (md_in_html).
+    text = ANSWER_SOURCE.sub(r'<details class="answer" markdown="1">\1<summary markdown="span">', text)
     # A heading may name its anchor, {#name}: the German lesson keeps the
     # English one's, which the page links to.
-    body = markdown.markdown(text, extensions=["tables", "fenced_code", "toc", "attr_list"], output_format="html")
+    body = markdown.markdown(text, extensions=["tables", "fenced_code", "toc", "attr_list", "md_in_html"],
+                             output_format="html")
     # The lesson's own Markdown pages, as HTML where there is HTML.
     for page in ("lesson", "lesson.de"):
         body = body.replace(f'href="{page}.md"', f'href="{page}.html"')
-    page = TEMPLATE.format(lang=lang, title=html.escape(title), body=with_live_links(body, lang))
+    body = with_answers_gathered(with_live_links(body, lang), lang)
+    page = TEMPLATE.format(lang=lang, title=html.escape(title), body=body)
     output_file.replace(out, page)
 
 
