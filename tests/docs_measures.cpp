@@ -192,6 +192,11 @@ Region bandRegion(const model::Explanation& explanation, const std::string& from
     });
 }
 
+Region rowRegion(int width, int height, int row)
+{
+    return pixelsWhere(width, height, [row](int, int y) { return y == row; });
+}
+
 Region both(const Region& a, const Region& b)
 {
     if (a.width != b.width || a.height != b.height)
@@ -304,18 +309,22 @@ ConePlace conePlace(const Region& region, const model::Explanation& explanation)
 
 Pixel brightest(const model::Picture& picture)
 {
+    return brightest(picture, surfaceRegion(picture));
+}
+
+Pixel brightest(const model::Picture& picture, const Region& region)
+{
     Pixel best;
     int most = -1;
-    for (int y = 0; y < picture.image.height(); ++y)
-        for (int x = 0; x < picture.image.width(); ++x) {
-            const picture::Rgb c = picture.image.at(x, y);
-            if (picture.surfaceAt(x, y) >= 0 && c.r + c.g + c.b > most) {
-                most = c.r + c.g + c.b;
-                best = {x, y, c};
-            }
+    eachPixel(region, [&](int x, int y) {
+        const picture::Rgb c = picture.image.at(x, y);
+        if (picture.surfaceAt(x, y) >= 0 && c.r + c.g + c.b > most) {
+            most = c.r + c.g + c.b;
+            best = {x, y, c};
         }
+    });
     if (most < 0)
-        throw std::invalid_argument("no pixel shows the cone");
+        throw std::invalid_argument("no pixel of the region shows the cone");
     return best;
 }
 

@@ -76,6 +76,8 @@ Region triangleRegion(const model::Picture& picture, int triangle);
 Region surfaceRegion(const model::Picture& picture);
 // The cone's pixels within the distance (in pixels) of the stretch of the screen between two named vertices.
 Region bandRegion(const model::Explanation& explanation, const std::string& from, const std::string& to, double within);
+// The pixels of one row of the picture.
+Region rowRegion(int width, int height, int row);
 // The pixels in both regions, which must be of one picture's size.
 Region both(const Region& a, const Region& b);
 
@@ -107,6 +109,8 @@ struct Pixel {
     picture::Rgb rgb;
 };
 Pixel brightest(const model::Picture& picture);
+// The same among the region's pixels alone; throws if none of them is the cone's.
+Pixel brightest(const model::Picture& picture, const Region& region);
 
 // The colour of a region: each channel's mean, standard deviation, lowest and highest; throws for an empty region.
 struct ColourSpread {

@@ -124,6 +124,23 @@ TEST(DocsMeasures, BrightestPixelAndTheColourOfARegion)
         << "the first of the brightest in reading order, not the white marker";
     EXPECT_EQ(b.rgb, (picture::Rgb{250, 250, 200}));
 
+    struct Within {
+        Region region;
+        int x, y;
+    };
+    const Within within[] = {
+        {rowRegion(5, 3, 1), 2, 1},    // the row's '1' and '2's are equals: the first, the '1'
+        {rowRegion(5, 3, 2), 2, 2},    // a row of '2's
+        {triangleRegion(p, 0), 1, 0},  // a triangle of one colour: its first pixel
+        {both(rowRegion(5, 3, 0), triangleRegion(p, 0)), 1, 0},
+    };
+    for (const Within& w : within) {
+        const Pixel in = brightest(p, w.region);
+        EXPECT_EQ(std::vector<int>({in.x, in.y}), std::vector<int>({w.x, w.y})) << "area " << area(w.region);
+    }
+    EXPECT_THROW(brightest(p, both(rowRegion(5, 3, 2), triangleRegion(p, 0))), std::invalid_argument);
+    EXPECT_EQ(area(rowRegion(5, 3, 0)), 5);
+
     EXPECT_EQ(area(surfaceRegion(p)), 12);
     EXPECT_EQ(area(triangleRegion(p, 2)), 5);
     const Region mixed = both(surfaceRegion(p), atLeast(layerOf({"00011", "00011", "00000"}), 1));
