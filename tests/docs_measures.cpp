@@ -15,11 +15,11 @@ constexpr double kPi = 3.14159265358979323846;
 
 model::Matrix turnsOf(const Setting& setting)
 {
-    const auto arrow = [](const std::string& key) {
+    const auto arrowKey = [](const std::string& key) {
         if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
             throw std::invalid_argument("\"" + key + "\" is not an arrow key");
     };
-    return model::turnsAfter(pose::expandPresses(setting.keys, arrow));
+    return model::turnsAfter(pose::expandPresses(setting.keys, arrowKey));
 }
 
 // How much each pixel's channel rises from one picture to the other.
@@ -46,22 +46,17 @@ Layer rise(const picture::Image& to, const picture::Image& from, Channel channel
     return layer;
 }
 
-Region emptyLike(int width, int height)
-{
-    return {width, height, std::vector<char>(static_cast<std::size_t>(width * height), 0)};
-}
-
 template <typename Keep>
 Region pixelsWhere(int width, int height, Keep keep)
 {
-    Region region = emptyLike(width, height);
+    Region region{width, height, std::vector<char>(static_cast<std::size_t>(width * height), 0)};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             region.in[static_cast<std::size_t>(y * width + x)] = keep(x, y) ? 1 : 0;
     return region;
 }
 
-// Calls `visit` with each pixel of the region.
+// Each pixel of the region, in reading order.
 template <typename Visit>
 void eachPixel(const Region& region, Visit visit)
 {
