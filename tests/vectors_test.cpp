@@ -191,8 +191,8 @@ TEST_P(VectorsNumbers, AreTheModels)
     ASSERT_NE(found, e.vertices.end()) << f.vertex;
     const model::ExplainedVertex& v = *found;
     const Triple n = unit(v.normal), l = v.terms.toLight, h = v.terms.halfway;
-    const Triple toViewer = variant.localViewer ? unit({-v.position[0], -v.position[1], -v.position[2]})
-                                                : Triple{0, 0, 1};
+    const Triple toViewer =
+        variant.localViewer ? unit({-v.position[0], -v.position[1], -v.position[2]}) : Triple{0, 0, 1};
     const double nl = dot(n, l);
     const Triple r{2 * nl * n[0] - l[0], 2 * nl * n[1] - l[1], 2 * nl * n[2] - l[2]};
     // V is the model's own: H is halfway between L and it.
@@ -227,7 +227,8 @@ TEST_P(VectorsNumbers, AreTheModels)
     ASSERT_NE(specular, legend.values.end()) << "expected the specular factor " << exponent << " in:\n" << run.out;
     EXPECT_NEAR(specular->second, v.terms.specularFactor, 0.0005 + 1e-9) << "the specular factor";
     EXPECT_EQ(run.out.find("n·L ≤ 0") != std::string::npos, v.terms.nDotL <= 0)
-        << "the legend must say f = 0 exactly where the vertex faces away from the light:\n" << run.out;
+        << "the legend must say f = 0 exactly where the vertex faces away from the light:\n"
+        << run.out;
 
     // The vectors off the plane the figure is drawn in, as it names it.
     if (legend.plane == "LV") {
@@ -323,13 +324,13 @@ TEST(Vectors, EachLanguageHasItsOwnWords)
         {"en", {"Fläche", "Licht", "Normale", "Halbvektor", "Glanzfaktor", "Eckpunkt", "Ebene", "nach"}},
         {"de", {"surface", "light", "normal", "halfway", "specular", "vertex", "plane", "after", "drawn", "eye"}}};
     for (const auto& [language, foreign] : languages) {
-        const Ran run = explain({"--vectors", (directory / "vectors.png").string(), "--language", language,
-                                 "--vertex", "apex", "--rim-normals", "raw", "15*Right"});
+        const Ran run = explain({"--vectors", (directory / "vectors.png").string(), "--language", language, "--vertex",
+                                 "apex", "--rim-normals", "raw", "15*Right"});
         ASSERT_TRUE(run.status.cleanExit()) << run.err;
         const std::string legend = run.out.substr(run.out.find('\n'));  // the title holds the options
         for (const char* word : foreign)
-            EXPECT_EQ(legend.find(word), std::string::npos)
-                << "the " << language << " legend has \"" << word << "\":\n" << run.out;
+            EXPECT_EQ(legend.find(word), std::string::npos) << "the " << language << " legend has \"" << word << "\":\n"
+                                                            << run.out;
     }
 }
 
@@ -419,9 +420,9 @@ TEST(Vectors, TheArrowsStandAtTheAnglesWritten)
         const double ox = (a22 * b1 - a12 * b2) / det, oy = (a11 * b2 - a12 * b1) / det;
         for (const auto& [a, b, name, within] : c.angles) {
             const Drawn &da = drawn[a], &db = drawn[b];
-            const double drawnAngle = std::abs(std::remainder(
-                                          std::atan2(da.y - oy, da.x - ox) - std::atan2(db.y - oy, db.x - ox), 2 * kPi))
-                                      * 180 / kPi;
+            const double drawnAngle =
+                std::abs(std::remainder(std::atan2(da.y - oy, da.x - ox) - std::atan2(db.y - oy, db.x - ox), 2 * kPi))
+                * 180 / kPi;
             EXPECT_NEAR(drawnAngle, legend.values.at(name), within)
                 << "the arrows " << a << " and " << b << " stand " << drawnAngle << " degrees apart in the figure of"
                 << call << ", where the legend writes " << name << " = " << legend.values.at(name);
@@ -475,9 +476,10 @@ TEST_P(VectorsRefusal, NamesTheFaultAndKeepsTheFile)
 INSTANTIATE_TEST_SUITE_P(
     BadCalls, VectorsRefusal,
     ::testing::Values(
-        BadCall{"rim_vertex_past_the_last",
-                {"--vectors", "@", "--vertex", "11"},
-                "no vertex \"11\" for --vertex: the cone has the apex and rim vertices 0 to 10 (give apex, rim N or N)"},
+        BadCall{
+            "rim_vertex_past_the_last",
+            {"--vectors", "@", "--vertex", "11"},
+            "no vertex \"11\" for --vertex: the cone has the apex and rim vertices 0 to 10 (give apex, rim N or N)"},
         BadCall{"rim_vertex_past_the_last_of_fewer_segments",
                 {"--vectors", "@", "--segments", "5", "--vertex", "rim 6"},
                 "no vertex \"rim 6\" for --vertex: the cone has the apex and rim vertices 0 to 5"},
@@ -527,9 +529,9 @@ struct Target {
     const char* prepare;  // a shell command run in the directory first
     const char* output;   // the path given, in the directory
     int status;
-    const char* message;                   // part of standard error
+    const char* message;                       // part of standard error
     std::map<std::string, std::string> after;  // each entry's mode and kind or contents afterwards
-    const char* limit = nullptr;           // a shell command run before the tool, such as a ulimit
+    const char* limit = nullptr;               // a shell command run before the tool, such as a ulimit
 };
 
 void PrintTo(const Target& target, std::ostream* out)
@@ -555,18 +557,18 @@ TEST_P(VectorsTarget, NeverLosesAFile)
         << "expected \"" << t.message << "\", got: " << run.standardError();
     std::map<std::string, std::string> after;
     for (const auto& entry : fs::directory_iterator(directory)) {
-        struct stat s {};
+        struct stat s { };
         ::lstat(entry.path().c_str(), &s);
         char mode[8];
         std::snprintf(mode, sizeof mode, "%o ", s.st_mode & 07777);
         const std::string bytes = S_ISREG(s.st_mode) ? readFile(entry.path()) : "";
         after[entry.path().filename().string()] =
             mode
-            + (S_ISLNK(s.st_mode)   ? "link to " + fs::read_symlink(entry.path()).string()
-               : S_ISFIFO(s.st_mode) ? std::string("FIFO")
-               : S_ISDIR(s.st_mode)  ? std::string("directory")
+            + (S_ISLNK(s.st_mode)               ? "link to " + fs::read_symlink(entry.path()).string()
+               : S_ISFIFO(s.st_mode)            ? std::string("FIFO")
+               : S_ISDIR(s.st_mode)             ? std::string("directory")
                : bytes.rfind("\x89PNG", 0) == 0 ? std::string("a PNG")
-                                                 : "\"" + bytes + "\"");
+                                                : "\"" + bytes + "\"");
     }
     EXPECT_EQ(after, t.after);
     if (t.status == 0) {
@@ -579,15 +581,28 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, VectorsTarget,
     ::testing::Values(
         Target{"new_file", "true", "v.png", 0, "", {{"v.png", "644 a PNG"}}},
-        Target{"existing_file_keeps_its_mode", "echo old > v.png && chmod 600 v.png", "v.png", 0, "",
+        Target{"existing_file_keeps_its_mode",
+               "echo old > v.png && chmod 600 v.png",
+               "v.png",
+               0,
+               "",
                {{"v.png", "600 a PNG"}}},
-        Target{"link_written_through", "echo old > real.png && ln -s real.png v.png", "v.png", 0, "",
+        Target{"link_written_through",
+               "echo old > real.png && ln -s real.png v.png",
+               "v.png",
+               0,
+               "",
                {{"real.png", "644 a PNG"}, {"v.png", "777 link to real.png"}}},
         Target{"fifo_refused", "mkfifo v.png", "v.png", 2, "v.png: it is a FIFO", {{"v.png", "644 FIFO"}}},
-        Target{"directory_refused", "mkdir v.png", "v.png", 2, "v.png: it is a directory",
-               {{"v.png", "755 directory"}}},
-        Target{"write_past_a_file_size_limit", "echo old > v.png", "v.png", 1, "cannot write",
-               {{"v.png", "644 \"old\n\""}}, "ulimit -f 8"}),
+        Target{
+            "directory_refused", "mkdir v.png", "v.png", 2, "v.png: it is a directory", {{"v.png", "755 directory"}}},
+        Target{"write_past_a_file_size_limit",
+               "echo old > v.png",
+               "v.png",
+               1,
+               "cannot write",
+               {{"v.png", "644 \"old\n\""}},
+               "ulimit -f 8"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // To standard output, the picture alone: no legend in its bytes.

@@ -1,6 +1,7 @@
 #include "tools/vectors.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -219,7 +220,8 @@ Vectors vectorsAt(const model::ExplainedVertex& v, const model::Variant& variant
     // are parallel, any plane through V.
     const Triple lv = cross(out.toLight, out.toViewer), nl = cross(out.n, out.toLight);
     const bool lvHolds = length(lv) >= 1e-6, nlHolds = length(nl) >= 1e-6;
-    const double nOff = lvHolds ? offPlane(out.n, unit(lv)) : 90, rOff = lvHolds ? offPlane(out.mirrored, unit(lv)) : 90;
+    const double nOff = lvHolds ? offPlane(out.n, unit(lv)) : 90,
+                 rOff = lvHolds ? offPlane(out.mirrored, unit(lv)) : 90;
     const double vOff = nlHolds ? offPlane(out.toViewer, unit(nl)) : 90;
     const double hOff = nlHolds ? offPlane(out.halfway, unit(nl)) : 90;
     if (lvHolds && (!nlHolds || nOff <= 15 || std::max(nOff, rOff) <= std::max(vOff, hOff))) {
@@ -273,8 +275,8 @@ Legend legendOf(const model::ExplainedVertex& v, const Vectors& d, const model::
     for (const std::string& word : poseWords)
         pose += (pose.empty() ? "" : " ") + word;
     Legend legend;
-    legend.title =
-        vertexName(v, language) + ", " + (pose.empty() ? text(kFirstFrame, language) : filled(kAfter, language, {pose}));
+    legend.title = vertexName(v, language) + ", "
+                   + (pose.empty() ? text(kFirstFrame, language) : filled(kAfter, language, {pose}));
     std::string options;
     for (const auto& [name, value] : options::variantOptions(variant))
         options += (options.empty() ? "--" : " --") + name + " " + value;
@@ -303,8 +305,9 @@ Legend legendOf(const model::ExplainedVertex& v, const Vectors& d, const model::
              + exponent(variant.shininess, language) + " = " + number(t.specularFactor, 3, language)},
     };
     if (std::abs(d.normalLength - 1) >= 5e-4)
-        legend.groups.back().insert(legend.groups.back().end(), {filled(kLength, language, {number(d.normalLength, 3, language)}),
-                                                                 text(kUnitArrows, language)});
+        legend.groups.back().insert(
+            legend.groups.back().end(),
+            {filled(kLength, language, {number(d.normalLength, 3, language)}), text(kUnitArrows, language)});
     if (t.nDotL <= 0) {
         legend.groups.back().push_back(text(kFacesAway, language));
         legend.groups.back().push_back(text(kNoLight, language));
@@ -389,8 +392,10 @@ std::size_t figureVertex(const model::Explanation& explanation, const std::strin
             if (vertices[i].name == name)
                 chosen = i;
         if (chosen == vertices.size()) {
-            const auto apexes = static_cast<std::size_t>(std::count_if(
-                vertices.begin(), vertices.end(), [](const auto& vertex) { return vertex.name.rfind("apex", 0) == 0; }));
+            const auto apexes =
+                static_cast<std::size_t>(std::count_if(vertices.begin(), vertices.end(), [](const auto& vertex) {
+                    return vertex.name.rfind("apex", 0) == 0;
+                }));
             throw std::invalid_argument("no vertex \"" + *asked + "\" for --vertex: the cone has "
                                         + (apexes == 1 ? "the apex" : "apex 0 to apex " + std::to_string(apexes - 1))
                                         + " and rim vertices 0 to " + std::to_string(vertices.size() - apexes - 1)
@@ -483,14 +488,14 @@ VectorFigure vectorFigure(const model::Explanation& explanation, std::size_t ver
         std::string text;
     };
     std::vector<Arc> arcs;
-    for (const auto& [a, b, radius, value] : {std::tuple{d.n, d.toLight, 0.28, "θi = "},
-                                              std::tuple{d.n, d.halfway, 0.55, ""},
-                                              std::tuple{d.mirrored, d.toViewer, 0.72, ""}}) {
+    for (const auto& [a, b, radius, value] :
+         {std::tuple{d.n, d.toLight, 0.28, "θi = "}, std::tuple{d.n, d.halfway, 0.55, ""},
+          std::tuple{d.mirrored, d.toViewer, 0.72, ""}}) {
         const auto [ax, ay] = inPlane(a);
         const auto [bx, by] = inPlane(b);
         const double from = std::atan2(ay, ax);
-        arcs.push_back({radius, from, std::remainder(std::atan2(by, bx) - from, 2 * kPi),
-                        value + degrees(angle(a, b), language)});
+        arcs.push_back(
+            {radius, from, std::remainder(std::atan2(by, bx) - from, 2 * kPi), value + degrees(angle(a, b), language)});
     }
     constexpr double kSurfaceHalf = 1.1;
     double x0 = -kSurfaceHalf, x1 = kSurfaceHalf, y0 = -0.15, y1 = 0.1;
@@ -506,7 +511,8 @@ VectorFigure vectorFigure(const model::Explanation& explanation, std::size_t ver
     }
     for (const Arc& arc : arcs)
         for (int k = 0; k <= 16; ++k)
-            include(arc.radius * std::cos(arc.from + arc.sweep * k / 16), arc.radius * std::sin(arc.from + arc.sweep * k / 16));
+            include(arc.radius * std::cos(arc.from + arc.sweep * k / 16),
+                    arc.radius * std::sin(arc.from + arc.sweep * k / 16));
     const double drawingSize = std::clamp(height / 34.0, 10.0, 18.0);
     const double pad = drawingSize * 1.8;
     const double left = margin + pad, right = width - margin - pad, upper = top + pad, lower = legendTop - pad;
@@ -553,8 +559,9 @@ VectorFigure vectorFigure(const model::Explanation& explanation, std::size_t ver
         // where the arc is too short to hold it between the arrows.
         const double wide = widthOf(cr, arc.text);
         const double room = std::abs(arc.sweep) * (radius + 6 + wide / 2);
-        const double where = room >= wide + 8 ? arc.from + arc.sweep / 2
-                                              : arc.from + arc.sweep + std::copysign((wide / 2 + 10) / radius, arc.sweep);
+        const double where = room >= wide + 8
+                                 ? arc.from + arc.sweep / 2
+                                 : arc.from + arc.sweep + std::copysign((wide / 2 + 10) / radius, arc.sweep);
         labels.push_back({arc.text, cx + radius * std::cos(where), cy - radius * std::sin(where), std::cos(where),
                           -std::sin(where)});
     }
