@@ -189,12 +189,12 @@ double offPlane(const Triple& a, const Triple& across)
 // The vectors at the vertex, unit length, in eye coordinates, and the
 // plane they are drawn in.
 struct Vectors {
-    Triple n, toLight, toViewer, halfway, mirrored;
+    Triple n{}, toLight{}, toViewer{}, halfway{}, mirrored{};
     double normalLength = 1;
     // The drawing's axes: right and up in the plane, across it. Up is n's
     // projection, so that the surface's trace runs across the drawing;
     // right is the side of V.
-    Triple right, up, across;
+    Triple right{}, up{}, across{};
     Word plane = kPlaneOfLAndV;
     // The two vectors that the plane does not hold, as letters, and their
     // angles off it.
@@ -318,17 +318,17 @@ Legend legendOf(const model::ExplainedVertex& v, const Vectors& d, const model::
 // The colours of the arrows, none of them a grey, so that no text, line or
 // blend of them with the ground takes an arrow's colour; n white, L yellow
 // and H blue as in the pose's figure.
-Colour byte(int r, int g, int b)
+constexpr Colour byte(int r, int g, int b)
 {
     return {r / 255.0, g / 255.0, b / 255.0};
 }
-const Colour kNormalColour = byte(255, 255, 255);
-const Colour kToLightColour = byte(255, 217, 26);
-const Colour kToViewerColour = byte(140, 230, 115);
-const Colour kHalfwayColour = byte(51, 217, 255);
-const Colour kMirroredColour = byte(255, 128, 191);
-const Colour kText = byte(230, 230, 230);
-const Colour kLines = byte(190, 190, 190);
+constexpr Colour kNormalColour = byte(255, 255, 255);
+constexpr Colour kToLightColour = byte(255, 217, 26);
+constexpr Colour kToViewerColour = byte(140, 230, 115);
+constexpr Colour kHalfwayColour = byte(51, 217, 255);
+constexpr Colour kMirroredColour = byte(255, 128, 191);
+constexpr Colour kText = byte(230, 230, 230);
+constexpr Colour kLines = byte(190, 190, 190);
 constexpr picture::Rgb kGround{40, 40, 40};
 
 double widthOf(cairo_t* cr, const std::string& line)
