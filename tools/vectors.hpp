@@ -3,12 +3,14 @@
 // halfway vector H and the light mirrored about the normal, R, drawn as
 // unit arrows from the vertex, over the trace of the surface that the
 // normal stands on, with the angles between them; and its numbers, in
-// English or German, as a legend beside the drawing and as text.
+// English or German, as a legend under the drawing and as text.
 //
 // The drawing is a projection onto the plane of L and V, where L, V and H
 // lie, so that their angles are drawn truly; n and R are drawn as their
-// projections, and the legend says how far each lies off the plane. Every
-// angle written is the one between the vectors in eye coordinates.
+// projections, and the legend says how far each lies off the plane. Where
+// n stands more than 15 degrees off that plane and the plane of n and L
+// (which holds R) keeps V and H nearer, it is drawn in that plane instead.
+// Every angle written is the one between the vectors in eye coordinates.
 #pragma once
 
 #include <cstddef>
