@@ -1,9 +1,11 @@
 // Each image under docs/ is remade by the command written next to it
 // (script/snapshot for litcone's pictures and the animation, script/explain
-// for the variants, the sheet, the figures, the differences, the rows and
-// the plot), and the fresh image and the committed one are each checked
-// against the model's picture of the same pose within the picture tests'
-// tolerance, so that a failure says which of them is wrong.
+// for the variants, the sheet, the figures, the differences, the rows, the
+// plot and the figure of the vectors, whose German twin NAME.de.png is made
+// by the same command with --language de), and the fresh image and the
+// committed one are each checked against the model's picture of the same
+// pose within the picture tests' tolerance, so that a failure says which
+// of them is wrong.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,12 +93,13 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
         return;
     }
     const picture::Image made = files::readPng(fresh.string()), kept = files::readPng(committedPath.string());
-    if (c.kind == "plot") {
-        // gnuplot draws the same bytes from the same numbers; the numbers
-        // themselves are the claims' below.
-        const check::PictureCheck same = check::checkIdentical(kept, made, "the plot made now", name);
-        EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the plot made now: remake it with "
-                                  << "the command beside it; " << same.report;
+    if (c.kind == "plot" || c.kind == "vectors") {
+        // gnuplot and cairo draw the same bytes from the same numbers; the
+        // numbers themselves are the claims' (the plot's) and the vectors
+        // test's (the figure of the vectors).
+        const check::PictureCheck same = check::checkIdentical(kept, made, "the " + c.kind + " made now", name);
+        EXPECT_TRUE(same.matches) << "the committed " << image << " differs from the " << c.kind << " made now: "
+                                  << "remake it with the command beside it; " << same.report;
     } else if (c.kind == "figure") {
         // The labels and arrows are drawn alike on both; under them is the
         // pose's picture, which the explain tool checked against the model.
@@ -159,9 +162,29 @@ void checkImage(const Command& c, const fs::path& committedPath, const fs::path&
     }
 }
 
+// A German twin of a picture, NAME.de.png, which the German lesson shows
+// where the English one shows NAME.png, is made by NAME.png's command with
+// --language de.
+const std::regex kGermanTwin("([A-Za-z0-9_-]+)\\.de\\.png");
+
 TEST(Docs, EveryPictureIsRemadeByTheCommandBesideIt)
 {
-    const auto commands = pictureCommands();
+    auto commands = pictureCommands();
+    for (const auto& entry : fs::directory_iterator(kSource / "docs")) {
+        const std::string image = "docs/" + entry.path().filename().string();
+        std::smatch twin;
+        if (!std::regex_match(image, twin, std::regex("docs/([A-Za-z0-9_-]+)\\.de\\.png"))
+            || commands.count(image))
+            continue;
+        const auto english = commands.find("docs/" + twin[1].str() + ".png");
+        if (english == commands.end())
+            continue;
+        Command german = english->second;
+        std::replace(german.words.begin(), german.words.end(), english->first, image);
+        german.words.insert(german.words.end(), {"--language", "de"});
+        german.image = image;
+        commands[image] = german;
+    }
     int checked = 0;
     for (const auto& entry : fs::directory_iterator(kSource / "docs")) {
         const std::string extension = entry.path().extension().string();
@@ -214,10 +237,23 @@ TEST(Docs, TheGermanLessonHasTheEnglishOnesPicturesAndCommands)
     // The same files, not copies, and the same commands in the same order:
     // the pictures and tables checked for the English lesson are the German
     // one's too.
+    // A German twin stands for its English picture where its command is the
+    // English one's with --language de.
     const auto english = shown("docs/lesson.md"), german = shown("docs/lesson.de.md");
+    const auto twinOf = [](std::string item) {
+        if (!std::regex_search(item, kGermanTwin))
+            return item;
+        if (item.rfind("command ", 0) == 0) {
+            const auto language = item.find(" --language de");
+            if (language == std::string::npos)
+                return item;
+            item.erase(language, std::string(" --language de").size());
+        }
+        return std::regex_replace(item, kGermanTwin, "$1.png");
+    };
     for (std::size_t i = 0; i < std::max(english.size(), german.size()); ++i) {
         const std::string e = i < english.size() ? english[i] : "(nothing)";
-        const std::string g = i < german.size() ? german[i] : "(nothing)";
+        const std::string g = i < german.size() ? twinOf(german[i]) : "(nothing)";
         if (e != g) {
             ADD_FAILURE() << "item " << i + 1 << " of what the lessons show: docs/lesson.md has\n  " << e.substr(0, 300)
                           << "\nwhere docs/lesson.de.md has\n  " << g.substr(0, 300);

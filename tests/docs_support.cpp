@@ -65,6 +65,12 @@ Command command(const std::string& tool, const std::vector<std::string>& words)
         } else if (options::readOption(argc, argv.data(), i, "plot", value)) {
             c.image = value;
             c.kind = "plot";
+        } else if (options::readOption(argc, argv.data(), i, "vectors", value)) {
+            c.image = value;
+            c.kind = "vectors";
+        } else if (options::readOption(argc, argv.data(), i, "vertex", value)
+                   || options::readOption(argc, argv.data(), i, "language", value)) {
+            continue;
         } else if (options::readOption(argc, argv.data(), i, "every", value))
             c.every = std::stoi(value);
         else if (tool == "snapshot" && c.image.empty())

@@ -32,7 +32,7 @@ struct Command {
     pose::Pose pose;
     model::Variant variant;
     int every = 0;
-    std::string kind;  // explain's: "picture", "sheet", "figure", "difference" or "plot"
+    std::string kind;  // explain's: "picture", "sheet", "figure", "difference", "plot" or "vectors"
 };
 
 // Reads the words as the tools do (their own parsers, shared with them).

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"picture_not_a_png", {"--picture", "@.jpg"}, "only PNG pictures are written"},
         BadCall{"two_pictures",
                 {"--picture", "@", "--sheet", "@"},
-                "give one of --picture, --sheet, --figure, --difference and --plot"},
+                "give one of --picture, --sheet, --figure, --difference, --plot and --vectors"},
         BadCall{"facing_with_a_picture", {"--facing", "--picture", "@"}, "--facing shortens the tables of one pose"},
         BadCall{"difference_and_figure", {"--difference", "@", "--figure", "@"}, "give one of --picture"},
         BadCall{"difference_not_png", {"--difference", "@.jpg", "--scale", "1,2,1"}, "only PNG pictures are written"},

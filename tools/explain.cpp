@@ -2,6 +2,7 @@
 // litcone-explain --track [--size WxH] [VARIANT OPTION ...] [KEY ...]
 // litcone-explain --picture|--sheet|--figure|--difference OUT.png [--every N] [--size WxH] [VARIANT OPTION ...]
 //                 [KEY ...]
+// litcone-explain --vectors OUT.png [--vertex NAME|N] [--language en|de] [--size WxH] [VARIANT OPTION ...] [KEY ...]
 //
 // Takes the picture of one pose apart by the lighting equation. For the
 // pose after the keys (as script/snapshot takes them) it prints where the
@@ -30,6 +31,10 @@
 // --difference writes three panels: litcone's own picture of the pose, the
 // variant's, and their difference amplified 16 times, for a change too
 // small to see side by side.
+// --vectors writes the textbook's figure of n, L, V, H and R at one vertex
+// (--vertex, else the one nearest the halfway vector that faces the light)
+// with the angles between them, in English or German (--language), and
+// prints its legend.
 //
 // The variant options change one thing of litcone's scene each, and
 // combine; litcone itself has no options.
@@ -59,6 +64,7 @@
 #include "pose/pose.hpp"
 #include "tools/capture.hpp"
 #include "tools/figure.hpp"
+#include "tools/vectors.hpp"
 
 namespace {
 
@@ -68,15 +74,18 @@ constexpr const char* kUsage =
     "       litcone-explain --picture|--sheet|--figure|--difference OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
     "                       [VARIANT OPTION ...] [KEY ...]\n"
     "       litcone-explain --plot OUT.png [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
+    "       litcone-explain --vectors OUT.png [--vertex apex|rim N|N] [--language en|de] [--size WIDTHxHEIGHT]\n"
+    "                       [VARIANT OPTION ...] [KEY ...]\n"
     "  KEY is an X key name; N*KEY presses it N times. The arrow keys Left, Right, Up and Down turn the\n"
     "  cone 2 degrees a press; any other key (F1, a, ...) is taken and changes nothing, as in litcone\n"
     "  --picture: the pose's picture (--every N: one every N presses, in a row); --sheet: the six-panel\n"
     "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn; --difference:\n"
     "  litcone's picture, the variant's and their difference, amplified 16 times; --track: every\n"
     "  vertex's specular factor after each press; --plot: those that have one, drawn by gnuplot;\n"
-    "  --facing: the term tables list the vertices that face the light and one line for the rest\n";
+    "  --facing: the term tables list the vertices that face the light and one line for the rest;\n"
+    "  --vectors: n, L, V, H and R at one vertex with their angles, the legend also printed (not for -)\n";
 
-enum class Output { Tables, Track, Picture, Sheet, Figure, Difference, Plot };
+enum class Output { Tables, Track, Picture, Sheet, Figure, Difference, Plot, Vectors };
 
 struct Request {
     pose::Pose pose;
@@ -86,6 +95,9 @@ struct Request {
     std::string path;
     int every = 0;
     model::Variant variant;
+    std::optional<std::string> vertex;  // --vectors' vertex, as --vertex names it
+    std::optional<tools::Language> language;
+    std::size_t figureVertex = 0;
 
     bool varied() const { return !options::isProgramScene(variant); }
 };
@@ -138,7 +150,8 @@ Request parse(int argc, char** argv)
             continue;
         const auto output = [&](Output kind, const char* option) {
             if (request.output != Output::Tables)
-                throw std::invalid_argument("give one of --picture, --sheet, --figure, --difference and --plot");
+                throw std::invalid_argument(
+                    "give one of --picture, --sheet, --figure, --difference, --plot and --vectors");
             request.output = kind;
             request.path = pictureName(option, value);
         };
@@ -158,6 +171,12 @@ Request parse(int argc, char** argv)
             output(Output::Difference, "--difference");
         } else if (options::readOption(argc, argv, i, "plot", value)) {
             output(Output::Plot, "--plot");
+        } else if (options::readOption(argc, argv, i, "vectors", value)) {
+            output(Output::Vectors, "--vectors");
+        } else if (options::readOption(argc, argv, i, "vertex", value)) {
+            request.vertex = value;
+        } else if (options::readOption(argc, argv, i, "language", value)) {
+            request.language = tools::languageNamed(value);
         } else if (options::readOption(argc, argv, i, "every", value)) {
             request.every = options::readNumber("--every", value, 1, 9999);
         } else if (!options::readVariant(argc, argv, i, request.variant)) {
@@ -178,6 +197,14 @@ Request parse(int argc, char** argv)
     if (request.markdown && request.output != Output::Tables)
         throw std::invalid_argument("--markdown formats the tables of one pose: it takes no --track, --picture, "
                                     "--sheet, --figure, --difference or --plot");
+    if ((request.vertex || request.language) && request.output != Output::Vectors)
+        throw std::invalid_argument(std::string(request.vertex ? "--vertex" : "--language")
+                                    + " belongs to the figure of the vectors: give it with --vectors");
+    if (request.output == Output::Vectors)
+        request.figureVertex = tools::figureVertex(
+            model::explain(model::turnsAfter(request.pose.keys), request.pose.width, request.pose.height,
+                           request.variant),
+            request.vertex ? &*request.vertex : nullptr);
     if (request.output == Output::Plot && request.pose.keys.empty())
         throw std::invalid_argument("--plot draws the specular factors over key presses: give some, such as "
                                     "180*Right");
@@ -832,6 +859,17 @@ int main(int argc, char** argv)
         case Output::Plot:
             output->commit(plot(request));
             return 0;
+        case Output::Vectors: {
+            const tools::VectorFigure figure =
+                tools::vectorFigure(model::explain(turns, pose.width, pose.height, request.variant),
+                                    request.figureVertex, request.variant, pose.words,
+                                    request.language.value_or(tools::Language::English));
+            output->commit(files::encodePng(figure.picture));
+            if (request.path == "-")
+                return 0;
+            text.line(figure.legend);
+            break;
+        }
         case Output::Track:
             printTrack(text, request);
             break;

@@ -1,26 +1,15 @@
 #include "tools/figure.hpp"
 
-#include <cairo.h>
+#include "tools/drawing.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 namespace tools {
 
-namespace {
+namespace drawing {
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
-// A cairo surface holding the picture, and the picture read back from it.
 Surface surfaceOf(const picture::Image& image, int width, int height, picture::Rgb ground)
 {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
@@ -64,9 +53,7 @@ Context contextOf(cairo_surface_t* surface, double fontSize)
     return context;
 }
 
-// Text beside the point (x, y), out along the unit direction (dx, dy), light
-// on a dark outline so that it reads on any part of the picture.
-void label(cairo_t* cr, const std::string& text, double x, double y, double dx, double dy)
+void label(cairo_t* cr, const std::string& text, double x, double y, double dx, double dy, Colour colour)
 {
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
@@ -77,13 +64,9 @@ void label(cairo_t* cr, const std::string& text, double x, double y, double dx, 
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 3);
     cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
     cairo_fill(cr);
 }
-
-struct Colour {
-    double r, g, b;
-};
 
 void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Colour colour)
 {
@@ -111,6 +94,12 @@ void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Colour colou
         cairo_fill(cr);
     }
 }
+
+}  // namespace drawing
+
+using namespace drawing;
+
+namespace {
 
 const Colour kNormal{1.0, 1.0, 1.0};
 const Colour kToLight{1.0, 0.85, 0.1};

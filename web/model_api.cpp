@@ -141,6 +141,9 @@ public:
     Json& terms(const model::Terms& t)
     {
         raw("{\"nDotL\":").number(t.nDotL).raw(",\"nDotH\":").number(t.nDotH).raw(",\"rDotV\":").number(t.rDotV);
+        // L and H themselves, in eye coordinates, for a figure of the vectors
+        // at a vertex as script/explain --vectors draws it.
+        raw(",\"toLight\":").triple(t.toLight).raw(",\"halfway\":").triple(t.halfway);
         raw(",\"secondNDotL\":").number(t.secondNDotL).raw(",\"secondSpecularFactor\":").number(t.secondSpecularFactor);
         raw(",\"secondDiffuse\":").triple(t.secondDiffuse).raw(",\"secondSpecular\":").triple(t.secondSpecular);
         raw(",\"specularFactor\":").number(t.specularFactor).raw(",\"attenuation\":").number(t.attenuation);

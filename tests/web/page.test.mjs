@@ -298,8 +298,10 @@ for (const dir of pages) {
                 const german = await browser.newPage();
                 await german.goto(pathToFileURL(lesson.replace(/\.html$/, ".de.html")).href, { waitUntil: "load" });
                 assert.equal(await german.evaluate(() => document.documentElement.lang), "de");
+                // A picture's German twin, NAME.de.png, stands in its place.
                 const germanImages = await german.$$eval("img", imgs => imgs.map(i => [i.getAttribute("src"), i.naturalWidth]));
-                assert.deepEqual(germanImages, images, "the German lesson's pictures");
+                assert.deepEqual(germanImages.map(([src, width]) => [src.replace(/\.de\.png$/, ".png"), width]), images,
+                    "the German lesson's pictures");
                 const germanLinks = await german.$$eval("a.live", as => as.map(a => [a.href, a.textContent]));
                 assert.deepEqual(germanLinks.map(([href]) => href), links.map(([href]) => href.replace(/lang=en$/, "lang=de")),
                     "the German lesson's live links are the English ones in German");
