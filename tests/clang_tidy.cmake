@@ -1,8 +1,11 @@
 # cmake -DCLANG_TIDY=... -DBUILD_DIR=... -DSOURCE_DIR=... -DSHARE=I -DSHARES=N -P clang_tidy.cmake
 # clang-tidy, with the checks of .clang-tidy, over one share of the
 # project's C++ sources: those that the compile database of BUILD_DIR holds
-# (whatever folder they are in), the I-th of every N in their sorted list,
-# so that CTest runs the shares side by side. A finding fails the share.
+# (whatever folder they are in) but the tests, the I-th of every N in their
+# sorted list, so that CTest runs the shares side by side. A finding fails
+# the share. The tests are left out: their tables of cases cost clang's
+# analyzer two thirds of the lint's time, on every machine, for code that
+# the suite runs anyway.
 file(READ "${BUILD_DIR}/compile_commands.json" database)
 string(JSON entries LENGTH "${database}")
 set(sources)
@@ -12,7 +15,9 @@ if(entries GREATER 0)
         string(JSON source GET "${database}" ${entry} file)
         cmake_path(IS_PREFIX SOURCE_DIR "${source}" NORMALIZE in_project)
         cmake_path(IS_PREFIX BUILD_DIR "${source}" NORMALIZE generated)
-        if(in_project AND NOT generated)
+        set(tests "${SOURCE_DIR}/tests")
+        cmake_path(IS_PREFIX tests "${source}" NORMALIZE test)
+        if(in_project AND NOT generated AND NOT test)
             list(APPEND sources "${source}")
         endif()
     endforeach()
