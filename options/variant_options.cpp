@@ -640,7 +640,7 @@ model::Variant variantOfSetting(const std::string& setting)
         if (equals == std::string::npos)
             throw Refusal(Message("setting.not-name-value", {word}));
         const std::string name = word.substr(0, equals);
-        if (!reader.read(name, name, word.substr(equals + 1)))
+        if (!reader.read(name, "--" + name, word.substr(equals + 1)))
             throw Refusal(Message("setting.unknown", {word}));
     }
     return reader.variant();

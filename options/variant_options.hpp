@@ -91,8 +91,8 @@ struct VariantOption {
     std::optional<GlRule> glRule;
     std::vector<WebGl> webgl;  // none: WebGL cannot draw what it changes
     // Reads the value into the variant; throws texts::Refusal naming the
-    // option as `as` has it ("--shininess", or "shininess" in
-    // LITCONE_VARIANT) and what is wrong with the value.
+    // option as `as` has it ("--shininess") and what is wrong with the
+    // value.
     std::function<void(model::Variant&, const std::string& as, const std::string& text)> read;
     // The variant's value, as the option takes it: reading it back gives the
     // same value.
@@ -141,8 +141,8 @@ std::vector<std::pair<std::string, std::string>> variantOptions(const model::Var
 // The variant as litcone-variant takes it in LITCONE_VARIANT: NAME=VALUE
 // words, one for each option that variantOptions gives.
 std::string variantSetting(const model::Variant& variant);
-// And back: the variant of a setting, each word named as it was given.
-// Throws texts::Refusal as variantOf does.
+// And back: the variant of a setting. Throws texts::Refusal as variantOf
+// does, naming a word that is not NAME=VALUE of an option as it was given.
 model::Variant variantOfSetting(const std::string& setting);
 
 // The variant options' part of a tool's --help: each option with its

@@ -1,16 +1,19 @@
 #!/usr/bin/python3
-"""web/lesson.py LESSON.md OUT.html
+"""web/lesson.py [--texts TEXTS.json] LESSON.md OUT.html
 
 Makes the lesson readable in a browser: the Markdown, converted by
 Python-Markdown (Debian's python3-markdown), in the web page's style, with its
 pictures where they are beside the lesson, and beside each single picture's
 command a "try it live" link that opens the live page (web/index.html) in
 that picture's state: its pose, its size and its variant, in the lesson's
-language (LESSON.de.md is the German lesson). Links to the lesson's Markdown
-pages point at their HTML. The HTML is written whole to a
+language (LESSON.de.md is the German lesson); the link's words are the
+catalogue's, from TEXTS.json as litcone-texts prints it (by default the
+build's, build/texts.json). Links to the lesson's Markdown pages point at
+their HTML. The HTML is written whole to a
 temporary file beside OUT.html and renamed into place.
 """
 import html
+import json
 import os
 import re
 import shlex
@@ -45,8 +48,14 @@ TEMPLATE = """<!DOCTYPE html>
 COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.-]+\.png[^<]*)</code>")
 
 
-# The live link's words in each language of the lesson.
-TRY_IT_LIVE = {"en": "try it live", "de": "live ausprobieren"}
+# The catalogue of texts that the build makes (litcone-texts).
+DEFAULT_TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "texts.json")
+
+
+def words_of(texts, lang):
+    """The catalogue's texts in the language."""
+    with open(texts, encoding="utf-8") as f:
+        return json.load(f)["catalogue"][lang]
 
 
 def live_state(command, lang):
@@ -80,19 +89,23 @@ def live_state(command, lang):
     return "web/index.html#" + urlencode(state)
 
 
-def with_live_links(body, lang):
+def with_live_links(body, lang, try_it_live):
     def link(match):
         address = live_state(match.group(1), lang)
         if address is None:
             return match.group(0)
-        return f'{match.group(0)} <a class="live" href="{html.escape(address)}">{TRY_IT_LIVE[lang]}</a>'
+        return f'{match.group(0)} <a class="live" href="{html.escape(address)}">{html.escape(try_it_live)}</a>'
     return COMMAND.sub(link, body)
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: web/lesson.py LESSON.md OUT.html")
-    source, out = sys.argv[1], sys.argv[2]
+    arguments = sys.argv[1:]
+    texts = DEFAULT_TEXTS
+    if arguments[:1] == ["--texts"] and len(arguments) > 1:
+        texts, arguments = arguments[1], arguments[2:]
+    if len(arguments) != 2:
+        sys.exit("usage: web/lesson.py [--texts TEXTS.json] LESSON.md OUT.html")
+    source, out = arguments
     with open(source, encoding="utf-8") as f:
         text = f.read()
     lang = "de" if source.endswith(".de.md") else "en"
@@ -103,7 +116,8 @@ def main():
     # The lesson's own Markdown pages, as HTML where there is HTML.
     for page in ("lesson", "lesson.de"):
         body = body.replace(f'href="{page}.md"', f'href="{page}.html"')
-    page = TEMPLATE.format(lang=lang, title=html.escape(title), body=with_live_links(body, lang))
+    try_it_live = words_of(texts, lang)["lesson.try-it-live"]
+    page = TEMPLATE.format(lang=lang, title=html.escape(title), body=with_live_links(body, lang, try_it_live))
     directory = os.path.dirname(os.path.abspath(out))
     fd, temporary = tempfile.mkstemp(prefix=".lesson-", suffix=".html", dir=directory)
     try:
