@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"bad_threads", {"--threads", "default,0"}, "not default or a thread count"},
                       BadCall{"bad_seconds", {"--held-seconds", "x"}, "--held-seconds"},
                       BadCall{"missing_value", {"--threads"}, "--threads needs a value"},
+                      // An unknown option is named as one, also without a value after it.
+                      BadCall{"unknown_option_last", {"--bogus"}, "unknown option \"--bogus\""},
+                      BadCall{"unknown_word_last", {"bogus"}, "unknown word \"bogus\""},
                       BadCall{"unknown_option", {"--fast", "1"}, "unknown option \"--fast\""}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -69,7 +69,8 @@ TEST(Texts, NumbersReadBackAsTheSameValue)
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << value << " printed as " << text;
         const std::string fewer = text.find('.') == std::string::npos ? "" : text.substr(0, text.size() - 1);
         if (!fewer.empty() && fewer.back() != '.') {
-            EXPECT_NE(std::strtod(fewer.c_str(), nullptr), value) << value << " printed with more decimals than it needs";
+            EXPECT_NE(std::strtod(fewer.c_str(), nullptr), value)
+                << value << " printed with more decimals than it needs";
         }
     }
 }
