@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace options {
 
@@ -203,10 +204,11 @@ constexpr GlRule kCutoffRule{
      "GL lehnt jeden anderen halben Öffnungswinkel mit GL_INVALID_VALUE ab und behält den bisherigen"},
     0.0,
     90.0};
-constexpr GlRule kExponentRule{{"GL refuses any other exponent with GL_INVALID_VALUE and keeps the one it had",
-                            "GL lehnt jeden anderen Spot-Exponenten mit GL_INVALID_VALUE ab und behält den bisherigen"},
-                           0.0,
-                           128.0};
+constexpr GlRule kExponentRule{
+    {"GL refuses any other exponent with GL_INVALID_VALUE and keeps the one it had",
+     "GL lehnt jeden anderen Spot-Exponenten mit GL_INVALID_VALUE ab und behält den bisherigen"},
+    0.0,
+    128.0};
 constexpr GlRule kAttenuationRule{
     {"GL refuses a negative attenuation factor with GL_INVALID_VALUE and keeps the one it had",
      "GL lehnt einen negativen Abschwächungsfaktor mit GL_INVALID_VALUE ab und behält den bisherigen"},
@@ -705,37 +707,15 @@ std::string jsonText(const Text& text)
     return "{\"en\":" + texts::jsonString(text.en) + ",\"de\":" + texts::jsonString(text.de) + "}";
 }
 
+// The ways' names in the schema, in WebGlWay's order.
 const char* wayName(WebGlWay way)
 {
-    switch (way) {
-    case WebGlWay::Value:
-        return "value";
-    case WebGlWay::When:
-        return "when";
-    case WebGlWay::EyePosition:
-        return "eye-position";
-    case WebGlWay::EyeDirection:
-        return "eye-direction";
-    case WebGlWay::LightMatrix:
-        return "light-matrix";
-    case WebGlWay::TurnedPoint:
-        return "turned-point";
-    case WebGlWay::MarkerRedWhen:
-        return "marker-red-when";
-    case WebGlWay::ConeMatrix:
-        return "cone-matrix";
-    case WebGlWay::StepBack:
-        return "step-back";
-    case WebGlWay::RescaleFactor:
-        return "rescale-factor";
-    case WebGlWay::Geometry:
-        return "geometry";
-    case WebGlWay::GlCall:
-        return "gl-call";
-    case WebGlWay::EnabledUnless:
-        return "enabled-unless";
-    }
-    return "";
+    static const char* const kWays[] = {"value",         "when",           "eye-position",    "eye-direction",
+                                        "light-matrix",  "turned-point",   "marker-red-when", "cone-matrix",
+                                        "step-back",     "rescale-factor", "geometry",        "gl-call",
+                                        "enabled-unless"};
+    static_assert(std::size(kWays) == static_cast<std::size_t>(WebGlWay::EnabledUnless) + 1, "a name for each way");
+    return kWays[static_cast<int>(way)];
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "lifetime/lifetime.hpp"
 #include "lifetime/process.hpp"
 #include "picture/image.hpp"
+#include "tests/small_stack.hpp"
 
 namespace {
 
@@ -447,8 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
                {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// A value of any length is refused with its message, also on a stack of
-// 512 KiB, where a backtracking match ran out of it from 2,000 characters.
+// A value of any length is refused with its message, also on a small stack.
 TEST(Explain, RefusesEndlessValuesWithAMessage)
 {
     const std::string endless(40000, '2');
@@ -469,16 +469,13 @@ TEST(Explain, RefusesEndlessValuesWithAMessage)
         {{"--shading", endless}, "not a value for --shading: \"2222"},
     };
     for (const auto& row : rows) {
-        std::vector<std::string> shell{"-c", "ulimit -s 512; exec \"$0\" \"$@\"", LITCONE_EXPLAIN};
-        shell.insert(shell.end(), row.words.begin(), row.words.end());
-        lifetime::Process explain("sh", shell, {});
-        const lifetime::ExitStatus status = explain.waitForExit(60s);
-        EXPECT_TRUE(status.exited && status.code == 2)
-            << row.message << ": expected a refusal with status 2, got " << status.describe();
-        EXPECT_NE(explain.standardError().find(row.message), std::string::npos)
-            << "expected \"" << row.message << "\", got: " << explain.standardError().substr(0, 400);
-        EXPECT_NE(explain.standardError().find("… (400"), std::string::npos) << "the value was not shortened";
-        EXPECT_EQ(explain.standardOutput(), "");
+        const SmallStackRun run = onASmallStack(LITCONE_EXPLAIN, row.words);
+        EXPECT_TRUE(run.status.exited && run.status.code == 2)
+            << row.message << ": expected a refusal with status 2, got " << run.status.describe();
+        EXPECT_NE(run.error.find(row.message), std::string::npos)
+            << "expected \"" << row.message << "\", got: " << run.error.substr(0, 400);
+        EXPECT_NE(run.error.find("… (400"), std::string::npos) << "the value was not shortened";
+        EXPECT_EQ(run.out, "");
     }
 }
 

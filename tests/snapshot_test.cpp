@@ -27,6 +27,7 @@
 
 #include "lifetime/process.hpp"
 #include "options/variant_options.hpp"
+#include "tests/small_stack.hpp"
 
 namespace {
 
@@ -166,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "out of range for --every: 9999999999 (a whole number from 1 to 9999)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// A value of any length is refused with its message, also on a stack of
-// 512 KiB, where a backtracking match ran out of it from 2,000 characters.
+// A value of any length is refused with its message, also on a small stack.
 TEST(Snapshot, RefusesEndlessValuesWithAMessage)
 {
     const Scratch directory("endless");
@@ -182,14 +182,11 @@ TEST(Snapshot, RefusesEndlessValuesWithAMessage)
         {{picture, endless + "*Right"}, "too many presses at \"2222"},
     };
     for (const auto& row : rows) {
-        std::vector<std::string> shell{"-c", "ulimit -s 512; exec \"$0\" \"$@\"", LITCONE_SNAPSHOT};
-        shell.insert(shell.end(), row.words.begin(), row.words.end());
-        lifetime::Process snapshot("sh", shell, {});
-        const lifetime::ExitStatus status = snapshot.waitForExit(60s);
-        EXPECT_TRUE(status.exited && status.code == 2)
-            << row.message << ": expected a refusal with status 2, got " << status.describe();
-        EXPECT_NE(snapshot.standardError().find(row.message), std::string::npos)
-            << "expected \"" << row.message << "\", got: " << snapshot.standardError().substr(0, 400);
+        const SmallStackRun run = onASmallStack(LITCONE_SNAPSHOT, row.words);
+        EXPECT_TRUE(run.status.exited && run.status.code == 2)
+            << row.message << ": expected a refusal with status 2, got " << run.status.describe();
+        EXPECT_NE(run.error.find(row.message), std::string::npos)
+            << "expected \"" << row.message << "\", got: " << run.error.substr(0, 400);
         EXPECT_TRUE(fs::is_empty(directory.path))
             << "left behind in " << directory.path << ":" << show(listing(directory.path));
     }
