@@ -58,6 +58,7 @@
 #include "lifetime/lifetime.hpp"
 #include "model/cone_model.hpp"
 #include "options/variant_options.hpp"
+#include "texts/texts.hpp"
 
 namespace {
 
@@ -368,33 +369,36 @@ std::vector<double> modelFrameMs(const model::Variant& variant, int repetitions)
     return medians;
 }
 
-// A call that is refused before any work, with exit status 2.
+// A call that is refused before any work, with exit status 2: its message,
+// and after it what else helps (the usage).
 struct Refusal : std::invalid_argument {
-    using std::invalid_argument::invalid_argument;
+    explicit Refusal(const texts::Message& message, const std::string& after = "")
+        : std::invalid_argument(message.english() + after)
+    {
+    }
 };
 
 // A comma-separated list of which no item is empty and each is allowed.
 std::vector<std::string> list(const std::string& option, const std::string& text,
-                              const std::function<bool(const std::string&)>& allowed, const std::string& what)
+                              const std::function<bool(const std::string&)>& allowed, const char* what)
 {
     std::vector<std::string> items;
     std::string item;
     std::istringstream in(text + ",");
     while (std::getline(in, item, ',')) {
         if (item.empty() || !allowed(item))
-            throw Refusal("not " + what + " in " + option + " \"" + text + "\": \"" + item + "\"");
+            throw Refusal(texts::Message("bench.not-an-item", {texts::Message(what), option, text, item}));
         items.push_back(item);
     }
     if (text.empty() || items.empty())
-        throw Refusal(option + " needs at least one item");
+        throw Refusal(texts::Message("bench.empty-list", {option}));
     return items;
 }
 
 int wholeNumber(const std::string& option, const std::string& text, int low, int high)
 {
     if (!std::regex_match(text, std::regex("[0-9]{1,7}")) || std::stol(text) < low || std::stol(text) > high)
-        throw Refusal("not a whole number from " + std::to_string(low) + " to " + std::to_string(high) + " for "
-                      + option + ": \"" + text + "\"");
+        throw Refusal(texts::Message("bench.not-whole", {low, high, option, text}));
     return static_cast<int>(std::stol(text));
 }
 
@@ -416,13 +420,16 @@ Options parse(int argc, char** argv)
             options.parts = {"model", "starts", "sizes", "held", "instructions"};
             continue;
         }
-        const std::vector<std::string> withValues{"--repetitions", "--presses", "--json", "--held-seconds",
-                                                  "--threads", "--parts", "--sizes"};
-        if (std::find(withValues.begin(), withValues.end(), word) == withValues.end())
-            throw Refusal((word.rfind('-', 0) == 0 ? "unknown option \"" : "unknown word \"") + word + "\"\n"
-                          + usage);
+        // An option that takes a value; any other word is named for what it
+        // is before a missing value would be.
+        static const char* const kTakeValues[] = {"--repetitions", "--presses", "--json",  "--held-seconds",
+                                                  "--threads",     "--parts",   "--sizes"};
+        if (std::find(std::begin(kTakeValues), std::end(kTakeValues), word) == std::end(kTakeValues))
+            throw Refusal(word.rfind("--", 0) == 0 ? texts::Message("bench.unknown-option", {word})
+                                                   : texts::Message("bench.unknown-word", {word}),
+                          "\n" + usage);
         if (i + 1 == argc)
-            throw Refusal(word + " needs a value\n" + usage);
+            throw Refusal(texts::Message("option.needs-value", {word}), "\n" + usage);
         const std::string value = argv[++i];
         if (word == "--repetitions") {
             options.repetitions = wholeNumber(word, value, 1, 1000);
@@ -430,16 +437,16 @@ Options parse(int argc, char** argv)
             options.presses = wholeNumber(word, value, 1, 100000);
         } else if (word == "--json") {
             if (value.empty())
-                throw Refusal("--json needs a file name");
+                throw Refusal(texts::Message("bench.json-needs-name"));
             options.json = value;
         } else if (word == "--held-seconds") {
             if (!std::regex_match(value, std::regex("[0-9]{1,3}(\\.[0-9]{1,3})?")) || std::stod(value) < 0.1)
-                throw Refusal("not a number of seconds from 0.1 to 999 for --held-seconds: \"" + value + "\"");
+                throw Refusal(texts::Message("bench.not-seconds", {value}));
             options.heldSeconds = std::stod(value);
         } else if (word == "--threads") {
             options.threads = list(word, value, [](const std::string& item) {
                 return item == "default" || std::regex_match(item, std::regex("[1-9][0-9]{0,2}"));
-            }, "default or a thread count");
+            }, "bench.item-thread-count");
         } else if (word == "--parts") {
             options.parts = list(
                 word, value,
@@ -447,16 +454,16 @@ Options parse(int argc, char** argv)
                     return item == "model" || item == "starts" || item == "sizes" || item == "held"
                            || item == "instructions";
                 },
-                "a part (model, starts, sizes, held, instructions)");
+                "bench.item-part");
         } else if (word == "--sizes") {
             options.sizes.clear();
             for (const std::string& item : list(word, value, [](const std::string& item) {
                      return std::regex_match(item, std::regex("[1-9][0-9]{0,3}x[1-9][0-9]{0,3}"));
-                 }, "a window size WIDTHxHEIGHT")) {
+                 }, "bench.item-size")) {
                 Size size{};
                 std::sscanf(item.c_str(), "%dx%d", &size.width, &size.height);
                 if (size.width > 3840 || size.height > 2160)
-                    throw Refusal("not a window size up to 3840x2160 in --sizes: \"" + item + "\"");
+                    throw Refusal(texts::Message("bench.size-too-large", {item}));
                 options.sizes.push_back(size);
             }
         }

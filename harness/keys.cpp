@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "texts/texts.hpp"
+
 namespace harness {
 
 namespace {
@@ -30,10 +32,9 @@ std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words)
     return pose::expandPresses(words, [](const std::string& key) {
         const KeySym keysym = key.empty() ? NoSymbol : XStringToKeysym(key.c_str());
         if (keysym == NoSymbol)
-            throw std::invalid_argument("not an X key name: \"" + key + "\" (try Left, Right, Up, Down, F1, a)");
+            throw texts::Refusal(texts::Message("keys.not-x-name", {key}));
         if (!onTheVirtualKeyboard(keysym))
-            throw std::invalid_argument("not a key of the virtual display's keyboard: \"" + key
-                                        + "\" (try Left, Right, Up, Down, F1, a)");
+            throw texts::Refusal(texts::Message("keys.not-on-the-keyboard", {key}));
     });
 }
 

@@ -10,8 +10,8 @@
 
 namespace harness {
 
-// Expands the words into one key name per press. Throws
-// std::invalid_argument naming the word that is not a key or a count, a
+// Expands the words into one key name per press. Throws texts::Refusal
+// (a std::invalid_argument) naming the word that is not a key or a count, a
 // key that the virtual display's keyboard does not have, or more presses
 // than pose::kMostPresses.
 std::vector<std::string> expandKeyPresses(const std::vector<std::string>& words);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "texts/texts.hpp"
+
 namespace model::detail {
 
 namespace {
@@ -22,8 +24,7 @@ OneLight oneLight(Vec3 position, Vec3 n, const Vec4& light, const Variant& v, bo
         const double distance = std::sqrt(dot(offset, offset));
         // GL divides by this distance too, and has no direction to give.
         if (distance < 1e-9)
-            throw std::domain_error("the light is at one of the cone's vertices, where the direction to the light "
-                                    "is undefined: move it off the vertex");
+            throw texts::NoAnswer(texts::Message("model.light-at-a-vertex"));
         one.toLight = (1.0 / distance) * offset;
         if (attenuated)
             one.attenuation =

@@ -1,9 +1,6 @@
 #include "options/command_line.hpp"
 
-#include <algorithm>
-#include <climits>
-#include <regex>
-#include <stdexcept>
+#include "texts/texts.hpp"
 
 namespace options {
 
@@ -13,7 +10,7 @@ bool readOption(int argc, char** argv, int& i, const std::string& name, std::str
     const std::string option = "--" + name;
     if (word == option) {
         if (i + 1 == argc)
-            throw std::invalid_argument(option + " needs a value");
+            throw texts::Refusal(texts::Message("option.needs-value", {option}));
         value = argv[++i];
         return true;
     }
@@ -24,21 +21,39 @@ bool readOption(int argc, char** argv, int& i, const std::string& name, std::str
     return false;
 }
 
+bool isDigits(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string significantDigits(const std::string& digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
 int readNumber(const std::string& option, const std::string& text, int low, int high)
 {
-    const std::string range = " (a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ")";
-    if (std::regex_match(text, std::regex("-?[0-9]+\\.[0-9]+")))
-        throw std::invalid_argument("not a whole number for " + option + ": " + text + range);
-    if (!std::regex_match(text, std::regex("-?[0-9]+")))
-        throw std::invalid_argument("not a number for " + option + ": \"" + text + "\"" + range);
-    // Digits beyond any limit are out of range, not a number too big to read.
-    const bool negative = text.front() == '-';
+    const texts::Message range("number.whole-range", {low, high});
+    const bool negative = !text.empty() && text.front() == '-';
     const std::string digits = text.substr(negative ? 1 : 0);
-    const std::size_t significant = digits.size() - std::min(digits.size(), digits.find_first_not_of('0'));
-    const int value = significant > 9 ? (negative ? INT_MIN : INT_MAX) : std::stoi(text);
+    const std::size_t point = digits.find('.');
+    if (point != std::string::npos && isDigits(digits.substr(0, point)) && isDigits(digits.substr(point + 1)))
+        throw texts::Refusal(texts::Message("number.not-whole", {option, text, range}));
+    if (!isDigits(digits))
+        throw texts::Refusal(texts::Message("number.not-a-number", {option, text, range}));
+    // Digits beyond any limit are out of range, not a number too big to read.
+    const std::string significant = significantDigits(digits);
+    long long value = 0;
+    if (significant.size() <= 9)
+        for (const char c : significant)
+            value = 10 * value + (c - '0');
+    else
+        value = 10'000'000'000LL;
+    value = negative ? -value : value;
     if (value < low || value > high)
-        throw std::invalid_argument("out of range for " + option + ": " + text + range);
-    return value;
+        throw texts::Refusal(texts::Message("number.out-of-range", {option, text, range}));
+    return static_cast<int>(value);
 }
 
 }  // namespace options

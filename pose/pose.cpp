@@ -1,11 +1,36 @@
 #include "pose/pose.hpp"
 
-#include <regex>
-#include <stdexcept>
-
 #include "options/command_line.hpp"
+#include "texts/texts.hpp"
 
 namespace pose {
+
+Size sizeOf(const std::string& text)
+{
+    const std::size_t x = text.find('x');
+    const std::string sides[] = {text.substr(0, x), x == std::string::npos ? "" : text.substr(x + 1)};
+    Size size;
+    int* const values[] = {&size.width, &size.height};
+    bool tooLarge = false;
+    for (int s = 0; s < 2; ++s) {
+        if (!options::isDigits(sides[s]))
+            throw texts::Refusal(texts::Message("size.not-a-size", {text}));
+        const std::string significant = options::significantDigits(sides[s]);
+        if (significant.size() > 4) {
+            tooLarge = true;
+            continue;
+        }
+        for (const char c : significant)
+            *values[s] = 10 * *values[s] + (c - '0');
+        if (*values[s] == 0)
+            throw texts::Refusal(texts::Message("size.not-a-size", {text}));
+        tooLarge = tooLarge || *values[s] > kLargestSide;
+    }
+    if (tooLarge)
+        throw texts::Refusal(texts::Message("size.too-large",
+                                            {text, std::to_string(kLargestSide) + "x" + std::to_string(kLargestSide)}));
+    return size;
+}
 
 bool readSize(int argc, char** argv, int& i, Pose& pose)
 {
@@ -13,18 +38,12 @@ bool readSize(int argc, char** argv, int& i, Pose& pose)
     try {
         if (!options::readOption(argc, argv, i, "size", text))
             return false;
-    } catch (const std::invalid_argument&) {
-        throw std::invalid_argument("--size needs a value such as 640x480");
+    } catch (const texts::Refusal&) {
+        throw texts::Refusal(texts::Message("size.needs-value"));
     }
-    std::smatch parts;
-    if (!std::regex_match(text, parts, std::regex("([1-9][0-9]*)x([1-9][0-9]*)")))
-        throw std::invalid_argument("not a window size: \"" + text + "\" (use WIDTHxHEIGHT, such as 640x480)");
-    if (parts[1].length() > 4 || parts[2].length() > 4 || std::stoi(parts[1]) > kLargestSide
-        || std::stoi(parts[2]) > kLargestSide)
-        throw std::invalid_argument("window size too large: \"" + text + "\" (at most " + std::to_string(kLargestSide)
-                                    + "x" + std::to_string(kLargestSide) + ")");
-    pose.width = std::stoi(parts[1]);
-    pose.height = std::stoi(parts[2]);
+    const Size size = sizeOf(text);
+    pose.width = size.width;
+    pose.height = size.height;
     return true;
 }
 

@@ -19,9 +19,19 @@ struct Pose {
     std::vector<std::string> words; // the keys as they were given ("20*Right")
 };
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// A window's size written WIDTHxHEIGHT, such as 640x480, each side from 1
+// to kLargestSide (leading zeros are not significant), read character by
+// character. Throws texts::Refusal naming what is wrong with it.
+Size sizeOf(const std::string& text);
+
 // Reads the option at argv[i] if it is "--size WxH" or "--size=WxH",
 // moving i past its value. Returns false for any other word. Throws
-// std::invalid_argument naming what is wrong with the value.
+// texts::Refusal naming what is wrong with the value.
 bool readSize(int argc, char** argv, int& i, Pose& pose);
 
 }  // namespace pose

@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"unknown_option", {"--fast", "1"}, "unknown option \"--fast\""},
                       BadCall{"unknown_option_last", {"--bogus"}, "unknown option \"--bogus\""},
                       BadCall{"unknown_word", {"fast"}, "unknown word \"fast\""},
+                      BadCall{"unknown_word_last", {"bogus"}, "unknown word \"bogus\""},
                       BadCall{"json_onto_a_device", {"--json", "/dev/full"}, "cannot write /dev/full: it is a device"}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -18,6 +18,7 @@
 #include "lifetime/lifetime.hpp"
 #include "lifetime/process.hpp"
 #include "picture/image.hpp"
+#include "tests/small_stack.hpp"
 
 namespace {
 
@@ -128,8 +129,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"attenuation_too_large", {"--attenuation", "1,0,1000000"}, "out of range for --attenuation: 1000000"},
         BadCall{"too_many_decimals", {"--spot-exponent", "1.0000001"}, "too many decimals for --spot-exponent"},
         BadCall{"size_too_large", {"--size", "100000x100000"}, "window size too large: \"100000x100000\""},
-        BadCall{
-            "light_at_the_origin", {"--light-position", "0,0,0"}, "--light-position needs a point other than 0,0,0"},
+        BadCall{"directional_light_from_the_origin",
+                {"--light-w", "0", "--light-position", "0,0,0"},
+                "--light-position needs a point other than 0,0,0, which a directional light could not point from"},
+        BadCall{"second_light_position_without_the_light",
+                {"--second-light-position", "1,1,1"},
+                "--second-light-position changes the second light, which is off: give --second-light on too"},
+        BadCall{"second_light_colour_with_the_light_off",
+                {"--second-light", "off", "--second-light-color", "1,1,1", "--picture", "@"},
+                "--second-light-color changes the second light, which is off"},
+        // Every value GL refuses, with GL's rule (tests/gl_rules_test.cpp asks
+        // GL itself).
+        BadCall{"negative_attenuation",
+                {"--attenuation", "1,-1,0"},
+                "out of range for --attenuation: -1 (a number from 0 to 100): GL refuses a negative attenuation factor "
+                "with GL_INVALID_VALUE and keeps the one it had"},
+        BadCall{"negative_spot_exponent",
+                {"--spot-exponent", "-0.5"},
+                "(a number from 0 to 128): GL refuses any other exponent with GL_INVALID_VALUE"},
+        BadCall{"spot_cutoff_above_90",
+                {"--spot-cutoff", "90.5"},
+                "(a number from 0 to 90, or 180): GL refuses any other cutoff with GL_INVALID_VALUE"},
+        BadCall{"ten_digit_segments", {"--segments", "9999999999"},
+                "out of range for --segments: 9999999999 (a whole number from 3 to 360)"},
+        BadCall{"ten_digit_every",
+                {"--picture", "@", "--every", "-2147483649"},
+                "out of range for --every: -2147483649"},
+        // Too many presses is too many, not a bad count.
+        BadCall{"a_million_presses", {"1000000*Right"},
+                "too many presses at \"1000000*Right\": more than 20000 in all (over 111 full turns)"},
         BadCall{"light_too_far", {"--light-position", "0,1000,0"}, "out of range for --light-position: 1000"},
         BadCall{"light_at_the_apex", {"--light-position", "0,0.5,0"}, "the light is at one of the cone's vertices"},
         BadCall{"light_at_a_rim_vertex_in_a_picture",
@@ -223,7 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCall{"light_next_to_a_vertex", {"--light-position", "0,0.501,0"}},
         EdgeCall{"scene_ambient_white", {"--scene-ambient", "1,1,1"}},
         EdgeCall{"second_light_black", {"--second-light", "on", "--second-light-color", "0,0,0"}},
-        EdgeCall{"second_light_position_without_the_light", {"--second-light-position", "1,1,1"}},
+        EdgeCall{"second_light_position_before_the_light",
+                 {"--second-light-position", "1,1,1", "--second-light", "on"}},
+        EdgeCall{"positional_light_at_the_origin", {"--light-position", "0,0,0"}},
+        // Leading zeros are not significant, in whole numbers and decimals.
+        EdgeCall{"zeros_before_the_shininess", {"--shininess", "00000000000000000020", "3*Right"}, true},
+        EdgeCall{"zeros_before_the_segments", {"--segments", "0000000000000020"}},
+        EdgeCall{"zeros_before_the_presses", {"0000000000000003*Right"}},
+        EdgeCall{"the_most_presses", {"--size", "40x30", "19999*Right", "Left"}},
         EdgeCall{"scale_at_the_limits", {"--scale", "-10,0.000001,10"}},
         EdgeCall{"scale_mirrored_two_sided", {"--scale", "-1,1,1", "--two-sided", "on", "--normalize", "rescale"}},
         EdgeCall{"second_light_above_the_apex", {"--second-light", "on", "--second-light-position", "0,0.6,0"}},
@@ -392,11 +427,59 @@ INSTANTIATE_TEST_SUITE_P(
                {"--light-position", "0,1,1.5", "20*Down"},
                {"the variant --light-position 0,1,1.5", "(0.000, -0.198, 1.792)", "out of view"},
                {}},
+        // Values printed so that they read back, in the pose's line and in
+        // what litcone-variant is given, which draws them (GL shows).
+        Tables{"values_printed_as_read",
+               {"--track", "--light-position", "1,0.5,0.000001", "--shininess", "12.345678"},
+               {"; the variant --shininess 12.345678 --light-position 1,0.5,0.000001."},
+               {"e-0", "12.3457"}},
+        Tables{"shininess_just_off_litcones",
+               {"--shininess", "20.000001"},
+               {"; the variant --shininess 20.000001.", "GL shows"},
+               {"the variant ."}},
+        Tables{"small_values_reach_gl",
+               {"--light-position", "1,0.5,0.000001", "--attenuation", "1,0.00001,0", "--material-diffuse",
+                "0.00005,1,1", "--spot-exponent", "0.00001"},
+               {"the variant --light-position 1,0.5,0.000001 --attenuation 1,0.00001,0 --spot-exponent 0.00001 "
+                "--material-diffuse 0.00005,1,1.",
+                "GL shows"},
+               {"e-0"}},
         Tables{"track",
                {"--track", "20*Right"},
                {"# press apex rim_0", "15 0.0000 0.0000 0.0000 0.0000 0.0000 0.6866"},
                {}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A value of any length is refused with its message, also on a small stack.
+TEST(Explain, RefusesEndlessValuesWithAMessage)
+{
+    const std::string endless(40000, '2');
+    const struct {
+        std::vector<std::string> words;
+        const char* message;
+    } rows[] = {
+        {{"--shininess", endless}, "out of range for --shininess: 2222"},
+        {{"--shininess", "0." + endless}, "too many decimals for --shininess"},
+        {{"--segments", endless}, "out of range for --segments: 2222"},
+        {{"--segments", endless + "x"}, "not a number for --segments: \"2222"},
+        {{"--size", endless + "x600"}, "window size too large: \"2222"},
+        {{"--size", "800x" + endless + "y"}, "not a window size: \"800x2222"},
+        {{"--light-position", "1,1," + endless}, "out of range for --light-position: 2222"},
+        {{"--scale", endless}, "not three numbers for --scale: \"2222"},
+        {{"--picture", "-", "--every", endless}, "out of range for --every: 2222"},
+        {{endless + "*Right"}, "too many presses at \"2222"},
+        {{"--shading", endless}, "not a value for --shading: \"2222"},
+    };
+    for (const auto& row : rows) {
+        const SmallStackRun run = onASmallStack(LITCONE_EXPLAIN, row.words);
+        EXPECT_TRUE(run.status.exited && run.status.code == 2)
+            << row.message << ": expected a refusal with status 2, got " << run.status.describe();
+        EXPECT_NE(run.error.find(row.message), std::string::npos)
+            << "expected \"" << row.message << "\", got: " << run.error.substr(0, 400);
+        EXPECT_NE(run.error.find("… (400"), std::string::npos) << "the value was not shortened";
+        EXPECT_EQ(run.out, "");
+    }
+}
 
 TEST(Explain, AFailedWriteIsAnError)
 {

@@ -1,9 +1,9 @@
 // The values GL itself refuses: a shininess or a spot exponent outside 0 to
 // 128, a spot cutoff outside 0 to 90 that is not 180, a negative
 // attenuation. GL answers each with GL_INVALID_VALUE and keeps the value it
-// had; the tools' option table must refuse exactly the same values (with
-// GL's rule in the message where it has one), so that no tool draws a
-// value that GL would have dropped in silence.
+// had; the tools' option table must refuse exactly the same values, with
+// GL's rule in the message, so that no tool draws a value that GL would
+// have dropped in silence.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -108,10 +108,8 @@ TEST_P(GlRefuses, WhatTheToolsRefuse)
     } catch (const std::invalid_argument& refusal) {
         EXPECT_FALSE(v.glTakesIt) << "the tools refuse " << v.option << " " << v.text
                                   << ", which GL takes: " << refusal.what();
-        if (v.parameter != Parameter::LinearAttenuation) {
-            EXPECT_NE(std::string(refusal.what()).find("GL refuses"), std::string::npos)
-                << "expected GL's rule in the message, saw: " << refusal.what();
-        }
+        EXPECT_NE(std::string(refusal.what()).find("GL refuses"), std::string::npos)
+            << "expected GL's rule in the message, saw: " << refusal.what();
     }
 }
 
@@ -132,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Values, GlRefuses,
                                            Value{Parameter::SpotExponent, "--spot-exponent", "128", true},
                                            Value{Parameter::SpotExponent, "--spot-exponent", "129", false},
                                            Value{Parameter::SpotExponent, "--spot-exponent", "-0.5", false},
-                                           Value{Parameter::LinearAttenuation, "--attenuation", "1,-1,0", false, "-1"}),
+                                           Value{Parameter::LinearAttenuation, "--attenuation", "1,-1,0", false, "-1"},
+                                           Value{Parameter::LinearAttenuation, "--attenuation", "1,-0.000001,0", false,
+                                                 "-0.000001"},
+                                           Value{Parameter::LinearAttenuation, "--attenuation", "1,0,0", true, "0"}),
                          [](const auto& test) {
                              std::string name = std::string(test.param.option).substr(2) + "_" + test.param.text;
                              for (char& c : name)

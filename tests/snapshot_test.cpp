@@ -27,6 +27,7 @@
 
 #include "lifetime/process.hpp"
 #include "options/variant_options.hpp"
+#include "tests/small_stack.hpp"
 
 namespace {
 
@@ -160,8 +161,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"every_for_a_picture", {"@", "--every", "6"}, "--every makes an animation"},
         BadCall{"bad_every", {"/tmp/litcone-turn.gif", "--every", "0"}, "out of range for --every: 0"},
         BadCall{"negative_every", {"/tmp/litcone-turn.gif", "--every", "-1"}, "out of range for --every: -1"},
-        BadCall{"size_too_large", {"@", "--size", "100000x100000"}, "window size too large"}),
+        BadCall{"size_too_large", {"@", "--size", "100000x100000"}, "window size too large"},
+        BadCall{"a_million_presses", {"@", "1000000*Right"}, "too many presses at \"1000000*Right\""},
+        BadCall{"ten_digit_every", {"/tmp/litcone-turn.gif", "--every", "9999999999"},
+                "out of range for --every: 9999999999 (a whole number from 1 to 9999)"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A value of any length is refused with its message, also on a small stack.
+TEST(Snapshot, RefusesEndlessValuesWithAMessage)
+{
+    const Scratch directory("endless");
+    const std::string endless(40000, '2'), picture = (directory.path / "out.png").string();
+    const struct {
+        std::vector<std::string> words;
+        const char* message;
+    } rows[] = {
+        {{picture, "--size", endless + "x600"}, "window size too large: \"2222"},
+        {{picture, "--size", "800x600" + endless}, "window size too large: \"800x6002222"},
+        {{(directory.path / "turn.gif").string(), "--every", endless}, "out of range for --every: 2222"},
+        {{picture, endless + "*Right"}, "too many presses at \"2222"},
+    };
+    for (const auto& row : rows) {
+        const SmallStackRun run = onASmallStack(LITCONE_SNAPSHOT, row.words);
+        EXPECT_TRUE(run.status.exited && run.status.code == 2)
+            << row.message << ": expected a refusal with status 2, got " << run.status.describe();
+        EXPECT_NE(run.error.find(row.message), std::string::npos)
+            << "expected \"" << row.message << "\", got: " << run.error.substr(0, 400);
+        EXPECT_TRUE(fs::is_empty(directory.path))
+            << "left behind in " << directory.path << ":" << show(listing(directory.path));
+    }
+}
 
 // What may be where the picture goes, and what must become of it. In every
 // row, nothing else in the directory changes.

@@ -213,7 +213,8 @@ TEST_P(VariantSetting, IsRefusedBeforeAnyFrame)
 INSTANTIATE_TEST_SUITE_P(
     BadSettings, VariantSetting,
     ::testing::Values(
-        BadSetting{"unknown_name", "shininess=20 glow=1", "not a variant option: \"--glow=1\" in LITCONE_VARIANT"},
+        BadSetting{"unknown_name", "shininess=20 glow=1",
+                   "\"glow=1\" names no variant option (NAME=VALUE, such as shading=flat) in LITCONE_VARIANT"},
         BadSetting{"no_value", "two-sided", "not NAME=VALUE: \"two-sided\" in LITCONE_VARIANT"},
         BadSetting{"per_pixel", "shading=per-pixel",
                    "not a variant GL 1.x can draw: \"shading=per-pixel\" in LITCONE_VARIANT"},

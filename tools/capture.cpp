@@ -7,6 +7,7 @@
 #include "harness/litcone.hpp"
 #include "options/variant_options.hpp"
 #include "pose/pose.hpp"
+#include "texts/texts.hpp"
 
 namespace tools {
 
@@ -14,7 +15,7 @@ void readKeys(const std::vector<std::string>& words, pose::Pose& pose)
 {
     for (const std::string& word : words) {
         if (word.rfind("--", 0) == 0)
-            throw std::invalid_argument("unknown option: \"" + word + "\"");
+            throw texts::Refusal(texts::Message("option.unknown", {word}));
     }
     pose.keys = harness::expandKeyPresses(words);
     pose.words = words;

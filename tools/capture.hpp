@@ -13,8 +13,8 @@
 namespace tools {
 
 // Takes the key words (X key names, N*KEY for N presses) into the pose as
-// one press each. Throws std::invalid_argument naming the word that is not
-// a key, and any word that looks like an option.
+// one press each. Throws texts::Refusal naming the word that is not a key,
+// and any word that looks like an option.
 void readKeys(const std::vector<std::string>& words, pose::Pose& pose);
 
 // Runs litcone on a private virtual display, brings it into the pose and

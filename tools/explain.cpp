@@ -62,6 +62,7 @@
 #include "model/cone_model.hpp"
 #include "options/variant_options.hpp"
 #include "pose/pose.hpp"
+#include "texts/texts.hpp"
 #include "tools/capture.hpp"
 #include "tools/figure.hpp"
 #include "tools/vectors.hpp"
@@ -106,19 +107,16 @@ struct Request {
 std::string pictureName(const std::string& option, const std::string& name)
 {
     if (name.empty())
-        throw std::invalid_argument(option + " needs a file name, not an empty one");
+        throw texts::Refusal(texts::Message("explain.name-empty", {option}));
     if (name == "-")
         return name;
     if (name.front() == '-')
-        throw std::invalid_argument(option + " " + name
-                                    + ": a file name that starts with - looks like an option "
-                                      "(write ./"
-                                    + name + " if it is meant)");
+        throw texts::Refusal(texts::Message("explain.name-like-an-option", {option, name}));
     std::string extension = name.size() >= 4 ? name.substr(name.size() - 4) : "";
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension != ".png")
-        throw std::invalid_argument(option + " " + name + ": only PNG pictures are written (name it NAME.png)");
+        throw texts::Refusal(texts::Message("explain.not-png", {option, name}));
     return name;
 }
 
@@ -136,6 +134,7 @@ std::size_t picturesInARow(int width, int height)
 Request parse(int argc, char** argv)
 {
     Request request;
+    options::VariantReader variant;
     std::vector<std::string> words;
     bool track = false;
     for (int i = 1; i < argc; ++i) {
@@ -150,8 +149,7 @@ Request parse(int argc, char** argv)
             continue;
         const auto output = [&](Output kind, const char* option) {
             if (request.output != Output::Tables)
-                throw std::invalid_argument(
-                    "give one of --picture, --sheet, --figure, --difference, --plot and --vectors");
+                throw texts::Refusal(texts::Message("explain.one-picture"));
             request.output = kind;
             request.path = pictureName(option, value);
         };
@@ -179,35 +177,31 @@ Request parse(int argc, char** argv)
             request.language = tools::languageNamed(value);
         } else if (options::readOption(argc, argv, i, "every", value)) {
             request.every = options::readNumber("--every", value, 1, 9999);
-        } else if (!options::readVariant(argc, argv, i, request.variant)) {
+        } else if (!variant.read(argc, argv, i)) {
             words.push_back(word);
         }
     }
+    request.variant = variant.variant();
     tools::readKeys(words, request.pose);
     if (track && request.output != Output::Tables)
-        throw std::invalid_argument(
-            "--track prints a table: it takes no --picture, --sheet, --figure, --difference or --plot");
+        throw texts::Refusal(texts::Message("explain.track-alone"));
     if (track)
         request.output = Output::Track;
     if (request.every > 0 && request.output != Output::Picture)
-        throw std::invalid_argument("--every makes a row of pictures: give it with --picture");
+        throw texts::Refusal(texts::Message("explain.every-needs-picture"));
     if (request.facing && request.output != Output::Tables)
-        throw std::invalid_argument("--facing shortens the tables of one pose: it takes no --track, --picture, "
-                                    "--sheet, --figure, --difference or --plot");
+        throw texts::Refusal(texts::Message("explain.facing-alone"));
     if (request.markdown && request.output != Output::Tables)
-        throw std::invalid_argument("--markdown formats the tables of one pose: it takes no --track, --picture, "
-                                    "--sheet, --figure, --difference or --plot");
+        throw texts::Refusal(texts::Message("explain.markdown-alone"));
     if ((request.vertex || request.language) && request.output != Output::Vectors)
-        throw std::invalid_argument(std::string(request.vertex ? "--vertex" : "--language")
-                                    + " belongs to the figure of the vectors: give it with --vectors");
+        throw texts::Refusal(texts::Message("explain.vectors-only", {request.vertex ? "--vertex" : "--language"}));
     if (request.output == Output::Vectors)
         request.figureVertex = tools::figureVertex(
             model::explain(model::turnsAfter(request.pose.keys), request.pose.width, request.pose.height,
                            request.variant),
             request.vertex ? &*request.vertex : nullptr);
     if (request.output == Output::Plot && request.pose.keys.empty())
-        throw std::invalid_argument("--plot draws the specular factors over key presses: give some, such as "
-                                    "180*Right");
+        throw texts::Refusal(texts::Message("explain.plot-needs-presses"));
     if (request.every > 0) {
         // Refused now, rather than after the work: the row must fit in a
         // picture (cairo's limit on a side) and in memory.
@@ -215,11 +209,9 @@ Request parse(int argc, char** argv)
         const std::size_t pictures = presses / every + 1 + (presses % every != 0 ? 1 : 0);
         const std::size_t fit = picturesInARow(request.pose.width, request.pose.height);
         if (pictures > fit)
-            throw std::invalid_argument("a row of " + std::to_string(pictures) + " pictures of "
-                                        + std::to_string(request.pose.width) + "x" + std::to_string(request.pose.height)
-                                        + " is too large: at most " + std::to_string(fit)
-                                        + " fit (give a larger --every, fewer presses or a "
-                                          "smaller --size)");
+            throw texts::Refusal(texts::Message(
+                "explain.row-too-large",
+                {pictures, std::to_string(request.pose.width) + "x" + std::to_string(request.pose.height), fit}));
     }
     return request;
 }
@@ -245,7 +237,7 @@ public:
     void write() const
     {
         if (std::fwrite(text_.data(), 1, text_.size(), stdout) != text_.size() || std::fflush(stdout) != 0)
-            throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
+            throw std::runtime_error(texts::Message("output.cannot-write", {std::strerror(errno)}).english());
     }
 
 private:
@@ -658,7 +650,7 @@ std::string plot(const Request& request)
             if (row[v] > 0.0005 && std::find(columns.begin(), columns.end(), v) == columns.end())
                 columns.push_back(v);
     if (columns.empty())
-        throw std::runtime_error("no vertex has a specular factor in these presses: nothing to plot");
+        throw std::runtime_error(texts::Message("explain.nothing-to-plot").english());
     for (std::size_t press = 0; press < t.factors.size(); ++press) {
         script << press;
         for (const std::size_t v : columns)
@@ -676,15 +668,16 @@ std::string plot(const Request& request)
         std::ofstream file(path);
         file << script.str();
         if (!file.flush())
-            throw std::runtime_error("cannot write the plot's script to " + path);
+            throw std::runtime_error(texts::Message("explain.cannot-write-plot-script", {path}).english());
     }
     lifetime::Process gnuplot("gnuplot", {path}, {});
     const lifetime::ExitStatus status = gnuplot.waitForExit(std::chrono::seconds(60));
     std::remove(path.c_str());
     if (status.exited && status.code == 127)
-        throw std::runtime_error("--plot needs gnuplot (Debian's package gnuplot-nox), which was not found");
+        throw std::runtime_error(texts::Message("explain.needs-gnuplot").english());
     if (!status.cleanExit() || gnuplot.standardOutput().rfind("\x89PNG", 0) != 0)
-        throw std::runtime_error("gnuplot failed (" + status.describe() + "): " + gnuplot.standardError());
+        throw std::runtime_error(
+            texts::Message("explain.gnuplot-failed", {status.describe(), gnuplot.standardError()}).english());
     return gnuplot.standardOutput();
 }
 
@@ -697,7 +690,7 @@ picture::Image pictureOf(const Request& request, const pose::Pose& pose, const m
     picture::Image captured = tools::capture(pose, request.variant);
     const check::PictureCheck check = check::checkPicture(captured, expected, "explain");
     if (!check.matches)
-        throw std::runtime_error("GL's picture differs from the model's, so it is not written: " + check.report);
+        throw std::runtime_error(texts::Message("explain.pictures-differ", {check.report}).english());
     return captured;
 }
 
@@ -792,8 +785,7 @@ picture::Image row(const Request& request)
         } else {
             const check::PictureCheck check = check::checkPicture(captured[i], expected, "explain-row");
             if (!check.matches)
-                throw std::runtime_error("GL's picture differs from the model's, so it is not written: "
-                                         + check.report);
+                throw std::runtime_error(texts::Message("explain.pictures-differ", {check.report}).english());
             pictures.push_back(captured[i]);
         }
         captions.push_back(counts[i] == 1 ? "1 press" : std::to_string(counts[i]) + " presses");
@@ -883,7 +875,7 @@ int main(int argc, char** argv)
         }
         }
         text.write();
-    } catch (const std::domain_error& error) {
+    } catch (const texts::NoAnswer& error) {
         // A scene the lighting equation has no answer for, such as the light
         // at a vertex: refused like any other value it cannot take.
         std::fprintf(stderr, "litcone-explain: %s\n", error.what());

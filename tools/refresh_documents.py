@@ -10,7 +10,8 @@ temporary file beside its picture, which replaces the picture unless the two
 show the same within the picture tests' tolerance (GL's pictures can come out
 a level apart in a few pixels from run to run); every block of pasted
 output, from "The output of `script/explain ARGS`:" (in German, "Die Ausgabe
-von") to "<!-- end of output -->", is replaced by what the tool prints now. A document is rewritten only
+von": the words are the catalogue's, as TOOLS_DIR/litcone-texts prints it)
+to "<!-- end of output -->", is replaced by what the tool prints now. A document is rewritten only
 if it changed. Every file is written as the tools write theirs
 (output_file.py beside this script): through a temporary file beside it
 renamed into place, keeping its permission bits. A command that fails, or
@@ -21,6 +22,7 @@ its own so that a terminal's signals reach only this script, removes its
 temporary file and ends by the signal, leaving every document and picture
 as it was or whole.
 """
+import json
 import os
 import re
 import shlex
@@ -32,8 +34,6 @@ sys.dont_write_bytecode = True
 import output_file  # beside this script
 
 PICTURE = re.compile(r"`script/(snapshot|explain) ([^`]*docs/[A-Za-z0-9_.-]+\.(?:png|gif)[^`]*)`")
-OUTPUT = re.compile(r"((?:The output of|Die Ausgabe von) `script/explain ([^`]*)`:\n\n)(.*?)(\n<!-- end of output -->)",
-                    re.S)
 
 
 def call(command, source=None, capture=False):
@@ -50,6 +50,13 @@ def run(tools, tool, words, source):
     if code != 0:
         sys.exit("script/%s %s failed: %s" % (tool, " ".join(words), err.strip()))
     return out
+
+
+def pasted_output(tools):
+    """A block of pasted output, begun by the words of either language."""
+    catalogue = json.loads(run(tools, "texts", [], None))["catalogue"]
+    begins = "|".join(re.escape(words["lesson.output-of"]) for words in catalogue.values())
+    return re.compile(r"((?:" + begins + r") `script/explain ([^`]*)`:\n\n)(.*?)(\n<!-- end of output -->)", re.S)
 
 
 def remake(tools, tool, words, source):
@@ -76,6 +83,7 @@ def main(argv):
     source, tools = argv[1], argv[2]
     documents = argv[3:] or ["README.md", "docs/lesson.md", "docs/lesson.de.md", "docs/testing.md"]
     remade, printed = set(), {}
+    output_block = pasted_output(tools)
     for document in documents:
         path = os.path.join(source, document)
         with open(path, encoding="utf-8") as f:
@@ -89,7 +97,7 @@ def main(argv):
             if m.group(2) not in printed:
                 printed[m.group(2)] = run(tools, "explain", shlex.split(m.group(2)), source).rstrip("\n")
             return m.group(1) + printed[m.group(2)] + m.group(4)
-        fresh = OUTPUT.sub(output, text)
+        fresh = output_block.sub(output, text)
         if fresh != text:
             output_file.replace(path, fresh)
             print("pasted output remade in %s" % document)

@@ -24,6 +24,7 @@
 #include "harness/keys.hpp"
 #include "options/variant_options.hpp"
 #include "pose/pose.hpp"
+#include "texts/texts.hpp"
 #include "tools/capture.hpp"
 #include "tools/gif.hpp"
 
@@ -48,12 +49,11 @@ struct Request {
 void checkOutput(const std::string& output)
 {
     if (output.empty())
-        throw std::invalid_argument("the picture's file name is empty");
+        throw texts::Refusal(texts::Message("snapshot.name-empty"));
     if (output != "-" && output.front() == '-')
-        throw std::invalid_argument("\"" + output + "\" looks like an option, not the picture's file name "
-                                    "(write ./" + output + " if it is meant)");
+        throw texts::Refusal(texts::Message("snapshot.name-like-an-option", {output}));
     if (harness::areKeyPresses({output}))
-        throw std::invalid_argument("\"" + output + "\" looks like key presses: give the picture's file name first");
+        throw texts::Refusal(texts::Message("snapshot.name-like-keys", {output}));
 }
 
 Request parse(int argc, char** argv)
@@ -82,7 +82,7 @@ Request parse(int argc, char** argv)
         }
     }
     if (!named)
-        throw std::invalid_argument("no output file given");
+        throw texts::Refusal(texts::Message("snapshot.no-output"));
     checkOutput(request.output);
     tools::readKeys(words, request.pose);
     std::string extension = request.output.size() >= 4 ? request.output.substr(request.output.size() - 4) : "";
@@ -90,21 +90,20 @@ Request parse(int argc, char** argv)
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool gif = extension == ".gif";
     if (request.output != "-" && extension != ".png" && !gif)
-        throw std::invalid_argument("the picture's name \"" + request.output
-                                    + "\" must end in .png (a picture) or .gif (an animation)");
+        throw texts::Refusal(texts::Message("snapshot.not-png-or-gif", {request.output}));
     if (gif && request.every == 0)
-        throw std::invalid_argument("an animation (" + request.output + ") needs --every N");
+        throw texts::Refusal(texts::Message("snapshot.animation-needs-every", {request.output}));
     if (!gif && request.every > 0)
-        throw std::invalid_argument("--every makes an animation: give OUT as a .gif file");
+        throw texts::Refusal(texts::Message("snapshot.every-needs-gif"));
     // Each frame is captured and compressed in turn: bound the work, not the
     // memory, which stays that of one frame.
     const std::size_t frames = gif ? request.pose.keys.size() / static_cast<std::size_t>(request.every) + 2 : 1;
     const std::size_t pixels =
         static_cast<std::size_t>(request.pose.width) * static_cast<std::size_t>(request.pose.height);
     if (frames * pixels > kMostAnimationPixels)
-        throw std::invalid_argument("an animation of " + std::to_string(frames) + " frames of "
-                                    + std::to_string(request.pose.width) + "x" + std::to_string(request.pose.height)
-                                    + " would take too long: give fewer frames (a larger --every) or a smaller --size");
+        throw texts::Refusal(texts::Message("snapshot.animation-too-long",
+                                            {frames, std::to_string(request.pose.width) + "x"
+                                                         + std::to_string(request.pose.height)}));
     return request;
 }
 

@@ -15,13 +15,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "opengl.hpp"
 #include "options/variant_options.hpp"
+#include "texts/texts.hpp"
 
 const double PI = std::atan(1.0) * 4.0;
 
@@ -29,38 +29,33 @@ namespace {
 
 // A setting that litcone-variant cannot draw: the tool that set it asked
 // for something else, so nothing is drawn at all.
-[[noreturn]] void refuse(const std::string& why)
+[[noreturn]] void refuse(const texts::Message& why)
 {
-    std::fprintf(stderr, "litcone-variant: %s in LITCONE_VARIANT\n", why.c_str());
+    std::fprintf(stderr, "litcone-variant: %s\n", texts::Message("setting.refused", {why}).english().c_str());
     std::exit(2);
 }
 
 model::Variant readVariant()
 {
     const char* setting = std::getenv("LITCONE_VARIANT");
-    std::istringstream words(setting ? setting : "");
-    std::vector<std::string> options;
-    for (std::string word; words >> word;) {
-        if (word.find('=') == std::string::npos)
-            refuse("not NAME=VALUE: \"" + word + "\"");
-        options.push_back("--" + word);
-    }
     model::Variant v;
     try {
-        v = options::variantOf(options);
-    } catch (const std::invalid_argument& error) {
-        refuse(error.what());
+        v = options::variantOfSetting(setting ? setting : "");
+    } catch (const texts::Refusal& error) {
+        refuse(error.message());
     }
     if (!model::glCanDraw(v))
-        refuse("not a variant GL 1.x can draw: \"" + std::string(setting) + "\"");
+        refuse(texts::Message("setting.cannot-draw", {setting}));
     return v;
 }
 
-// The setting is read once, at the first frame.
+// The setting, read and checked as the program starts, before it opens the
+// display: a bad one is refused at once, whether or not there is a display.
+const model::Variant kVariant = readVariant();
+
 const model::Variant& variant()
 {
-    static const model::Variant v = readVariant();
-    return v;
+    return kVariant;
 }
 
 void enable(GLenum capability, bool on)

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""web/lesson.py LESSON.md OUT.html
+"""web/lesson.py [--texts TEXTS.json] LESSON.md OUT.html
 
 Makes the lesson readable in a browser: the Markdown, converted by
 Python-Markdown (Debian's python3-markdown), in the web page's style, with its
 pictures where they are beside the lesson, and beside each single picture's
 command a "try it live" link that opens the live page (web/index.html) in
 that picture's state: its pose, its size and its variant, in the lesson's
-language (LESSON.de.md is the German lesson). Links to the lesson's Markdown
+language (LESSON.de.md is the German lesson); the link's words are the
+catalogue's, from TEXTS.json as litcone-texts prints it (by default the
+build's, build/texts.json). Links to the lesson's Markdown
 pages point at their HTML. The markers that tie a sentence to the claim or
 fact that the docs test checks it against (<!-- claim NAME -->) are left
 out. OUT.html is written as the tools write their files
@@ -15,6 +17,7 @@ place, with the mode of the file it replaces or of a new file, and nothing
 left behind when the run is interrupted.
 """
 import html
+import json
 import os
 import re
 import shlex
@@ -69,8 +72,16 @@ def without_markers(text):
     return MARKER_INLINE.sub("", MARKER_AT_END.sub("", MARKER_LINE.sub(r"\1", text)))
 
 
-# The live link's words in each language of the lesson.
-TRY_IT_LIVE = {"en": "try it live", "de": "live ausprobieren"}
+
+
+# The catalogue of texts that the build makes (litcone-texts).
+DEFAULT_TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "texts.json")
+
+
+def words_of(texts, lang):
+    """The catalogue's texts in the language."""
+    with open(texts, encoding="utf-8") as f:
+        return json.load(f)["catalogue"][lang]
 
 # A question's answer, right after the question: collapsed in place on
 # screen, and gathered on a page of its own at the end in print.
@@ -85,7 +96,6 @@ TRY_IT_LIVE = {"en": "try it live", "de": "live ausprobieren"}
 # of its own) is Markdown on one line; the answer holds no other <details>.
 ANSWER_SOURCE = re.compile(r'<details class="answer">(\s*)<summary>')
 ANSWER = re.compile(r'<details class="answer">\s*<summary>(.*?)</summary>(.*?)</details>', re.S)
-ANSWERS = {"en": "Answers", "de": "Antworten"}
 
 
 def live_state(command, lang):
@@ -119,16 +129,16 @@ def live_state(command, lang):
     return "web/index.html#" + urlencode(state)
 
 
-def with_live_links(body, lang):
+def with_live_links(body, lang, try_it_live):
     def link(match):
         address = live_state(match.group(1), lang)
         if address is None:
             return match.group(0)
-        return f'{match.group(0)} <a class="live" href="{html.escape(address)}">{TRY_IT_LIVE[lang]}</a>'
+        return f'{match.group(0)} <a class="live" href="{html.escape(address)}">{html.escape(try_it_live)}</a>'
     return COMMAND.sub(link, body)
 
 
-def with_answers_gathered(body, lang):
+def with_answers_gathered(body, answers_heading):
     """Numbers the answers in order, in their summaries, and copies them, with
     their questions, into a closing section that only print shows."""
     answers = []
@@ -141,7 +151,7 @@ def with_answers_gathered(body, lang):
     body = ANSWER.sub(number, body)
     if not answers:
         return body
-    sheet = [f'<section class="answers" hidden>\n<h2>{ANSWERS[lang]}</h2>']
+    sheet = [f'<section class="answers" hidden>\n<h2>{html.escape(answers_heading)}</h2>']
     for n, (question, answer) in enumerate(answers, 1):
         sheet.append(f'<div class="answer">\n<p class="question"><span class="number">{n}.</span> {question}</p>'
                      f'{answer}</div>')
@@ -149,10 +159,14 @@ def with_answers_gathered(body, lang):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print("usage: web/lesson.py LESSON.md OUT.html", file=sys.stderr)
+    arguments = sys.argv[1:]
+    texts = DEFAULT_TEXTS
+    if arguments[:1] == ["--texts"] and len(arguments) > 1:
+        texts, arguments = arguments[1], arguments[2:]
+    if len(arguments) != 2:
+        print("usage: web/lesson.py [--texts TEXTS.json] LESSON.md OUT.html", file=sys.stderr)
         sys.exit(2)
-    source, out = sys.argv[1], sys.argv[2]
+    source, out = arguments
     with open(source, encoding="utf-8") as f:
         text = without_markers(f.read())
     lang = "de" if source.endswith(".de.md") else "en"
@@ -166,7 +180,8 @@ def main():
     # The lesson's own Markdown pages, as HTML where there is HTML.
     for page in ("lesson", "lesson.de"):
         body = body.replace(f'href="{page}.md"', f'href="{page}.html"')
-    body = with_answers_gathered(with_live_links(body, lang), lang)
+    words = words_of(texts, lang)
+    body = with_answers_gathered(with_live_links(body, lang, words["lesson.try-it-live"]), words["lesson.answers"])
     page = TEMPLATE.format(lang=lang, title=html.escape(title), body=body)
     output_file.replace(out, page)
 

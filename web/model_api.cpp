@@ -1,7 +1,9 @@
 // The model for the web page, compiled to WebAssembly: the picture of a pose
 // (or of one group of its terms) as RGBA pixels, and the pose taken apart
 // vertex by vertex as JSON, for the keys and the variant options that the
-// command-line tools take.
+// command-line tools take, read by the tools' own readers; the turns'
+// matrix for the page's WebGL; and every word of the page and of the
+// model's refusals, in English or German ("en" or "de").
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -16,6 +18,7 @@
 #include "options/variant_options.hpp"
 #include "pose/key_words.hpp"
 #include "pose/pose.hpp"
+#include "texts/texts.hpp"
 
 namespace {
 
@@ -28,22 +31,24 @@ std::vector<std::string> words(const std::string& text)
     return out;
 }
 
-// Arrow-key presses, written as the tools take them ("15*Right 10*Down"),
-// read by the tools' own reader; only the arrow keys turn the scene.
-std::vector<std::string> presses(const std::string& keys)
+// Only the arrow keys turn the scene.
+void checkArrow(const std::string& key)
 {
-    return pose::expandPresses(words(keys), [](const std::string& key) {
-        if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
-            throw std::invalid_argument("not an arrow key: \"" + key + "\"");
-    });
+    if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
+        throw texts::Refusal(texts::Message("keys.not-an-arrow", {key}));
 }
 
+// Arrow-key presses, written as the tools take them ("15*Right 10*Down"),
+// read by the tools' own reader.
+std::vector<std::string> presses(const std::string& keys)
+{
+    return pose::expandPresses(words(keys), checkArrow);
+}
+
+// A size the page asks for, as the tools' reader would take it written.
 void checkSize(int width, int height)
 {
-    if (width < 1 || height < 1 || width > pose::kLargestSide || height > pose::kLargestSide)
-        throw std::invalid_argument("window size too large: " + std::to_string(width) + "x" + std::to_string(height)
-                                    + " (at most " + std::to_string(pose::kLargestSide) + "x"
-                                    + std::to_string(pose::kLargestSide) + ")");
+    pose::sizeOf(std::to_string(width) + "x" + std::to_string(height));
 }
 
 // The picture as RGBA bytes, in one buffer that is kept from frame to frame
@@ -116,13 +121,7 @@ public:
     }
     Json& string(const std::string& value)
     {
-        out_ += '"';
-        for (const char c : value) {
-            if (c == '"' || c == '\\')
-                out_ += '\\';
-            out_ += c;
-        }
-        out_ += '"';
+        out_ += texts::jsonString(value);
         return *this;
     }
     Json& triple(const model::Triple& t)
@@ -159,7 +158,23 @@ private:
     std::string out_;
 };
 
-std::string explanationJson(const model::Explanation& e, const model::Variant& variant)
+std::string errorJson(const std::string& message)
+{
+    return Json().raw("{\"error\":").string(message).raw("}").text();
+}
+
+// A vertex's name ("apex", "apex 3", "rim 4") in the language.
+std::string labelOf(const std::string& name, texts::Language language)
+{
+    const std::size_t space = name.find(' ');
+    const std::string kind = name.substr(0, space);
+    if (space == std::string::npos)
+        return texts::Message("page.vertex.apex").in(language);
+    const std::string number = name.substr(space + 1);
+    return texts::Message(kind == "rim" ? "page.vertex.rim" : "page.vertex.apexOf", {number}).in(language);
+}
+
+std::string explanationJson(const model::Explanation& e, const model::Variant& variant, texts::Language language)
 {
     Json json;
     json.raw("{\"light\":").triple(e.light).raw(",\"lightW\":").number(e.lightW);
@@ -169,7 +184,8 @@ std::string explanationJson(const model::Explanation& e, const model::Variant& v
     json.raw(",\"vertices\":[");
     for (std::size_t i = 0; i < e.vertices.size(); ++i) {
         const auto& v = e.vertices[i];
-        json.raw(i ? ",{" : "{").raw("\"name\":").string(v.name).raw(",\"screen\":").point(v.screen);
+        json.raw(i ? ",{" : "{").raw("\"name\":").string(v.name).raw(",\"label\":").string(labelOf(v.name, language));
+        json.raw(",\"screen\":").point(v.screen);
         json.raw(",\"position\":").triple(v.position).raw(",\"normal\":").triple(v.normal);
         // The tips of n, L and H drawn from the vertex, half a unit long, as
         // script/explain --figure draws them.
@@ -217,32 +233,113 @@ std::string explanationJson(const model::Explanation& e, const model::Variant& v
 }
 
 // The pose taken apart and its picture, from one pass of the model: an
-// object with the explanation as JSON and the picture's RGBA pixels (a view
-// into the model's memory, to be copied before the next call), or
-// with the model's message where it refuses the keys, the size or the
-// options.
-emscripten::val frame(const std::string& keys, int width, int height, const std::string& options)
+// object with the explanation as JSON (each vertex's label in the language)
+// and the picture's RGBA pixels (a view into the model's memory, to be
+// copied before the next call), or with the model's message in the
+// language where it refuses the keys, the size or the options.
+emscripten::val frameIn(const std::string& keys, int width, int height, const std::string& options,
+                        const std::string& code)
 {
     emscripten::val out = emscripten::val::object();
+    texts::Language language = texts::Language::English;
     try {
+        language = texts::languageOf(code);
         checkSize(width, height);
         const model::Variant variant = options::variantOf(words(options));
         const model::Explanation e = model::explain(model::turnsAfter(presses(keys)), width, height, variant);
-        out.set("json", explanationJson(e, variant));
+        out.set("json", explanationJson(e, variant, language));
         out.set("pixels", viewOf(rgbaOf(e.picture, width, height)));
     } catch (const std::exception& error) {
-        out.set("error", std::string(error.what()));
+        out.set("error", texts::messageIn(error, language));
     }
     return out;
 }
 
+// The same with the messages in English, as the tools give them.
+emscripten::val frame(const std::string& keys, int width, int height, const std::string& options)
+{
+    return frameIn(keys, width, height, options, "en");
+}
+
 // The explanation alone, as JSON.
+std::string explainIn(const std::string& keys, int width, int height, const std::string& options,
+                      const std::string& language)
+{
+    const emscripten::val result = frameIn(keys, width, height, options, language);
+    if (result.hasOwnProperty("error"))
+        return errorJson(result["error"].as<std::string>());
+    return result["json"].as<std::string>();
+}
+
 std::string explain(const std::string& keys, int width, int height, const std::string& options)
 {
-    const emscripten::val result = frame(keys, width, height, options);
-    if (result.hasOwnProperty("error"))
-        return Json().raw("{\"error\":").string(result["error"].as<std::string>()).raw("}").text();
-    return result["json"].as<std::string>();
+    return explainIn(keys, width, height, options, "en");
+}
+
+// The presses that key words ask for, as the page reads an address: each
+// word that is not taken is left out with its message in the language,
+// the rest taken. {"presses": ["Right", ...], "dropped": [MESSAGE, ...]}.
+std::string readPresses(const std::string& keys, const std::string& code)
+{
+    try {
+        const texts::Language language = texts::languageOf(code);
+        const pose::Presses read = pose::readPresses(words(keys), checkArrow);
+        Json json;
+        json.raw("{\"presses\":[");
+        for (std::size_t i = 0; i < read.presses.size(); ++i)
+            json.raw(i ? "," : "").string(read.presses[i]);
+        json.raw("],\"dropped\":[");
+        for (std::size_t i = 0; i < read.dropped.size(); ++i)
+            json.raw(i ? "," : "").string(read.dropped[i].in(language));
+        return json.raw("]}").text();
+    } catch (const texts::Refusal& refusal) {
+        return errorJson(refusal.message().english());
+    }
+}
+
+// A window size written WIDTHxHEIGHT, read by the tools' reader:
+// {"width": W, "height": H}, or {"error": MESSAGE} in the language.
+std::string readSize(const std::string& text, const std::string& code)
+{
+    texts::Language language = texts::Language::English;
+    try {
+        language = texts::languageOf(code);
+        const pose::Size size = pose::sizeOf(text);
+        return Json().raw("{\"width\":").number(size.width).raw(",\"height\":").number(size.height).raw("}").text();
+    } catch (const texts::Refusal& refusal) {
+        return errorJson(refusal.message().in(language));
+    }
+}
+
+// The modelview matrix after the presses, column by column as GL keeps it
+// (the page's WebGL takes it as it is): {"matrix": [16 numbers]}, or
+// {"error": MESSAGE} in the language.
+std::string turns(const std::string& keys, const std::string& code)
+{
+    texts::Language language = texts::Language::English;
+    try {
+        language = texts::languageOf(code);
+        const model::Matrix m = model::turnsAfter(presses(keys));
+        Json json;
+        json.raw("{\"matrix\":[");
+        for (std::size_t column = 0; column < 4; ++column)
+            for (std::size_t row = 0; row < 4; ++row)
+                json.raw(column + row ? "," : "").number(m[row][column]);
+        return json.raw("]}").text();
+    } catch (const texts::Refusal& refusal) {
+        return errorJson(refusal.message().in(language));
+    }
+}
+
+// The page's own words and the model's messages in the language, as JSON
+// {NAME: TEXT}, {1}, {2} standing for a message's arguments.
+std::string wordsOf(const std::string& code)
+{
+    try {
+        return texts::wordsJson(texts::languageOf(code));
+    } catch (const texts::Refusal& refusal) {
+        return errorJson(refusal.message().english());
+    }
 }
 
 // The variant options and the lesson's notions, for the page's controls.
@@ -267,7 +364,13 @@ EMSCRIPTEN_BINDINGS(litcone)
 {
     emscripten::function("render", &render);
     emscripten::function("explain", &explain);
+    emscripten::function("explain", &explainIn);
     emscripten::function("frame", &frame);
+    emscripten::function("frame", &frameIn);
+    emscripten::function("readPresses", &readPresses);
+    emscripten::function("readSize", &readSize);
+    emscripten::function("turns", &turns);
+    emscripten::function("words", &wordsOf);
     emscripten::function("edges", &edges);
     emscripten::function("schema", &schema);
     emscripten::function("mostPresses", &mostPresses);

@@ -923,7 +923,7 @@ for (const dir of pages) {
                     ["#options=--shininess+0.1234567", "zu viele Nachkommastellen für --shininess: 0.1234567 (höchstens 6)"],
                     ["#options=--attenuation+0,0,0", "--attenuation braucht einen Faktor über 0 (1,0,0 ist keine Abschwächung)"],
                     ["#options=--scale+1,0,1", "--scale braucht Faktoren ungleich 0"],
-                    ["#options=--light-position+0,0,0", "--light-position braucht einen anderen Punkt als 0,0,0, der für ein gerichtetes Licht keine Richtung wäre"],
+                    ["#options=--light-position+0,0,0+--light-w+0", "--light-position braucht einen anderen Punkt als 0,0,0, der für ein gerichtetes Licht keine Richtung wäre"],
                     ["#options=--spot-direction+0,0,0", "--spot-direction braucht eine Richtung, nicht 0,0,0"],
                     ["#options=--highlight+gouraud", "kein Wert für --highlight: \"gouraud\" (möglich sind blinn, phong)"],
                     ["#options=--second-light+on+--second-light-position+0,0.5,0", "das Licht steht an einem der Eckpunkte des Kegels"],

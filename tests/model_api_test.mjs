@@ -1,0 +1,152 @@
+// The page's model (build/web/model.js, WebAssembly) under node: its readers
+// are the tools' readers, with their messages in the language asked for;
+// the turns' matrix is the model's; and today's calls, without a language,
+// still give the tools' English.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
+import test from "node:test";
+
+const require = createRequire(import.meta.url);
+const model = await require(process.env.LITCONE_MODEL_JS)();
+const explain = process.env.LITCONE_EXPLAIN;
+
+// What the tools say of these words: their refusal, or "" when they take them.
+function toolsSay(words) {
+    try {
+        execFileSync(explain, ["--track", "--size", "40x30", ...words], { stdio: "pipe" });
+        return "";
+    } catch (error) {
+        return error.stderr.toString().split("\n")[0].replace(/^litcone-explain: /, "");
+    }
+}
+
+test("sizes are read as the tools read them", () => {
+    const rows = [
+        // text, width and height, or the German message
+        ["8x8", [8, 8]],
+        ["1x1", [1, 1]],
+        ["4000x4000", [4000, 4000]],
+        ["0800x0600", [800, 600]],
+        ["0x8", "keine Fenstergröße: „0x8“ (BREITExHÖHE, etwa 640x480)"],
+        ["200 by 150", "keine Fenstergröße: „200 by 150“ (BREITExHÖHE, etwa 640x480)"],
+        ["4001x1", "Fenstergröße zu groß: „4001x1“ (höchstens 4000x4000)"],
+        ["9".repeat(40000) + "x1", "Fenstergröße zu groß: „" + "9".repeat(64) + "… (40\u202F002 Zeichen)“ (höchstens 4000x4000)"],
+    ];
+    for (const [text, expected] of rows) {
+        const read = JSON.parse(model.readSize(text, "de")), shown = text.slice(0, 40);
+        if (Array.isArray(expected)) {
+            assert.deepEqual([read.width, read.height], expected, shown);
+            assert.equal(toolsSay(["--size", text]), "", `the tools refuse ${shown}`);
+        } else {
+            assert.equal(read.error, expected, shown);
+            assert.equal(JSON.parse(model.readSize(text, "en")).error, toolsSay(["--size", text]),
+                `${shown}: the English is not the tools' message`);
+        }
+    }
+    assert.equal(JSON.parse(model.readSize("8x8", "fr")).error, "not a language of this page: \"fr\" (en or de)");
+});
+
+test("key words: the words not taken, each with the tools' message", () => {
+    const rows = [
+        // words, presses taken, the words left out
+        ["15*Right 3*Up", 18, []],
+        ["007*Left", 7, []],
+        ["19999*Right Left", 20000, []],
+        ["x*Down 2*Up", 2, ["x*Down"]],
+        ["0*Left -5*Left 3*Up", 3, ["0*Left", "-5*Left"]],
+        ["1000000*Right 3*Up", 3, ["1000000*Right"]],
+        ["15000*Right 5001*Down Up", 15001, ["5001*Down"]],
+        ["Foo 3*Up F1", 3, ["Foo", "F1"]],
+    ];
+    for (const [words, count, left] of rows) {
+        const en = JSON.parse(model.readPresses(words, "en")), de = JSON.parse(model.readPresses(words, "de"));
+        assert.equal(en.presses.length, count, `${words}: the presses taken`);
+        assert.deepEqual(de.presses, en.presses, `${words}: the presses differ with the language`);
+        assert.equal(en.dropped.length, left.length, `${words}: ${JSON.stringify(en.dropped)}`);
+        left.forEach((word, i) => {
+            assert.ok(en.dropped[i].includes(`"${word}"`), `${words}: "${en.dropped[i]}" does not name ${word}`);
+            assert.ok(de.dropped[i].includes(`„${word}“`), `${words}: "${de.dropped[i]}" does not name ${word}`);
+            if (/^[A-Z][a-z]+$|^F1$/.test(word)) assert.ok(en.dropped[i].startsWith("not an arrow key"));
+        });
+        // Counts are the tools' to refuse, with the same message; keys other
+        // than the arrows only the page's.
+        if (left.length && !/^[A-Z][a-z]+$/.test(left[0]))
+            assert.equal(en.dropped[0], toolsSay(words.split(" ")), `${words}: not the tools' message`);
+    }
+    const de = JSON.parse(model.readPresses("1000000*Right", "de")).dropped[0];
+    assert.equal(de, "zu viele Tastendrücke bei „1000000*Right“: mehr als 20\u202F000 insgesamt "
+        + "(über 111 volle Umdrehungen) dauerten zu lange");
+});
+
+test("the turns' matrix, column by column", () => {
+    const near = (a, b, what) => a.forEach((x, i) => assert.ok(Math.abs(x - b[i]) < 1e-6, `${what}: ${a} against ${b}`));
+    const identity = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1];
+    const rows = [
+        ["", identity],
+        ["180*Right", identity],
+        ["45*Right", [0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1]],
+        ["45*Down", [1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1]],
+        // Turns about the screen's axes: Down after Right turns the turned x axis down.
+        ["45*Right 45*Down", [0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1]],
+    ];
+    for (const [keys, expected] of rows) near(JSON.parse(model.turns(keys, "en")).matrix, expected, keys || "no press");
+    assert.equal(JSON.parse(model.turns("3*Left Foo", "de")).error, "keine Pfeiltaste: „Foo“ (möglich sind Left, Right, Up und Down)");
+});
+
+test("a frame's refusal in either language; the English is the tools'", () => {
+    const rows = [
+        ["--shininess 129", "außerhalb des Bereichs für --shininess: 129 (eine Zahl von 0 bis 128): GL lehnt jeden "
+            + "anderen Glanzexponenten mit GL_INVALID_VALUE ab und behält den bisherigen"],
+        ["--attenuation 1,-1,0", "GL lehnt einen negativen Abschwächungsfaktor mit GL_INVALID_VALUE ab"],
+        ["--spot-cutoff 120", "(eine Zahl von 0 bis 90 oder 180): GL lehnt jeden anderen halben Öffnungswinkel"],
+        ["--second-light-position 1,1,1", "--second-light-position ändert die zweite Lichtquelle, die aus ist"],
+        ["--light-w 0 --light-position 0,0,0", "der für ein gerichtetes Licht keine Richtung wäre"],
+        ["--cull sideways", "kein Wert für --cull: „sideways“ (möglich sind none, back, front)"],
+        ["--second-light on --second-light-position 0,0.5,0", "das Licht steht an einem der Eckpunkte des Kegels"],
+        ["--glow 1", "keine Variantenoption: „--glow“"],
+    ];
+    for (const [options, german] of rows) {
+        const de = model.frame("", 40, 30, options, "de"), en = model.frame("", 40, 30, options, "en");
+        assert.ok(de.error?.includes(german), `${options}: expected "${german}", saw "${de.error}"`);
+        const tools = toolsSay(options.split(" "));
+        if (!options.startsWith("--glow")) assert.equal(en.error, tools, `${options}: not the tools' message`);
+        // Today's call, without a language: the tools' English.
+        assert.equal(model.frame("", 40, 30, options).error, en.error);
+        assert.equal(JSON.parse(model.explain("", 40, 30, options, "de")).error, de.error);
+    }
+    assert.equal(model.frame("", 40, 30, "", "xx").error, "not a language of this page: \"xx\" (en or de)");
+    assert.equal(model.frame("", 0, 30, "", "de").error, "keine Fenstergröße: „0x30“ (BREITExHÖHE, etwa 640x480)");
+    // Taken: the vertices' names in the language, the tools' beside them.
+    const frame = JSON.parse(model.frame("", 40, 30, "--apex-normal per-triangle --segments 3", "de").json);
+    assert.deepEqual(frame.vertices.map(v => v.label), ["Spitze 0", "Spitze 1", "Spitze 2", "Randeckpunkt 0",
+        "Randeckpunkt 1", "Randeckpunkt 2", "Randeckpunkt 3"]);
+    assert.deepEqual(JSON.parse(model.frame("", 40, 30, "").json).vertices.map(v => v.label),
+        JSON.parse(model.frame("", 40, 30, "").json).vertices.map(v => v.name));
+});
+
+test("the page's words and the option table's, in both languages", () => {
+    const en = JSON.parse(model.words("en")), de = JSON.parse(model.words("de"));
+    assert.deepEqual(Object.keys(de), Object.keys(en));
+    for (const [name, words] of [["page.down", "Nach unten ▼"], ["page.turnUp", "nach oben drehen"],
+        ["page.resetAll", "litcones Szene"], ["page.changed", "(geändert)"], ["page.vertex.rim", "Randeckpunkt {1}"]])
+        assert.equal(de[name], words, name);
+    // Each turn button's accessible name holds its visible words.
+    for (const turn of ["Left", "Right", "Up", "Down"])
+        for (const words of [en, de]) {
+            const visible = words[`page.${turn.toLowerCase()}`].replace(/[◀▶▲▼]/g, "").trim().toLowerCase();
+            assert.ok(words[`page.turn${turn}`].toLowerCase().includes(visible), `${turn}: ${words[`page.turn${turn}`]}`);
+        }
+    const schema = JSON.parse(model.schema());
+    assert.deepEqual(schema.languages, ["en", "de"]);
+    for (const o of schema.options) {
+        assert.equal(o.words.en.label, o.label, `--${o.name}: today's label is the English one`);
+        assert.notEqual(o.words.de.help, "", `--${o.name}`);
+        assert.equal(o.words.de.choices.length, o.choices.length, `--${o.name}: a word for each choice`);
+    }
+    const cull = schema.options.find(o => o.name === "cull");
+    assert.deepEqual(cull.words.de.choices, ["keines", "Rückseiten", "Vorderseiten"]);
+    assert.deepEqual(cull.webgl.map(w => [w.target, w.way, w.choice ?? ""]),
+        [["CULL_FACE", "enabled-unless", "none"], ["cullFace", "gl-call", "back"], ["cullFace", "gl-call", "front"]]);
+    assert.equal(schema.options.find(o => o.name === "attenuation").glRule.high, null);
+});

@@ -1,0 +1,386 @@
+// The catalogue: every named text but the option table's own words (which
+// live in their rows, options/variant_options.cpp), English and German side
+// by side. {1}, {2}, ... stand for a message's arguments; the words a user
+// gave stay as given, so the German quotes them „so“. The command line's
+// tokens (--shading flat, 1,0,0, 640x480, N*KEY) stay as the tools take them.
+#include "texts/texts.hpp"
+
+namespace texts {
+
+const std::vector<Row>& catalogue()
+{
+    static const std::vector<Row> kRows{
+        // The texts' own.
+        {"texts.not-a-language",
+         {"not a language of this page: \"{1}\" (en or de)", "keine Sprache dieser Seite: „{1}“ (en oder de)"}},
+        {"texts.shortened", {"{1}… ({2} characters)", "{1}… ({2} Zeichen)"}},
+        {"texts.infinity", {"infinity", "unendlich"}},
+        {"texts.minus-infinity", {"minus infinity", "minus unendlich"}},
+
+        // An option's value on a command line.
+        {"option.needs-value", {"{1} needs a value", "{1} braucht einen Wert"}},
+        {"option.unknown", {"unknown option: \"{1}\"", "unbekannte Option: „{1}“"}},
+        {"output.cannot-write", {"cannot write the output: {1}", "die Ausgabe lässt sich nicht schreiben: {1}"}},
+
+        // Numbers, as every option reads them: {1} the option, {2} the value
+        // as given, {3} the range.
+        {"number.whole-range", {"a whole number from {1} to {2}", "eine ganze Zahl von {1} bis {2}"}},
+        {"number.decimal-range", {"a number from {1} to {2}", "eine Zahl von {1} bis {2}"}},
+        {"number.decimal-range-or", {"a number from {1} to {2}, or {3}", "eine Zahl von {1} bis {2} oder {3}"}},
+        {"number.not-whole", {"not a whole number for {1}: {2} ({3})", "keine ganze Zahl für {1}: {2} ({3})"}},
+        {"number.not-a-number", {"not a number for {1}: \"{2}\" ({3})", "keine Zahl für {1}: „{2}“ ({3})"}},
+        {"number.out-of-range", {"out of range for {1}: {2} ({3})", "außerhalb des Bereichs für {1}: {2} ({3})"}},
+        // {4}: the rule by which GL refuses the value.
+        {"number.refused-by-gl",
+         {"out of range for {1}: {2} ({3}): {4}", "außerhalb des Bereichs für {1}: {2} ({3}): {4}"}},
+        {"number.too-many-decimals",
+         {"too many decimals for {1}: {2} (at most {3})", "zu viele Nachkommastellen für {1}: {2} (höchstens {3})"}},
+        {"number.not-three",
+         {"not three numbers for {1}: \"{2}\" (such as 1,0.5,0)", "keine drei Zahlen für {1}: „{2}“ (etwa 1,0.5,0)"}},
+        // {3}: the values it takes, as the tools take them.
+        {"choice.not-a-value",
+         {"not a value for {1}: \"{2}\" (use {3})", "kein Wert für {1}: „{2}“ (möglich sind {3})"}},
+
+        // The variant options, and what they need of each other.
+        {"variant.not-an-option", {"not a variant option: \"{1}\"", "keine Variantenoption: „{1}“"}},
+        {"variant.scale-zero",
+         {"--scale needs factors other than 0, which would flatten the cone and leave its normals undefined",
+          "--scale braucht Faktoren ungleich 0: 0 machte den Kegel flach und ließe seine Normalen unbestimmt"}},
+        {"variant.directional-from-nowhere",
+         {"--light-position needs a point other than 0,0,0, which a directional light could not point from",
+          "--light-position braucht einen anderen Punkt als 0,0,0, der für ein gerichtetes Licht keine Richtung "
+          "wäre"}},
+        {"variant.no-attenuation",
+         {"--attenuation needs a factor above 0 (1,0,0 is none)",
+          "--attenuation braucht einen Faktor über 0 (1,0,0 ist keine Abschwächung)"}},
+        {"variant.no-spot-direction",
+         {"--spot-direction needs a direction, not 0,0,0", "--spot-direction braucht eine Richtung, nicht 0,0,0"}},
+        {"variant.second-light-off",
+         {"{1} changes the second light, which is off: give --second-light on too",
+          "{1} ändert die zweite Lichtquelle, die aus ist: Geben Sie auch --second-light on an"}},
+        {"usage.variant-options",
+         {"the variant options change one thing of litcone's scene each, and combine\n"
+          "  (litcone's own value in brackets):",
+          "die Variantenoptionen ändern je eine Sache an der Szene von litcone und lassen sich verbinden\n"
+          "  (der Wert von litcone in Klammern):"}},
+
+        // litcone-variant's setting, LITCONE_VARIANT.
+        {"setting.not-name-value", {"not NAME=VALUE: \"{1}\"", "nicht NAME=WERT: „{1}“"}},
+        {"setting.unknown",
+         {"\"{1}\" names no variant option (NAME=VALUE, such as shading=flat)",
+          "„{1}“ nennt keine Variantenoption (NAME=WERT, etwa shading=flat)"}},
+        {"setting.cannot-draw",
+         {"not a variant GL 1.x can draw: \"{1}\"", "keine Variante, die GL 1.x zeichnen kann: „{1}“"}},
+        {"setting.refused", {"{1} in LITCONE_VARIANT", "{1} in LITCONE_VARIANT"}},
+
+        // Key presses and the window's size.
+        {"keys.not-a-count",
+         {"not a press count in \"{1}\": use N*KEY with N from 1",
+          "keine Anzahl von Tastendrücken in „{1}“: N*TASTE mit N ab 1"}},
+        // {2}: the most presses in all; {3}: the full turns they make.
+        {"keys.too-many",
+         {"too many presses at \"{1}\": more than {2} in all (over {3} full turns) would take too long",
+          "zu viele Tastendrücke bei „{1}“: mehr als {2} insgesamt (über {3} volle Umdrehungen) dauerten zu lange"}},
+        {"keys.not-x-name",
+         {"not an X key name: \"{1}\" (try Left, Right, Up, Down, F1, a)",
+          "kein X-Tastenname: „{1}“ (etwa Left, Right, Up, Down, F1, a)"}},
+        {"keys.not-on-the-keyboard",
+         {"not a key of the virtual display's keyboard: \"{1}\" (try Left, Right, Up, Down, F1, a)",
+          "keine Taste der Tastatur des virtuellen Bildschirms: „{1}“ (etwa Left, Right, Up, Down, F1, a)"}},
+        {"keys.not-an-arrow",
+         {"not an arrow key: \"{1}\" (use Left, Right, Up or Down)",
+          "keine Pfeiltaste: „{1}“ (möglich sind Left, Right, Up und Down)"}},
+        {"size.needs-value", {"--size needs a value such as 640x480", "--size braucht einen Wert wie 640x480"}},
+        {"size.not-a-size",
+         {"not a window size: \"{1}\" (use WIDTHxHEIGHT, such as 640x480)",
+          "keine Fenstergröße: „{1}“ (BREITExHÖHE, etwa 640x480)"}},
+        // {2}: the largest size, as the tools take it.
+        {"size.too-large",
+         {"window size too large: \"{1}\" (at most {2})", "Fenstergröße zu groß: „{1}“ (höchstens {2})"}},
+
+        // The model.
+        {"model.light-at-a-vertex",
+         {"the light is at one of the cone's vertices, where the direction to the light is undefined: move it off "
+          "the vertex",
+          "das Licht steht an einem der Eckpunkte des Kegels, wo die Richtung zum Licht unbestimmt ist: Rücken Sie "
+          "es vom Eckpunkt weg"}},
+
+        // litcone-explain.
+        {"explain.name-empty",
+         {"{1} needs a file name, not an empty one", "{1} braucht einen Dateinamen, keinen leeren"}},
+        {"explain.name-like-an-option",
+         {"{1} {2}: a file name that starts with - looks like an option (write ./{2} if it is meant)",
+          "{1} {2}: Ein Dateiname, der mit - beginnt, sieht wie eine Option aus (schreiben Sie ./{2}, wenn er "
+          "gemeint ist)"}},
+        {"explain.not-png",
+         {"{1} {2}: only PNG pictures are written (name it NAME.png)",
+          "{1} {2}: Geschrieben werden nur PNG-Bilder (nennen Sie es NAME.png)"}},
+        {"explain.one-picture",
+         {"give one of --picture, --sheet, --figure, --difference, --plot and --vectors",
+          "geben Sie nur eine der Optionen --picture, --sheet, --figure, --difference, --plot und --vectors an"}},
+        {"explain.track-alone",
+         {"--track prints a table: it takes no --picture, --sheet, --figure, --difference, --plot or --vectors",
+          "--track gibt eine Tabelle aus: Es nimmt kein --picture, --sheet, --figure, --difference, --plot oder "
+          "--vectors"}},
+        {"explain.every-needs-picture",
+         {"--every makes a row of pictures: give it with --picture",
+          "--every macht eine Reihe von Bildern: Geben Sie es mit --picture an"}},
+        {"explain.facing-alone",
+         {"--facing shortens the tables of one pose: it takes no --track, --picture, --sheet, --figure, "
+          "--difference, --plot or --vectors",
+          "--facing kürzt die Tabellen einer Pose: Es nimmt kein --track, --picture, --sheet, --figure, --difference, "
+          "--plot oder --vectors"}},
+        {"explain.markdown-alone",
+         {"--markdown formats the tables of one pose: it takes no --track, --picture, --sheet, --figure, "
+          "--difference, --plot or --vectors",
+          "--markdown setzt die Tabellen einer Pose in Markdown: Es nimmt kein --track, --picture, --sheet, "
+          "--figure, --difference, --plot oder --vectors"}},
+        {"explain.vectors-only",
+         {"{1} belongs to the figure of the vectors: give it with --vectors",
+          "{1} gehört zur Abbildung der Vektoren: Geben Sie es mit --vectors an"}},
+        {"explain.plot-needs-presses",
+         {"--plot draws the specular factors over key presses: give some, such as 180*Right",
+          "--plot zeichnet die Glanzfaktoren über den Tastendrücken: Geben Sie welche an, etwa 180*Right"}},
+        // {1} pictures of the size {2}; {3} fit.
+        {"explain.row-too-large",
+         {"a row of {1} pictures of {2} is too large: at most {3} fit (give a larger --every, fewer presses or a "
+          "smaller --size)",
+          "eine Reihe von {1} Bildern zu {2} ist zu groß: höchstens {3} passen (ein größeres --every, weniger "
+          "Tastendrücke oder eine kleinere --size)"}},
+        {"explain.nothing-to-plot",
+         {"no vertex has a specular factor in these presses: nothing to plot",
+          "kein Eckpunkt hat bei diesen Tastendrücken einen Glanzfaktor: nichts zu zeichnen"}},
+        {"explain.cannot-write-plot-script",
+         {"cannot write the plot's script to {1}", "das Skript des Diagramms lässt sich nicht nach {1} schreiben"}},
+        {"explain.needs-gnuplot",
+         {"--plot needs gnuplot (Debian's package gnuplot-nox), which was not found",
+          "--plot braucht gnuplot (Debians Paket gnuplot-nox), das nicht gefunden wurde"}},
+        {"explain.gnuplot-failed", {"gnuplot failed ({1}): {2}", "gnuplot ist gescheitert ({1}): {2}"}},
+        {"explain.pictures-differ",
+         {"GL's picture differs from the model's, so it is not written: {1}",
+          "das Bild von GL weicht von dem des Modells ab und wird daher nicht geschrieben: {1}"}},
+
+        // litcone-snapshot.
+        {"snapshot.no-output", {"no output file given", "keine Ausgabedatei angegeben"}},
+        {"snapshot.name-empty", {"the picture's file name is empty", "der Dateiname des Bildes ist leer"}},
+        {"snapshot.name-like-an-option",
+         {"\"{1}\" looks like an option, not the picture's file name (write ./{1} if it is meant)",
+          "„{1}“ sieht wie eine Option aus, nicht wie der Dateiname des Bildes (schreiben Sie ./{1}, wenn er gemeint "
+          "ist)"}},
+        {"snapshot.name-like-keys",
+         {"\"{1}\" looks like key presses: give the picture's file name first",
+          "„{1}“ sieht wie Tastendrücke aus: Geben Sie zuerst den Dateinamen des Bildes an"}},
+        {"snapshot.not-png-or-gif",
+         {"the picture's name \"{1}\" must end in .png (a picture) or .gif (an animation)",
+          "der Name des Bildes „{1}“ muss auf .png (ein Bild) oder .gif (eine Animation) enden"}},
+        {"snapshot.animation-needs-every",
+         {"an animation ({1}) needs --every N", "eine Animation ({1}) braucht --every N"}},
+        {"snapshot.every-needs-gif",
+         {"--every makes an animation: give OUT as a .gif file",
+          "--every macht eine Animation: Geben Sie OUT als .gif-Datei an"}},
+        // {1} frames of the size {2}.
+        {"snapshot.animation-too-long",
+         {"an animation of {1} frames of {2} would take too long: give fewer frames (a larger --every) or a smaller "
+          "--size",
+          "eine Animation aus {1} Bildern zu {2} dauerte zu lange: weniger Bilder (ein größeres --every) oder eine "
+          "kleinere --size"}},
+
+        // litcone-bench.
+        {"bench.unknown-word", {"unknown word \"{1}\"", "unbekanntes Wort „{1}“"}},
+        {"bench.unknown-option", {"unknown option \"{1}\"", "unbekannte Option „{1}“"}},
+        {"bench.empty-list", {"{1} needs at least one item", "{1} braucht mindestens einen Eintrag"}},
+        // {1}: what each item must be; {2} the option; {3} its value; {4} the item.
+        {"bench.not-an-item", {"not {1} in {2} \"{3}\": \"{4}\"", "nicht {1} in {2} „{3}“: „{4}“"}},
+        {"bench.item-thread-count", {"default or a thread count", "default oder eine Zahl von Threads"}},
+        {"bench.item-part",
+         {"a part (model, starts, sizes, held, instructions)", "ein Teil (model, starts, sizes, held, instructions)"}},
+        {"bench.item-size", {"a window size WIDTHxHEIGHT", "eine Fenstergröße BREITExHÖHE"}},
+        {"bench.not-whole",
+         {"not a whole number from {1} to {2} for {3}: \"{4}\"", "keine ganze Zahl von {1} bis {2} für {3}: „{4}“"}},
+        {"bench.json-needs-name", {"--json needs a file name", "--json braucht einen Dateinamen"}},
+        {"bench.not-seconds",
+         {"not a number of seconds from 0.1 to 999 for --held-seconds: \"{1}\"",
+          "keine Zahl von Sekunden von 0,1 bis 999 für --held-seconds: „{1}“"}},
+        {"bench.size-too-large",
+         {"not a window size up to 3840x2160 in --sizes: \"{1}\"",
+          "keine Fenstergröße bis 3840x2160 in --sizes: „{1}“"}},
+
+        // The lesson's generated words (web/lesson.py, tools/refresh_documents.py).
+        {"lesson.try-it-live", {"try it live", "live ausprobieren"}},
+        {"lesson.output-of", {"The output of", "Die Ausgabe von"}},
+        {"lesson.answers", {"Answers", "Antworten"}},
+
+        // The page's own words: its static parts, by index.html's data-text,
+        // data-html and data-label names, and what page.js writes.
+        {"page.intro",
+         {"litcone's lit cone, turned with the arrow keys (or the buttons, or a drag; a drag from the red marker\n"
+          "moves the light, with Shift nearer or farther), with any variant of\n"
+          "fixed-function lighting: drawn by the project's own model, compiled to WebAssembly, and by WebGL with a\n"
+          "shader that does what the OpenGL 1.x pipeline did. <a href=\"../lesson.html\">The lesson</a> explains it "
+          "all.",
+          "Der beleuchtete Kegel von litcone, gedreht mit den Pfeiltasten (oder den Knöpfen oder durch Ziehen; "
+          "Ziehen an der roten Markierung bewegt das Licht, mit Umschalt näher oder ferner), mit jeder Variante der "
+          "Fixed-Function-Beleuchtung: gezeichnet vom eigenen Modell des Projekts, nach WebAssembly übersetzt, und "
+          "von WebGL mit einem Shader, der tut, was die Pipeline von OpenGL 1.x tat. <a href=\"../lesson.de.html\">Die "
+          "Lektion</a> erklärt alles."}},
+        {"page.modelPicture", {"the model's picture", "das Bild des Modells"}},
+        {"page.webglPicture", {"WebGL's picture", "das Bild von WebGL"}},
+        {"page.modelCaption", {"The model (WebAssembly):", "Das Modell (WebAssembly):"}},
+        {"page.webglCaption",
+         {"WebGL: what GL 1.x did for you, in one shader.", "WebGL: was GL 1.x für Sie tat, in einem Shader."}},
+        {"page.drawVectors",
+         {"Draw n (white), L (yellow) and H (blue) at the vertices that\nface the light and at the one with the "
+          "largest n·H, and ring the light (red)",
+          "n (weiß), L (gelb) und H (blau) an den Eckpunkten zeichnen, die dem Licht zugewandt sind, und an dem mit "
+          "dem größten n·H, und das Licht (rot) einkreisen"}},
+        {"page.languages", {"language", "Sprache"}},
+        {"page.turns", {"turns", "Drehungen"}},
+        // The turn buttons: their visible words, and their accessible names,
+        // which contain them.
+        {"page.left", {"◀ Left", "◀ Nach links"}},
+        {"page.turnLeft", {"turn left", "nach links drehen"}},
+        {"page.right", {"Right ▶", "Nach rechts ▶"}},
+        {"page.turnRight", {"turn right", "nach rechts drehen"}},
+        {"page.up", {"▲ Up", "▲ Nach oben"}},
+        {"page.turnUp", {"turn up", "nach oben drehen"}},
+        {"page.down", {"Down ▼", "Nach unten ▼"}},
+        {"page.turnDown", {"turn down", "nach unten drehen"}},
+        {"page.reset", {"First frame", "Erstes Bild"}},
+        {"page.resetAll", {"litcone's scene", "litcones Szene"}},
+        {"page.size", {"Size", "Größe"}},
+        {"page.sizeHelp", {"WIDTHxHEIGHT, at most 4000x4000", "BREITExHÖHE, höchstens 4000x4000"}},
+        {"page.commandLine", {"The same on the command line", "Dasselbe auf der Kommandozeile"}},
+        {"page.changes", {"What changes", "Was sich ändert"}},
+        {"page.vertices", {"Every vertex, term by term", "Jeder Eckpunkt, Term für Term"}},
+        {"page.back",
+         {"Two-sided lighting: each vertex lit with its normal reversed, the colour of the triangles whose back faces "
+          "the viewer",
+          "Zweiseitige Beleuchtung: jeder Eckpunkt mit umgekehrter Normale beleuchtet, die Farbe der Dreiecke, deren "
+          "Rückseite zum Betrachter zeigt"}},
+        {"page.shader", {"The shader", "Der Shader"}},
+        // The mark of a control whose option is changed (style.css).
+        {"page.changed", {"(changed)", "(geändert)"}},
+        {"page.hint",
+         {"Point at a picture (or tap it) to see a pixel's colour and its terms.",
+          "Zeigen Sie auf ein Bild (oder tippen Sie darauf), um die Farbe eines Pixels und seine Terme zu sehen."}},
+        {"page.hidden", {"hidden by the depth test", "vom Tiefentest verdeckt"}},
+        {"page.outOfView", {"out of view", "außer Sicht"}},
+        {"page.badPress",
+         {"{1} (not a press count and an arrow key, such as 15*Right)",
+          "{1} (keine Anzahl von Tastendrücken mit einer Pfeiltaste, etwa 15*Right)"}},
+        {"page.notArrow",
+         {"{1} (not an arrow key: Left, Right, Up or Down)", "{1} (keine Pfeiltaste: Left, Right, Up oder Down)"}},
+        {"page.notCount", {"{1} (not a press count)", "{1} (keine Anzahl von Tastendrücken)"}},
+        {"page.tooMany",
+         {"{1} (too many presses: at most {2} in all)", "{1} (zu viele Tastendrücke: höchstens {2} insgesamt)"}},
+        {"page.notOption", {"{1} (not an option)", "{1} (keine Option)"}},
+        {"page.needsValue", {"{1} (needs a value)", "{1} (braucht einen Wert)"}},
+        {"page.notSize",
+         {"size {1} (not a window size such as 640x480)", "Größe {1} (keine Fenstergröße wie 640x480)"}},
+        {"page.tooLarge", {"size {1} (too large: at most {2})", "Größe {1} (zu groß: höchstens {2})"}},
+        {"page.notLanguage",
+         {"lang {1} (not a language of this page: en or de)", "lang {1} (keine Sprache dieser Seite: en oder de)"}},
+        {"page.notTaken", {"Not taken: {1}.", "Nicht übernommen: {1}."}},
+        {"page.notTakenEither", {" Not taken either: {1}.", " Ebenfalls nicht übernommen: {1}."}},
+        {"page.stale",
+         {"The pictures and tables still show the last state that was taken, not what was asked for.",
+          "Die Bilder und Tabellen zeigen noch den letzten übernommenen Zustand, nicht den verlangten."}},
+        {"page.nothing",
+         {"Nothing is shown: the address asks for nothing that can be drawn.",
+          "Nichts zu sehen: Die Adresse verlangt nichts, was sich zeichnen lässt."}},
+        {"page.screenLinear",
+         {"WebGL 2 has no screen-linear interpolation; the model's picture alone shows it.",
+          "WebGL 2 kennt keine auf dem Bildschirm lineare Interpolation; nur das Bild des Modells zeigt sie."}},
+        {"page.perPixel",
+         {"Lit per pixel in the fragment shader: what GL 1.x cannot do.",
+          "Pro Pixel beleuchtet, im Fragment-Shader: was GL 1.x nicht kann."}},
+        {"page.phong",
+         {"Phong's own highlight, R·V, in the shader: what GL 1.x cannot do.",
+          "Phongs eigenes Glanzlicht, R·V, im Shader: was GL 1.x nicht kann."}},
+        {"page.noWebGl", {"WebGL is not available here: {1}", "WebGL ist hier nicht verfügbar: {1}"}},
+        {"page.after", {"after {1}", "nach {1}"}},
+        {"page.firstFrame", {"the first frame, no key pressed", "das erste Bild, keine Taste gedrückt"}},
+        {"page.trueEye", {"eye coordinates (the camera at the origin)", "Augkoordinaten (die Kamera im Ursprung)"}},
+        {"page.glEye",
+         {"GL's eye coordinates (centred on the cone: the step back is in the projection)",
+          "den Augkoordinaten von GL (Ursprung in der Mitte des Kegels: Der Betrachtungsabstand steht in der "
+          "Projektionsmatrix)"}},
+        // {1}: the space; {2}: the light's place; {3}: its marker's.
+        {"page.light",
+         {"The light in {1}: {2}; its marker on the screen: {3}.",
+          "Das Licht in {1}: {2}; seine Markierung auf dem Bildschirm: {3}."}},
+        {"page.directional",
+         {"The light is directional (w = 0); its direction in {1}, towards it: {2}; its marker lies at infinity, {3}.",
+          "Das Licht ist gerichtet (w = 0); seine Richtung in {1}, zum Licht hin: {2}; seine Markierung liegt im "
+          "Unendlichen, {3}."}},
+        {"page.secondLight",
+         {"The second light (GL_LIGHT1, light 1 in the tables) is at {1}, its marker {2}; it has no attenuation or "
+          "spot cone, and its terms add to the first light's before the sum is clamped.",
+          "Die zweite Lichtquelle (GL_LIGHT1, Licht 1 in den Tabellen) steht bei {1}, ihre Markierung bei {2}; sie "
+          "hat weder Abschwächung noch Spotkegel, und ihre Terme kommen zu denen der ersten hinzu, bevor die Summe "
+          "begrenzt wird."}},
+        {"page.normalize",
+         {"GL_NORMALIZE divides them by it before lighting",
+          "GL_NORMALIZE teilt sie vor der Beleuchtung durch ihre Länge"}},
+        {"page.rescale",
+         {"GL_RESCALE_NORMAL scales them by one factor, which makes them unit length only for a uniform scale",
+          "GL_RESCALE_NORMAL skaliert sie mit einem einzigen Faktor, der sie nur bei gleichmäßiger Skalierung auf "
+          "Einheitslänge bringt"}},
+        {"page.asGiven", {"GL uses them at that length", "GL verwendet sie mit dieser Länge"}},
+        // {1}: the scale; {2}: what GL makes of the normals' length.
+        {"page.scaled",
+         {"The cone is scaled by {1} after the light is given: its normals go through the inverse transpose of the "
+          "modelview matrix, which keeps them perpendicular to the scaled surface but changes their length; {2} (|n| "
+          "below).",
+          "Der Kegel ist mit {1} skaliert, nachdem das Licht gegeben ist: Seine Normalen werden mit der Normalenmatrix "
+          "transformiert (der inversen Transponierten der Modelview-Matrix), die sie senkrecht zur skalierten Fläche "
+          "hält, aber ihre Länge ändert; {2} (|n| unten)."}},
+        {"page.separate",
+         {"The specular colour is separate (GL_SEPARATE_SPECULAR_COLOR): each vertex's colour is the same, but "
+          "across a triangle the specular is interpolated apart from the rest, clamped at the vertex on its own, and "
+          "added at each pixel.",
+          "Die Glanzfarbe ist getrennt (GL_SEPARATE_SPECULAR_COLOR): Die Farbe jedes Eckpunkts bleibt dieselbe, aber "
+          "über ein Dreieck wird der spekulare Anteil getrennt vom Rest interpoliert, am Eckpunkt für sich begrenzt "
+          "und an jedem Pixel hinzuaddiert."}},
+        // The tables' headings.
+        {"page.heading.vertex", {"vertex", "Eckpunkt"}},
+        {"page.heading.screen", {"screen", "Bildschirm"}},
+        {"page.heading.normal", {"normal (eye)", "Normale (Augkoordinaten)"}},
+        {"page.heading.length", {"|n|", "|n|"}},
+        {"page.heading.nDotL", {"n·L", "n·L"}},
+        {"page.heading.f", {"f", "f"}},
+        {"page.heading.nDotH", {"n·H", "n·H"}},
+        {"page.heading.rDotV", {"R·V", "R·V"}},
+        {"page.heading.factor", {"specular factor", "Glanzfaktor"}},
+        {"page.heading.secondNDotL", {"light 1: n·L", "Licht 1: n·L"}},
+        {"page.heading.secondFactor", {"light 1: specular factor", "Licht 1: Glanzfaktor"}},
+        {"page.heading.rgb", {"RGB", "RGB"}},
+        {"page.heading.emission", {"emission", "Emission"}},
+        {"page.heading.ambientLight", {"ambient (light)", "ambient (Licht)"}},
+        {"page.heading.ambientScene", {"ambient (global)", "ambient (global)"}},
+        {"page.heading.diffuse", {"diffuse", "diffus"}},
+        {"page.heading.specular", {"specular", "spekular"}},
+        {"page.heading.secondDiffuse", {"light 1: diffuse", "Licht 1: diffus"}},
+        {"page.heading.secondSpecular", {"light 1: specular", "Licht 1: spekular"}},
+        {"page.heading.sum", {"sum", "Summe"}},
+        // The vertices' names: {1} is the number.
+        {"page.vertex.apex", {"apex", "Spitze"}},
+        {"page.vertex.apexOf", {"apex {1}", "Spitze {1}"}},
+        {"page.vertex.rim", {"rim {1}", "Randeckpunkt {1}"}},
+        {"page.webglPixel", {"WebGL, pixel {1}, {2}: {3}", "WebGL, Pixel {1}, {2}: {3}"}},
+        // {1}, {2}: the pixel; {3} its colour; {4} to {6}: what each group of
+        // terms adds there.
+        {"page.pixel",
+         {"pixel {1}, {2}: {3} = emission and ambient {4} + diffuse {5} + specular {6}, each clamped, interpolated "
+          "like the whole",
+          "Pixel {1}, {2}: {3} = Emission und ambient {4} + diffus {5} + spekular {6}, jeweils begrenzt, interpoliert "
+          "wie das Ganze"}},
+        {"page.slider", {"{1}, slider", "{1}, Schieberegler"}},
+        {"page.colour", {"{1}, colour", "{1}, Farbwahl"}},
+        {"page.inTheLesson", {"In the lesson", "In der Lektion"}},
+        {"page.lesson", {"../lesson.html", "../lesson.de.html"}},
+    };
+    return kRows;
+}
+
+}  // namespace texts
