@@ -42,8 +42,11 @@ if ! wait "$compiler"; then
     exit 1
 fi
 compiler=
-cp "$source_dir/web/index.html" "$source_dir/web/page.js" "$source_dir/web/texts.js" "$source_dir/web/fixed_function.js" \
-    "$source_dir/web/style.css" "$work/"
-for file in model.js index.html page.js texts.js fixed_function.js style.css; do
+pages="index.html texts.js fixed_function.js address.js language.js tables.js vectors.js controls.js frames.js input.js
+    page.js style.css"
+for file in $pages; do
+    cp "$source_dir/web/$file" "$work/"
+done
+for file in model.js $pages; do
     mv -f "$work/$file" "$out/$file"
 done

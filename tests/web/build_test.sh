@@ -18,7 +18,8 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 wait "$a" || fail "the first of two builds at once failed"
 wait "$b" || fail "the second of two builds at once failed"
 grep -q AGFzbQ "$scratch/page/model.js" || fail "two builds at once left a model.js without its WebAssembly"
-for file in index.html page.js texts.js fixed_function.js style.css; do
+for file in index.html texts.js fixed_function.js address.js language.js tables.js vectors.js controls.js frames.js \
+    input.js page.js style.css; do
     [ -s "$scratch/page/$file" ] || fail "two builds at once left no $file"
 done
 
