@@ -137,13 +137,14 @@ async function start() {
         webglError = error.message;
     }
     showWebGlNote();
+    // The worker's model loads beside the page's own.
+    startWorker();
+    measureDisplay();
     model = await createLitconeModel();
     ({ options: OPTIONS, notions: NOTIONS } = JSON.parse(model.schema()));
     DEFAULTS = Object.fromEntries(OPTIONS.map(o => [o.name, o.default]));
     buildControls();
     listenToInput();
-    startWorker();
-    measureDisplay();
     // An address typed or pasted anew; not the one the page wrote itself.
     window.addEventListener("hashchange", () => { if (!lastGood || location.hash !== addressOf(lastGood)) fromAddress(); });
     fromAddress();

@@ -88,16 +88,23 @@ export async function settle(page) {
     await page.evaluate(() => window.litcone.settled?.());
 }
 
-// A canvas's pixels as RGBA bytes, once the pictures show the state.
-export async function canvasOf(page, id) {
-    await settle(page);
-    const base64 = await page.evaluate(id => {
-        const bytes = Uint8Array.from(window.litcone.pixels(id));
+// What calls of the page's window.litcone give, each [name, ...arguments]
+// (a canvas's pixels, the edges' mask), as bytes: handed over in base64,
+// which is quicker than the arrays' JSON.
+export async function bytesOf(page, calls) {
+    const encoded = await page.evaluate(calls => calls.map(([name, ...args]) => {
+        const bytes = Uint8Array.from(window.litcone[name](...args));
         let text = "";
         for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
         return btoa(text);
-    }, id);
-    return Buffer.from(base64, "base64");
+    }), calls);
+    return encoded.map(e => Buffer.from(e, "base64"));
+}
+
+// A canvas's pixels as RGBA bytes, once the pictures show the state.
+export async function canvasOf(page, id) {
+    await settle(page);
+    return (await bytesOf(page, [["pixels", id]]))[0];
 }
 
 export async function text(page, selector) { return page.$eval(selector, e => e.textContent); }
