@@ -4,7 +4,11 @@
 // for the latest state taken whenever it is free, and each animation frame
 // puts the newest picture it has handed back (at most one) and draws
 // WebGL's picture of the latest state (at most once). A held key so leaves
-// no backlog, and the last picture drawn is the last state taken.
+// no backlog, and the last picture drawn is the last state taken. At a
+// size whose pictures cost the model less than half a display frame, the
+// page's own model draws the latest state in the animation frame
+// itself, which saves the round trip to the worker: a press is in the next
+// frame's picture, as a blank page's would be.
 "use strict";
 
 let webgl = null, webglError = "";
@@ -16,7 +20,7 @@ let worker = null;
 let asked = null;        // what the worker is drawing (a pose and its state), or null when it is free
 let latestAsked = null;  // the pose it was last asked for
 let arrived = null;      // a picture it has handed back, not yet put
-let shown = null;        // what the model's canvas shows: the pose, its state, explanation and cost
+let shown = null;        // what the model's canvas shows: the pose, its state, explanation, cost and frame
 let glShown = null;      // the pose WebGL's canvas shows
 let frameAsked = false;
 let waiting = [];        // callers waiting until the pictures show the state taken
@@ -24,12 +28,13 @@ let waiting = [];        // callers waiting until the pictures show the state ta
 // A display frame's length, measured when the page starts, and what the
 // page says once a picture of the model takes longer at some size.
 let displayFrame = 1000 / 60, speedNote = null;
-const picturesAtSize = new Map();
+const picturesAtSize = new Map(), costAtSize = new Map();
 
 // The worker's own program, run in the worker beside the model's factory:
 // it answers the page's requests in order, for the picture of a pose (with
-// its explanation) or for what each group of terms gives at one pixel of it
-// (their pictures made when a pixel of the pose is first asked for).
+// its explanation) or for a pixel of it, its colour and what each group of
+// terms gives there (their pictures made when a pixel of the pose is first
+// asked for, so that the page never reads its canvas back).
 function workerMain() {
     const ready = createLitconeModel();
     let terms = null;
@@ -51,9 +56,9 @@ function workerMain() {
         }
         const key = JSON.stringify(ask.pose);
         if (terms?.key !== key)
-            terms = { key, pictures: [1, 2, 3].map(term => litcone.render(keys, width, height, options, term)) };
+            terms = { key, pictures: [0, 1, 2, 3].map(term => litcone.render(keys, width, height, options, term)) };
         const at = 4 * (ask.y * width + ask.x);
-        self.postMessage({ kind: "pixel", id: ask.id, terms: terms.pictures.map(p => [p[at], p[at + 1], p[at + 2]]) });
+        self.postMessage({ kind: "pixel", id: ask.id, colours: terms.pictures.map(p => [p[at], p[at + 1], p[at + 2]]) });
     };
 }
 
@@ -88,14 +93,30 @@ function takePicture(data) {
     asked = null;
     if (data.error !== undefined) refuseDrawn(data.error);
     else arrived = { pose, state: s, explanation: JSON.parse(data.json), pixels: data.pixels, ms: data.ms };
-    askWorker();
+    draw();
+}
+
+// Whether the model's last picture at a state's size cost less than half a
+// display frame.
+function quick(s) {
+    return costAtSize.get(`${s.width}x${s.height}`) < displayFrame / 2;
+}
+
+// A state to be drawn: the worker asked (unless the size is quick), the
+// next animation frame asked.
+function draw() {
+    if (lastGood && !quick(lastGood)) askWorker();
     askFrame();
 }
 
-// A state to be drawn: the worker asked, the next animation frame asked.
-function draw() {
-    askWorker();
-    askFrame();
+// The latest state drawn by the page's own model, now.
+function drawHere(s) {
+    const pose = poseOf(s), started = performance.now();
+    const result = model.frame(pose.keys, pose.width, pose.height, pose.options);
+    latestAsked = pose;
+    if (result.error !== undefined) refuseDrawn(result.error);
+    else arrived = { pose, state: copyState(s), explanation: JSON.parse(result.json), pixels: result.pixels,
+                     ms: performance.now() - started };
 }
 
 function askFrame() {
@@ -104,11 +125,12 @@ function askFrame() {
     requestAnimationFrame(animationFrame);
 }
 
-function animationFrame() {
+function animationFrame(time) {
     frameAsked = false;
     ++drawCounts.animation;
+    if (!arrived && !asked && lastGood && quick(lastGood) && !samePose(latestAsked, poseOf(lastGood))) drawHere(lastGood);
     if (arrived) {
-        putPicture(arrived);
+        putPicture(arrived, time);
         arrived = null;
         ++drawCounts.model;
     }
@@ -134,19 +156,27 @@ function whenSettled() {
     return new Promise(resolve => { waiting.push(resolve); draw(); });
 }
 
+// The model's canvas is drawn, not read (a pixel's colour comes from the
+// worker), so that the browser keeps it where it composites it.
 function modelContext() {
-    return document.getElementById("model").getContext("2d", { willReadFrequently: true });
+    return document.getElementById("model").getContext("2d");
 }
 
 // The model's picture into its canvas (which is resized only when the size
 // changes, as resizing clears it and lays it out anew), the overlay and the
-// tables for it.
-function putPicture(picture) {
+// tables for it, in the animation frame that began at `time`.
+function putPicture(picture, time) {
     const { width, height } = picture.pose, canvas = document.getElementById("model");
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
-    modelContext().putImageData(new ImageData(new Uint8ClampedArray(picture.pixels), width, height), 0, 0);
-    shown = picture;
+    // The worker's pixels are its to give; the page's own model's a view into
+    // its memory, good until its next call.
+    const { pixels, ...kept } = picture;
+    const data = pixels instanceof ArrayBuffer ? new Uint8ClampedArray(pixels)
+        : new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+    modelContext().putImageData(new ImageData(data, width, height), 0, 0);
+    // What is shown, without its pixels, which the canvas keeps.
+    shown = { ...kept, drawnAt: time };
     drawVectors(picture.explanation, width, height);
     showTerms(picture.explanation, picture.state.options);
     noteSpeed(picture);
@@ -162,6 +192,7 @@ const overlaid = () => shown ? [shown.explanation, shown.pose.width, shown.pose.
 function noteSpeed(picture) {
     const size = `${picture.pose.width}x${picture.pose.height}`, count = (picturesAtSize.get(size) ?? 0) + 1;
     picturesAtSize.set(size, count);
+    costAtSize.set(size, picture.ms);
     if (speedNote && speedNote.size !== size) speedNote = null;
     if (!speedNote && count > 1 && picture.ms > displayFrame)
         speedNote = { size, ms: Math.round(picture.ms), frame: Math.round(displayFrame) };
@@ -237,8 +268,9 @@ function clearPictures() {
     if (webgl) clearWebGl();
 }
 
-// What each group of terms adds at a pixel of the model's picture shown,
-// handed to answer when the worker has it (the latest question only).
+// A pixel of the model's picture shown: its colour and what each group of
+// terms adds there, handed to answer when the worker has them (the latest
+// question only).
 let pixelAsked = null;
 
 function askPixel(x, y, answer) {
@@ -247,5 +279,5 @@ function askPixel(x, y, answer) {
 }
 
 function answerPixel(data) {
-    if (data.id === pixelAsked?.id) pixelAsked.answer(data.terms);
+    if (data.id === pixelAsked?.id) pixelAsked.answer(data.colours);
 }

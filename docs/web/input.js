@@ -166,9 +166,7 @@ function hover(event) {
         showPixel(() => say().webglPixel(x, y, said));
         return;
     }
-    if (!shown) return;
-    const colour = rgb([...modelContext().getImageData(x, y, 1, 1).data.subarray(0, 3)]);
-    askPixel(x, y, terms => showPixel(() => say().pixel(x, y, colour, ...terms.map(rgb))));
+    if (shown) askPixel(x, y, colours => showPixel(() => say().pixel(x, y, ...colours.map(rgb))));
 }
 
 function listenToInput() {

@@ -154,8 +154,11 @@ async function start() {
 window.litcone = {
     state, press, keyWords, optionWords, drawCounts,
     get model() { return model; },
-    // The pose the model's picture shows.
-    get shown() { return shown ? { ...shown.pose } : null; },
+    // The pose the model's picture shows, how many presses it has, when the
+    // animation frame that drew it began and what it cost the model (ms).
+    get shown() {
+        return shown && { ...shown.pose, presses: shown.state.presses.length, drawnAt: shown.drawnAt, ms: shown.ms };
+    },
     // A promise kept once the pictures show the state taken.
     settled: whenSettled,
     set(keys, options, size) {

@@ -100,8 +100,12 @@ forEachPage("the pointers", async (t, dir, browser) => {
         const model = await (await page.$("#model")).boundingBox(), gl = await (await page.$("#webgl")).boundingBox();
         // Pointed at again and again, as a student runs the pointer over it.
         for (let x = 100; x <= 120; x += 2) await page.mouse.move(model.x + x, model.y + 70);
-        assert.match(await textOnce(page, "#pixel", /^pixel 120, 70:/),
-            /^pixel 120, 70: \(\d+, \d+, \d+\) = emission and ambient \(\d+, \d+, \d+\) \+ diffuse/);
+        const said = await textOnce(page, "#pixel", /^pixel 120, 70:/);
+        assert.match(said, /^pixel 120, 70: \(\d+, \d+, \d+\) = emission and ambient \(\d+, \d+, \d+\) \+ diffuse/);
+        // The colour said is the picture's there.
+        const canvas = await canvasOf(page, "model"), at = 4 * (70 * 200 + 120);
+        assert.equal(said.match(/^pixel 120, 70: (\([^)]*\))/)[1], `(${[...canvas.subarray(at, at + 3)].join(", ")})`,
+            "the pixel's colour is not the picture's");
         await page.mouse.move(model.x + 120, model.y + model.height + 200);
         assert.match(await text(page, "#pixel"), /^Point at a picture/, "the pixel's text stays after the pointer left");
         for (let x = 100; x <= 120; x += 2) await page.mouse.move(gl.x + x, gl.y + 70);
