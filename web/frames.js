@@ -141,6 +141,10 @@ function animationFrame(time) {
     if (settled()) {
         for (const resolve of waiting) resolve();
         waiting = [];
+    } else if (!asked) {
+        // A picture of an older state was put, or the page's own model is
+        // to draw the latest: on to it (a busy worker asks again itself).
+        draw();
     }
 }
 

@@ -120,6 +120,26 @@ forEachPage("the keys", async (t, dir, browser) => {
         }
     });
 
+    await t.test("presses are drawn to the last when the model's cost crosses the page's bound while it draws", async () => {
+        // A machine whose pictures cost more than half a display frame, then
+        // less: the first press goes to the worker, the second is the page's
+        // own model's to draw once the worker's picture is in.
+        const { page, errors } = await open(browser, dir, "#size=200x150");
+        const drawn = page.evaluate(() => {
+            // The page's own display frame (frames.js), which bounds what its model draws itself.
+            displayFrame = 0; // eslint-disable-line no-undef
+            window.litcone.press("Right");
+            displayFrame = 1e9; // eslint-disable-line no-undef
+            window.litcone.press("Right");
+            // Asked at once, before the worker's picture is in.
+            return window.litcone.settled();
+        });
+        await Promise.race([drawn, sleep(20000).then(() => assert.fail("the pictures never showed the state taken"))]);
+        await assertModelPicture(page, "200x150", "", "2*Right", "two presses across the bound");
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
     await t.test("a held key at a large size draws at most one model picture an animation frame, the last the final pose",
         async () => {
             // Keyboard autorepeat, sixty presses a second, sent without waiting for the page.
