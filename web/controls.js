@@ -159,7 +159,7 @@ function buildControls() {
         document.getElementById(id).addEventListener("click", () => press(key));
     document.getElementById("reset").addEventListener("click", () => { state.presses = []; take(); });
     document.getElementById("reset-all").addEventListener("click", () => {
-        Object.assign(state, { presses: [], options: { ...DEFAULTS }, ...FIRST_SIZE });
+        Object.assign(state, sceneState());
         take();
     });
     // The switch: the same state in the other language, in the address too;

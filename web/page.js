@@ -23,17 +23,18 @@ const notesSaid = notes => notes.map(note => note()).join("; ");
 // pictures and tables as soon as they are drawn. Refused, the state goes
 // back to the last one taken, the pictures are marked as not what was
 // asked for, and the model's refusal is returned.
-function take(notes = []) {
+function take() {
     const refusal = refusalOf(state);
     if (refusal !== undefined) {
-        Object.assign(state, copyState(lastGood ?? { presses: [], options: { ...DEFAULTS }, ...FIRST_SIZE }));
+        Object.assign(state, copyState(lastGood ?? sceneState()));
         markStale();
         return refusal;
     }
-    accept(notes);
+    accept([]);
     return undefined;
 }
 
+// The state taken, and what is said of it: the notes on what was not.
 function accept(notes) {
     lastGood = copyState(state);
     notice = () => notes.length ? say().notTaken(notesSaid(notes)) : "";
@@ -65,11 +66,15 @@ function markStale() {
 // its picture shows.
 function refuseDrawn(message) {
     lastGood = shown ? copyState(shown.state) : null;
-    Object.assign(state, copyState(lastGood ?? { presses: [], options: { ...DEFAULTS }, ...FIRST_SIZE }));
+    Object.assign(state, copyState(lastGood ?? sceneState()));
     notice = () => say().notTaken(translated(message, language));
-    if (!lastGood) markStale();
     showState();
     syncControls();
+    // Nothing drawn at all: the page is as ready as it will be.
+    if (!lastGood) {
+        markStale();
+        document.body.dataset.ready = "true";
+    }
 }
 
 // The words that follow the state at once: the address, the command lines,
@@ -108,16 +113,11 @@ function relabel() {
     if (shown) showTerms(shown.explanation, shown.state.options);
 }
 
-// The state the address asks for, taken as far as it can be.
+// The state the address asks for, taken as far as it can be: readAddress
+// keeps only what the model takes.
 function fromAddress() {
-    const notes = readAddress(location.hash);
-    const refusal = take(notes);
-    if (refusal !== undefined)
-        notice = () => say().notTaken(translated(refusal, language))
-            + (notes.length ? say().notTakenEither(notesSaid(notes)) : "");
+    accept(readAddress(location.hash));
     relabel();
-    // Nothing to draw: the page is as ready as it will be.
-    if (!lastGood) document.body.dataset.ready = "true";
 }
 
 async function start() {

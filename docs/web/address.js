@@ -8,16 +8,19 @@
 // each with the GL call it changes and the values it takes: the model's own
 // table, read from it once it has loaded.
 let OPTIONS = [], NOTIONS = [], DEFAULTS = {};
+// The page's own copy of the model (its worker has another).
 let model = null;
 
 // What the page is asked to show, and the last state it took (null before
 // the first): a refusal puts the state back to that one.
 const state = { presses: [], options: {}, width: 400, height: 300 };
 let lastGood = null;
-const FIRST_SIZE = { width: 400, height: 300 };
 
 // The parts of an address.
 const ADDRESS_PARTS = ["keys", "size", "options", "lang"];
+
+// litcone's own scene: its first frame, no option changed.
+const sceneState = () => ({ presses: [], options: { ...DEFAULTS }, width: 400, height: 300 });
 
 function copyState(from) {
     return { presses: [...from.presses], options: { ...from.options }, width: from.width, height: from.height };
@@ -147,7 +150,7 @@ function readAddress(hash) {
 
     const taken = pressesOf(address.get("keys") ?? "");
     notes.push(...taken.dropped);
-    const s = { presses: taken.presses, options: { ...DEFAULTS }, ...FIRST_SIZE };
+    const s = { ...sceneState(), presses: taken.presses };
     const sizeText = address.get("size");
     if (sizeText !== null) {
         const size = readSize(sizeText);
