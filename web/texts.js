@@ -22,6 +22,8 @@ const WORDS = {
         notSize: text => `size ${text} (not a window size such as 640x480)`,
         tooLarge: (text, largest) => `size ${text} (too large: at most ${largest}x${largest})`,
         notLanguage: text => `lang ${text} (not a language of this page: en or de)`,
+        notPart: (name, value) => `${name}=${value} (not a part of this page's address: keys, size, options or lang)`,
+        repeated: (name, value) => `${name}=${value} (given twice: the first is taken)`,
         notTaken: notes => `Not taken: ${notes}.`,
         notTakenEither: notes => ` Not taken either: ${notes}.`,
         stale: "The pictures and tables still show the last state that was taken, not what was asked for.",
@@ -30,6 +32,9 @@ const WORDS = {
         perPixel: "Lit per pixel in the fragment shader: what GL 1.x cannot do.",
         phong: "Phong's own highlight, R·V, in the shader: what GL 1.x cannot do.",
         noWebGl: message => `WebGL is not available here: ${message}`,
+        slow: (size, ms, frame) => `At ${size} a picture of the model takes ${ms} ms here, longer than a frame of the `
+            + `display (${frame} ms): the size is large for this machine, and the model's picture follows the keys as `
+            + "fast as it can; WebGL's keeps up.",
         after: keys => `after ${keys}`,
         firstFrame: "the first frame, no key pressed",
         trueEye: "eye coordinates (the camera at the origin)",
@@ -78,6 +83,8 @@ const WORDS = {
         notSize: text => `Größe ${text} (keine Fenstergröße wie 640x480)`,
         tooLarge: (text, largest) => `Größe ${text} (zu groß: höchstens ${largest}x${largest})`,
         notLanguage: text => `lang ${text} (keine Sprache dieser Seite: en oder de)`,
+        notPart: (name, value) => `${name}=${value} (kein Teil der Adresse dieser Seite: keys, size, options oder lang)`,
+        repeated: (name, value) => `${name}=${value} (zweimal angegeben: Die erste Angabe gilt)`,
         notTaken: notes => `Nicht übernommen: ${notes}.`,
         notTakenEither: notes => ` Ebenfalls nicht übernommen: ${notes}.`,
         stale: "Die Bilder und Tabellen zeigen noch den letzten übernommenen Zustand, nicht den verlangten.",
@@ -87,6 +94,9 @@ const WORDS = {
         perPixel: "Pro Pixel beleuchtet, im Fragment-Shader: was GL 1.x nicht kann.",
         phong: "Phongs eigenes Glanzlicht, R·V, im Shader: was GL 1.x nicht kann.",
         noWebGl: message => `WebGL ist hier nicht verfügbar: ${message}`,
+        slow: (size, ms, frame) => `Bei ${size} braucht ein Bild des Modells hier ${ms} ms, länger als ein Bild der `
+            + `Anzeige (${frame} ms): Die Größe ist für diesen Rechner groß, und das Bild des Modells folgt den Tasten, `
+            + "so schnell es kann; das von WebGL hält Schritt.",
         after: keys => `nach ${keys}`,
         firstFrame: "das erste Bild, keine Taste gedrückt",
         trueEye: "Augkoordinaten (die Kamera im Ursprung)",
@@ -147,6 +157,10 @@ const WORDS = {
             resetAll: "Die Szene von litcone",
             size: "Größe",
             sizeHelp: "BREITExHÖHE, höchstens 4000x4000",
+            keysHint: "Die Pfeiltasten drehen den Kegel, wenn das Bild, ein Knopf, ein Kästchen, eine Farbwahl oder "
+                + "eine Auswahlliste den Fokus hat, und ohne Fokus, solange das Bild zu sehen ist (sonst rollen sie die "
+                + "Seite); ein Feld, ein Schieberegler und eine Tabelle oder ein Listing, das sich rollen lässt, "
+                + "behalten sie für sich.",
             languages: "Sprache",
             commandLine: "Dasselbe auf der Kommandozeile",
             changes: "Was sich ändert",

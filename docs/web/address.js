@@ -1,0 +1,185 @@
+// The page's state and its address: the presses, the variant options and
+// the picture's size, written as the tools take them, and read back from
+// an address part by part, each part that is not taken named with its
+// reason (a note: a function that says it in the page's language).
+"use strict";
+
+// The variant options of script/explain, grouped by the lesson's notions,
+// each with the GL call it changes and the values it takes: the model's own
+// table, read from it once it has loaded.
+let OPTIONS = [], NOTIONS = [], DEFAULTS = {};
+// The page's own copy of the model (its worker has another).
+let model = null;
+
+// What the page is asked to show, and the last state it took (null before
+// the first): a refusal puts the state back to that one.
+const state = { presses: [], options: {}, width: 400, height: 300 };
+let lastGood = null;
+
+// The parts of an address.
+const ADDRESS_PARTS = ["keys", "size", "options", "lang"];
+
+// litcone's own scene: its first frame, no option changed.
+const sceneState = () => ({ presses: [], options: { ...DEFAULTS }, width: 400, height: 300 });
+
+function copyState(from) {
+    return { presses: [...from.presses], options: { ...from.options }, width: from.width, height: from.height };
+}
+
+// "15*Right 10*Down": the presses, runs of one key folded.
+function keyWords(presses) {
+    const words = [];
+    for (let i = 0; i < presses.length;) {
+        let j = i;
+        while (j < presses.length && presses[j] === presses[i]) ++j;
+        words.push(j - i === 1 ? presses[i] : `${j - i}*${presses[i]}`);
+        i = j;
+    }
+    return words.join(" ");
+}
+
+// The presses that the words ask for, and the words that are not taken,
+// each with the reason, as the tools would refuse them.
+function pressesOf(words) {
+    const presses = [], dropped = [];
+    for (const word of words.split(/\s+/).filter(Boolean)) {
+        const parts = /^(?:([0-9]+)\*)?([A-Za-z]+)$/.exec(word);
+        if (!parts) { dropped.push(() => say().badPress(word)); continue; }
+        const count = parts[1] === undefined ? 1 : Number(parts[1]), key = parts[2];
+        if (!["Left", "Right", "Up", "Down"].includes(key)) { dropped.push(() => say().notArrow(word)); continue; }
+        if (count < 1) { dropped.push(() => say().notCount(word)); continue; }
+        if (presses.length + count > model.mostPresses()) {
+            dropped.push(() => say().tooMany(word, model.mostPresses()));
+            continue;
+        }
+        for (let i = 0; i < count; ++i) presses.push(key);
+    }
+    return { presses, dropped };
+}
+
+// Whether two values of an option are the same value: numbers by what they
+// are (20.0 is 20), choices by their word.
+function sameValue(o, a, b) {
+    if (o.kind === "choice") return a === b;
+    const numbers = t => String(t).split(",").map(Number);
+    const x = numbers(a), y = numbers(b);
+    return x.length === y.length && x.every((v, i) => v === y[i]);
+}
+
+const changed = (o, options) => !sameValue(o, options[o.name], DEFAULTS[o.name]);
+
+// The options that differ from litcone's scene, as the tools take them.
+function optionWords(options = state.options) {
+    return OPTIONS.filter(o => changed(o, options)).map(o => `--${o.name} ${options[o.name]}`).join(" ");
+}
+
+// The pose of a state as the model takes it.
+function poseOf(s) {
+    return { keys: keyWords(s.presses), width: s.width, height: s.height, options: optionWords(s.options) };
+}
+
+const samePose = (a, b) => Boolean(a && b) && a.keys === b.keys && a.width === b.width && a.height === b.height
+    && a.options === b.options;
+
+// The model's refusal of a state, or undefined where it takes it. Nothing
+// it refuses depends on the picture's size but the size itself, which
+// readSize checks, so the smallest picture answers as the state's own would.
+function refusalOf(s) {
+    const pose = poseOf(s);
+    return model.frame(pose.keys, 1, 1, pose.options).error;
+}
+
+// The address of a state: what the page writes, what a link shows.
+function addressOf(s) {
+    const keys = keyWords(s.presses), options = optionWords(s.options);
+    const address = new URLSearchParams({ keys, size: `${s.width}x${s.height}` });
+    if (options) address.set("options", options);
+    address.set("lang", language);
+    return "#" + address.toString();
+}
+
+// A picture's size, WIDTHxHEIGHT, as the tools take it: from 1x1 to their
+// largest on each side.
+function readSize(text) {
+    const size = /^([1-9][0-9]*)x([1-9][0-9]*)$/.exec(text.trim());
+    const largest = model.largestSide();
+    if (!size) return { error: () => say().notSize(text) };
+    if (Number(size[1]) > largest || Number(size[2]) > largest)
+        return { error: () => say().tooLarge(text, largest) };
+    return { width: Number(size[1]), height: Number(size[2]) };
+}
+
+// The option words of an address, --name value or --name=value, each with
+// its name (null for a word that names no option) and its value.
+function optionsOf(text) {
+    const words = text.split(/\s+/).filter(Boolean), found = [];
+    for (let i = 0; i < words.length; ++i) {
+        const [word, joined] = words[i].split(/=(.*)/s);
+        const name = word.replace(/^--/, "");
+        if (!word.startsWith("--") || !(name in DEFAULTS)) {
+            // An unknown option takes its value with it.
+            const value = joined === undefined && word.startsWith("--") && words[i + 1] && !words[i + 1].startsWith("--")
+                ? words[++i] : undefined;
+            found.push({ name: null, text: value === undefined ? words[i] : `${word} ${value}` });
+            continue;
+        }
+        // A value is the next word, unless that is an option itself.
+        const next = words[i + 1];
+        const value = joined ?? (next !== undefined && !next.startsWith("--") ? next : undefined);
+        if (joined === undefined && value !== undefined) ++i;
+        found.push({ name, word, value });
+    }
+    return found;
+}
+
+// The state an address asks for, into the state, and the notes on what of
+// it is not taken: a part that is not the address's, or is there twice
+// (the first is taken); a key word, the size or an option that the tools
+// would refuse, each dropped alone, the rest kept. The language is the
+// address's, or the browser's.
+function readAddress(hash) {
+    const notes = [], address = new URLSearchParams(hash.slice(1)), seen = new Set();
+    for (const [name, value] of address) {
+        if (!ADDRESS_PARTS.includes(name)) notes.push(() => say().notPart(name, value));
+        else if (seen.has(name)) notes.push(() => say().repeated(name, value));
+        seen.add(name);
+    }
+    const lang = address.get("lang") ?? "";
+    language = languageNamed(lang) ?? browserLanguage();
+    if (lang && !languageNamed(lang)) notes.push(() => say().notLanguage(lang));
+
+    const taken = pressesOf(address.get("keys") ?? "");
+    notes.push(...taken.dropped);
+    const s = { ...sceneState(), presses: taken.presses };
+    const sizeText = address.get("size");
+    if (sizeText !== null) {
+        const size = readSize(sizeText);
+        if (size.error) notes.push(size.error);
+        else Object.assign(s, size);
+    }
+    // Each option is tried with those taken so far; one refused is tried
+    // again once the others are in, since it may need one that comes later
+    // (the second light's place, with the second light on after it).
+    let waiting = [];
+    for (const { name, word, value, text } of optionsOf(address.get("options") ?? "")) {
+        if (name === null) notes.push(() => say().notOption(text));
+        else if (value === undefined) notes.push(() => say().needsValue(word));
+        else waiting.push({ name, value });
+    }
+    for (let progress = true; waiting.length && progress;) {
+        progress = false;
+        waiting = waiting.filter(({ name, value }) => {
+            const tried = { ...s, options: { ...s.options, [name]: value } };
+            if (refusalOf(tried) !== undefined) return true;
+            s.options = tried.options;
+            progress = true;
+            return false;
+        });
+    }
+    for (const { name, value } of waiting) {
+        const refusal = refusalOf({ ...s, options: { ...s.options, [name]: value } });
+        notes.push(() => translated(refusal, language));
+    }
+    Object.assign(state, copyState(s));
+    return notes;
+}

@@ -1,0 +1,76 @@
+// The lesson in the browser: docs/lesson.html shows every picture, and each
+// of its "try it live" links opens the committed page in that picture's
+// state, showing the committed picture; the German lesson has the same
+// pictures and links, which open the page in German.
+import assert from "node:assert/strict";
+import { dirname, join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { bytesOf, forEachPage, lesson, readPng, settle, text, worst } from "./helpers.mjs";
+
+// One panel of a row of pictures that script/explain lays out with gaps of 8 pixels.
+function panelOf(row, column, width) {
+    const gap = 8, height = row.height - 2 * gap, out = Buffer.alloc(width * height * 3);
+    for (let y = 0; y < height; ++y)
+        row.rgb.copy(out, y * width * 3, ((y + gap) * row.width + gap + column * (width + gap)) * 3,
+            ((y + gap) * row.width + gap + column * (width + gap) + width) * 3);
+    return { width, height, rgb: out };
+}
+
+forEachPage("the lesson", async (t, dir, browser) => {
+    await t.test("the lesson reads in the browser, and each of its live links opens its picture", { skip: (!lesson || !dir.endsWith("docs/web")) && "the lesson's links open the committed page" }, async () => {
+        const page = await browser.newPage();
+        const errors = [];
+        page.on("console", m => { if (m.type() === "error") errors.push(m.text()); });
+        page.on("pageerror", e => errors.push(e.message));
+        await page.goto(pathToFileURL(lesson).href, { waitUntil: "load" });
+        const images = await page.$$eval("img", imgs => imgs.map(i => [i.getAttribute("src"), i.naturalWidth]));
+        assert.ok(images.length > 20, `only ${images.length} pictures in the lesson`);
+        for (const [src, width] of images) assert.ok(width > 0, `the lesson's picture ${src} does not show`);
+        const links = await page.$$eval("a.live", as => as.map(a => [a.href, a.previousElementSibling.textContent]));
+        assert.ok(links.length > 20, `only ${links.length} live links`);
+        assert.deepEqual(errors, [], "console errors in the lesson");
+        await page.close();
+        const seen = new Set();
+        for (const [href, command] of links) {
+            if (seen.has(href)) continue;
+            seen.add(href);
+            let picture = readPng(join(dirname(lesson), command.match(/docs\/([A-Za-z0-9_.-]+\.png)/)[1]));
+            // A difference's middle panel is the variant's picture.
+            if (command.includes("--difference")) picture = panelOf(picture, 1, Number(command.match(/--size ([0-9]+)x/)[1]));
+            const live = await browser.newPage();
+            const liveErrors = [];
+            live.on("console", m => { if (m.type() === "error") liveErrors.push(m.text()); });
+            await live.goto(href, { waitUntil: "load" });
+            await live.waitForSelector("body[data-ready=true]", { timeout: 30000 });
+            const state = new URLSearchParams(new URL(href).hash.slice(1));
+            const [width, height] = state.get("size").split("x").map(Number);
+            assert.equal(width, picture.width, `${command}: the live page's width`);
+            await settle(live);
+            const [pixels, mask] = await bytesOf(live, [["pixels", "model"], ["edges", state.get("keys") ?? "", state.get("options") ?? "", width, height]]);
+            const got = worst(pixels, picture.rgb, width, mask);
+            assert.ok(got.most <= 3, `${command}: the live page's picture differs from the committed one by ${got.most}/255 at ${got.where}`);
+            assert.equal(await text(live, "#error"), "", `${command}: the live page refused something`);
+            assert.deepEqual(liveErrors, [], `${command}: console errors`);
+            await live.close();
+        }
+        // The German lesson: the same pictures, and the same live links
+        // but for the page's language, which it opens in German.
+        const german = await browser.newPage();
+        await german.goto(pathToFileURL(lesson.replace(/\.html$/, ".de.html")).href, { waitUntil: "load" });
+        assert.equal(await german.evaluate(() => document.documentElement.lang), "de");
+        const germanImages = await german.$$eval("img", imgs => imgs.map(i => [i.getAttribute("src"), i.naturalWidth]));
+        // A picture's German twin, NAME.de.png, stands in its place.
+        assert.deepEqual(germanImages.map(([src, width]) => [src.replace(/\.de\.png$/, ".png"), width]), images,
+            "the German lesson's pictures");
+        const germanLinks = await german.$$eval("a.live", as => as.map(a => [a.href, a.textContent]));
+        assert.deepEqual(germanLinks.map(([href]) => href), links.map(([href]) => href.replace(/lang=en$/, "lang=de")),
+            "the German lesson's live links are the English ones in German");
+        assert.ok(germanLinks.every(([, words]) => words === "live ausprobieren"), "a German live link's words");
+        await german.close();
+        const live = await browser.newPage();
+        await live.goto(germanLinks[0][0], { waitUntil: "load" });
+        await live.waitForSelector("body[data-ready=true]", { timeout: 30000 });
+        assert.equal(await live.evaluate(() => document.documentElement.lang), "de", "a German live link's page");
+        await live.close();
+    });
+});
