@@ -32,9 +32,10 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         const WindowVertex &a = scene.vertices[corners[0]], &b = scene.vertices[corners[1]],
                            &c = scene.vertices[corners[2]];
         const Vec3 eye = (1.0 / 3.0) * (a.eye + b.eye + c.eye);
-        // With two-sided lighting a triangle that shows its back (its corners
-        // clockwise on the screen) is lit with the normal reversed.
-        const bool counterClockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+        // With two-sided lighting a triangle that shows its back (the corners
+        // of its drawn part clockwise on the screen) is lit with the normal
+        // reversed.
+        const bool counterClockwise = windowArea(clipToDepthRange(a, b, c, width, height)) > 0;
         const bool back = variant.twoSided && counterClockwise == (variant.frontFace == FrontFace::Clockwise);
         const Vec3 normal = (back ? -1.0 : 1.0) * normalized(a.normal + b.normal + c.normal);
         TriangleCentre centre;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -14,11 +15,13 @@
 
 namespace model::detail {
 
-// A vertex after projection: window position, window depth, 1/w for
-// perspective-correct interpolation, its lit colours (front, and back for
-// two-sided lighting; a secondary one, the specular, when it is kept
-// separate), and (for lighting at every pixel) its eye position and normal.
+// A vertex after projection: its clip coordinates, and from them its
+// window position, window depth and 1/w for perspective-correct
+// interpolation; its lit colours (front, and back for two-sided lighting; a
+// secondary one, the specular, when it is kept separate), and (for lighting
+// at every pixel) its eye position and normal.
 struct WindowVertex {
+    Vec4 clip;
     double x = 0, y = 0, z = 0, inverseW = 0;
     bool clipped = false;  // outside the view volume
     Vec3 colour, backColour;
@@ -27,6 +30,24 @@ struct WindowVertex {
 };
 
 WindowVertex toWindow(const Matrix& project, Vec4 eye, int width, int height);
+
+// A triangle cut to the part of it between the near and the far plane, as
+// GL clips it before dividing by w: the corners of a convex polygon (none
+// if nothing is left, at most five), in the triangle's order. A corner made
+// on a plane has the attributes of its point of the edge, interpolated
+// linearly in clip coordinates, which is linearly in the scene. A triangle
+// that lies between the planes comes back as it is.
+struct Clipped {
+    std::array<WindowVertex, 5> corners;
+    int count = 0;
+};
+Clipped clipToDepthRange(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int width, int height);
+
+// Twice the polygon's signed area in the window, positive where its corners
+// run counter-clockwise: GL's test of which side faces the viewer, made
+// after clipping, so that a triangle reaching behind the eye is judged by
+// the part of it that is drawn.
+double windowArea(const Clipped& polygon);
 
 // How the pixels inside a triangle get their colour.
 struct Fill {
@@ -56,7 +77,7 @@ public:
     // the depth test GL_LESS against what is there.
     void fragment(int x, int y, double depth, Vec3 colour, int surface)
     {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_ || depth < 0.0 || depth > 1.0)
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
             return;
         const int row = height_ - 1 - y;
         const std::size_t i = static_cast<std::size_t>(row * width_ + x);
@@ -81,12 +102,37 @@ public:
                 fragment(x, y, v.z, colour, kMarker);
     }
 
-    // Fills the pixels whose centres lie in the triangle, with colours (or,
-    // lit at every pixel, eye positions and normals) interpolated
-    // perspective-correctly or linearly in the window, and depth linearly in
-    // the window. The triangle shows its front when its corners run
-    // counter-clockwise on the screen (clockwise, with glFrontFace(GL_CW)).
+    // Fills the pixels whose centres lie in the triangle's part between the
+    // near and the far plane, with colours (or, lit at every pixel, eye
+    // positions and normals) interpolated perspective-correctly or linearly
+    // in the window, and depth linearly in the window. The triangle shows its
+    // front when its drawn part's corners run counter-clockwise on the screen
+    // (clockwise, with glFrontFace(GL_CW)). A triangle cut by a plane is
+    // drawn as a fan of triangles from its first corner, as GL draws the
+    // polygon that clipping leaves; with flat shading every part has the
+    // colour of the triangle's last vertex.
     void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill)
+    {
+        const Clipped polygon = clipToDepthRange(a, b, c, width_, height_);
+        const double area = windowArea(polygon);
+        if (std::abs(area) < 1e-12)
+            return;
+        const bool front = (area > 0) != fill.clockwiseFront;
+        if ((fill.cull == Cull::Back && !front) || (fill.cull == Cull::Front && front))
+            return;
+        const bool back = fill.twoSided && !front;
+        const Vec3 flat = back ? c.backColour + c.backSecondary : c.colour + c.secondary;
+        for (int i = 1; i + 1 < polygon.count; ++i)
+            part(polygon.corners[0], polygon.corners[static_cast<std::size_t>(i)],
+                 polygon.corners[static_cast<std::size_t>(i + 1)], surface, fill, back, flat);
+    }
+
+    Picture take() { return std::move(picture_); }
+
+private:
+    // One triangle of what clipping left, all of it between the planes.
+    void part(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill,
+              bool back, Vec3 flat)
     {
         const auto edge = [](const WindowVertex& p, const WindowVertex& q, double x, double y) {
             return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
@@ -94,10 +140,6 @@ public:
         const double area = edge(a, b, c.x, c.y);
         if (std::abs(area) < 1e-12)
             return;
-        const bool front = (area > 0) != fill.clockwiseFront;
-        if ((fill.cull == Cull::Back && !front) || (fill.cull == Cull::Front && front))
-            return;
-        const bool back = fill.twoSided && !front;
         const auto colourOf = [&](const WindowVertex& v) { return back ? v.backColour : v.colour; };
         const auto secondaryOf = [&](const WindowVertex& v) { return back ? v.backSecondary : v.secondary; };
         const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
@@ -151,7 +193,7 @@ public:
                              + blend(secondaryOf(a), secondaryOf(b), secondaryOf(c));
                     break;
                 case Shading::Flat:
-                    colour = colourOf(c) + secondaryOf(c);
+                    colour = flat;
                     break;
                 case Shading::PerPixel: {
                     const Vec3 normal = normalized(blend(a.normal, b.normal, c.normal));
@@ -160,14 +202,12 @@ public:
                     break;
                 }
                 }
-                fragment(x, y, wa * a.z + wb * b.z + wc * c.z, colour, surface);
+                // Clipping leaves every depth in GL's range but for rounding.
+                fragment(x, y, std::clamp(wa * a.z + wb * b.z + wc * c.z, 0.0, 1.0), colour, surface);
             }
         }
     }
 
-    Picture take() { return std::move(picture_); }
-
-private:
     int width_;
     int height_;
     Picture picture_;

@@ -3,13 +3,42 @@
 // no answer, it says so instead of drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cone_model.hpp"
 
 namespace {
+
+model::Triple minus(const model::Triple& a, const model::Triple& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+double dot(const model::Triple& a, const model::Triple& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+model::Triple cross(const model::Triple& a, const model::Triple& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// The point where the three planes m[i][0] x + m[i][1] y + m[i][2] z + m[i][3] = 0 meet (Cramer's rule).
+model::Triple solve(const double m[3][4])
+{
+    const auto det = [](const model::Triple& c0, const model::Triple& c1, const model::Triple& c2) {
+        return dot(c0, cross(c1, c2));
+    };
+    const model::Triple c0{m[0][0], m[1][0], m[2][0]}, c1{m[0][1], m[1][1], m[2][1]}, c2{m[0][2], m[1][2], m[2][2]};
+    const model::Triple r{-m[0][3], -m[1][3], -m[2][3]};
+    const double d = det(c0, c1, c2);
+    return {det(r, c1, c2) / d, det(c0, r, c2) / d, det(c0, c1, r) / d};
+}
 
 // A positional light exactly at a vertex leaves L, the direction from the
 // vertex to the light, undefined: GL divides by a distance of 0. Every
@@ -91,6 +120,177 @@ TEST(Model, OptionsMatterOnlyWhereTheHelpSays)
         const harness::Image b = model::render(turned, 200, 150, modelview).image;
         EXPECT_EQ(!(a == b), c.changes) << "the step back in the modelview with " << c.what << ": expected it to "
                                      << (c.changes ? "change" : "leave") << " the picture";
+    }
+}
+
+
+// A scaled cone that reaches behind the eye, in the variants only the model
+// draws. GL's rows prove the Gouraud picture's outline (tests/variant_test.cpp);
+// every shading, interpolation, highlight and group of terms draws that same
+// clipped geometry, pixel for pixel: the same surface and the same depth.
+TEST(Model, EveryShadingDrawsTheClippedGeometry)
+{
+    struct Pose {
+        const char* what;
+        model::Triple scale;
+        std::vector<std::string> keys;
+        model::StepBack stepBack;
+    };
+    const Pose poses[] = {
+        {"--scale 10,1,10 Right Down", {10.0, 1.0, 10.0}, {"Right", "Down"}, model::StepBack::Projection},
+        {"--scale 2.5,1,2.5 10*Down", {2.5, 1.0, 2.5}, std::vector<std::string>(10, "Down"),
+         model::StepBack::Projection},
+        {"--scale 5,0.1,5 --step-back modelview 10*Down", {5.0, 0.1, 5.0}, std::vector<std::string>(10, "Down"),
+         model::StepBack::Modelview},
+    };
+    struct Shading {
+        const char* what;
+        model::Shading shading;
+        model::Interpolation interpolation;
+        model::Highlight highlight;
+        model::Term term;
+    };
+    using I = model::Interpolation;
+    using S = model::Shading;
+    using H = model::Highlight;
+    using T = model::Term;
+    const Shading shadings[] = {
+        {"flat", S::Flat, I::Perspective, H::Blinn, T::All},
+        {"screen-linear", S::Gouraud, I::ScreenLinear, H::Blinn, T::All},
+        {"per-pixel", S::PerPixel, I::Perspective, H::Blinn, T::All},
+        {"Phong's highlight", S::Gouraud, I::Perspective, H::Phong, T::All},
+        {"per-pixel, screen-linear, Phong's highlight", S::PerPixel, I::ScreenLinear, H::Phong, T::All},
+        {"the specular term, per-pixel", S::PerPixel, I::Perspective, H::Blinn, T::Specular},
+        {"the diffuse term, screen-linear", S::Gouraud, I::ScreenLinear, H::Blinn, T::Diffuse},
+        {"emission and ambient, flat", S::Flat, I::Perspective, H::Blinn, T::EmissionAndAmbient},
+    };
+    for (const Pose& pose : poses) {
+        model::Variant gl;
+        gl.scale = pose.scale;
+        gl.stepBack = pose.stepBack;
+        gl.secondLight = true;
+        const model::Matrix turns = model::turnsAfter(pose.keys);
+        const model::Picture drawn = model::render(turns, 320, 240, gl);
+        const long shown = std::count_if(drawn.surface.begin(), drawn.surface.end(), [](int s) { return s >= 0; });
+        EXPECT_GT(shown, 320 * 240 / 10) << pose.what << ": expected the cone to cover a tenth of the window";
+        for (const Shading& shading : shadings) {
+            model::Variant v = gl;
+            v.shading = shading.shading;
+            v.interpolation = shading.interpolation;
+            v.highlight = shading.highlight;
+            const model::Picture picture = model::render(turns, 320, 240, v, shading.term);
+            EXPECT_TRUE(picture.surface == drawn.surface && picture.depth == drawn.depth)
+                << pose.what << " with " << shading.what << ": expected the outline and depth of GL's Gouraud picture";
+        }
+    }
+}
+
+// Lit at every pixel, the point a pixel shows is where the ray through its
+// centre meets the triangle shown there, however far that triangle reaches
+// behind the eye: a point of the triangle inside the view volume, in front
+// of the eye and between the near and the far plane. The normal there is the
+// corners' normals weighted by the point's place in the triangle (in the
+// scene, not on the screen), made unit length. With white diffuse light and
+// material, the diffuse picture's red channel is max(n·L, 0) at that point,
+// L towards the light.
+TEST(Model, LitAtEveryPixelWhereTheRayMeetsTheSurface)
+{
+    struct Case {
+        const char* what;
+        model::Triple scale;
+        std::vector<std::string> keys;
+        model::Triple light;
+        model::StepBack stepBack;
+    };
+    const Case cases[] = {
+        {"litcone's cone, nothing clipped", {1.0, 1.0, 1.0}, std::vector<std::string>(10, "Right"), {-0.8, 0.4, 0.3},
+         model::StepBack::Projection},
+        {"--scale 2.5,1,2.5 10*Down", {2.5, 1.0, 2.5}, std::vector<std::string>(10, "Down"), {0.0, 2.0, 0.5},
+         model::StepBack::Projection},
+        {"--scale 10,1,10 Right Down", {10.0, 1.0, 10.0}, {"Right", "Down"}, {0.5, 3.0, -1.0},
+         model::StepBack::Projection},
+        {"--scale 5,0.1,5 --step-back modelview 10*Down", {5.0, 0.1, 5.0}, std::vector<std::string>(10, "Down"),
+         {0.0, 1.0, 0.0}, model::StepBack::Modelview},
+        {"--scale 1,5,1 45*Down (the apex behind the eye)", {1.0, 5.0, 1.0}, std::vector<std::string>(45, "Down"),
+         {0.5, 0.5, 1.5}, model::StepBack::Projection},
+    };
+    constexpr int width = 400, height = 300;
+    for (const Case& c : cases) {
+        model::Variant v;
+        v.shading = model::Shading::PerPixel;
+        v.scale = c.scale;
+        v.lightPosition = c.light;
+        v.stepBack = c.stepBack;
+        v.lightDiffuse = {1.0, 1.0, 1.0};
+        const model::Matrix turns = model::turnsAfter(c.keys);
+        const model::Explanation e = model::explain(turns, width, height, v);
+        const model::Picture diffuse = model::render(turns, width, height, v, model::Term::Diffuse);
+        const model::Matrix& p = e.projection;
+        int compared = 0, lit = 0, worst = 0, misplaced = 0;
+        std::string worstAt, misplacedAt;
+        for (int py = 1; py < height - 1; py += 3) {
+            for (int px = 1; px < width - 1; px += 3) {
+                const int t = diffuse.surfaceAt(px, py);
+                if (t < 0 || model::isEdge(diffuse, px, py))
+                    continue;
+                // The ray: the points whose clip x and y are the pixel centre's
+                // times w; and the plane of the triangle.
+                const double nx = 2.0 * (px + 0.5) / width - 1.0, ny = 1.0 - 2.0 * (py + 0.5) / height;
+                const auto& corners = e.triangles[static_cast<std::size_t>(t)];
+                const model::Triple& a = e.vertices[corners[0]].position;
+                const model::Triple& b = e.vertices[corners[1]].position;
+                const model::Triple& q = e.vertices[corners[2]].position;
+                const model::Triple n = cross(minus(b, a), minus(q, a));
+                double m[3][4];
+                for (int k = 0; k < 4; ++k) {
+                    const std::size_t column = static_cast<std::size_t>(k);
+                    m[0][k] = p[0][column] - nx * p[3][column];
+                    m[1][k] = p[1][column] - ny * p[3][column];
+                }
+                for (int k = 0; k < 3; ++k)
+                    m[2][k] = n[static_cast<std::size_t>(k)];
+                m[2][3] = -dot(n, a);
+                const model::Triple x = solve(m);
+                // The point's weights from the areas it cuts the triangle into.
+                const double whole = dot(n, n);
+                const double wa = dot(cross(minus(b, x), minus(q, x)), n) / whole;
+                const double wb = dot(cross(minus(q, x), minus(a, x)), n) / whole;
+                const double wc = 1.0 - wa - wb;
+                const auto clip = [&](std::size_t row) {
+                    return p[row][0] * x[0] + p[row][1] * x[1] + p[row][2] * x[2] + p[row][3];
+                };
+                constexpr double margin = 1e-9;
+                if (std::min({wa, wb, wc}) < -margin || clip(3) <= 0.0 || std::abs(clip(2)) > clip(3) + margin) {
+                    ++misplaced;
+                    if (misplacedAt.empty())
+                        misplacedAt = "(" + std::to_string(px) + ", " + std::to_string(py) + ")";
+                    continue;
+                }
+                model::Triple normal{};
+                for (std::size_t k = 0; k < 3; ++k)
+                    normal[k] = wa * e.vertices[corners[0]].normal[k] + wb * e.vertices[corners[1]].normal[k]
+                                + wc * e.vertices[corners[2]].normal[k];
+                const double length = std::sqrt(dot(normal, normal));
+                const model::Triple toLight = minus(e.light, x);
+                const double nDotL = dot(normal, toLight) / length / std::sqrt(dot(toLight, toLight));
+                const double want = 255.0 * std::clamp(nDotL, 0.0, 1.0);
+                const int got = diffuse.image.at(px, py).r;
+                ++compared;
+                lit += got > 0;
+                const int off = static_cast<int>(std::ceil(std::abs(want - got) - 0.5));
+                if (off > worst) {
+                    worst = off;
+                    worstAt = "(" + std::to_string(px) + ", " + std::to_string(py) + "): expected "
+                              + std::to_string(want) + ", drawn " + std::to_string(got);
+                }
+            }
+        }
+        EXPECT_EQ(misplaced, 0) << c.what << ": " << misplaced << " pixels show a triangle that the ray through them "
+                                << "meets outside the view volume or not at all, the first at " << misplacedAt;
+        EXPECT_GT(lit, compared / 4) << c.what << ": expected diffuse light on a quarter of the " << compared
+                                     << " pixels compared, found it on " << lit;
+        EXPECT_LE(worst, 1) << c.what << ": the diffuse picture's red differs from max(n·L, 0) where the ray meets "
+                            << "the surface, at worst at " << worstAt;
     }
 }
 

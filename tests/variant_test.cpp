@@ -6,6 +6,9 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "cone_model.hpp"
 #include "keys.hpp"
@@ -174,6 +177,112 @@ INSTANTIATE_TEST_SUITE_P(
               "--step-back", "modelview", "--two-sided", "on", "--attenuation", "1,0.2,0"},
              {"20*Right", "5*Down"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// GL's pictures of a variant from one run of litcone-variant (litcone
+// itself for its own scene) on a virtual display of its own and on the
+// given pipeline: one after each group of presses in turn, the presses
+// adding up.
+std::vector<harness::Image> drawnByGl(const model::Variant& variant,
+                                      const std::vector<std::vector<std::string>>& groups,
+                                      const harness::Process::Environment& pipeline = {})
+{
+    harness::VirtualDisplay display;
+    harness::Launch launch;
+    launch.environment = pipeline;
+    if (!tools::isProgramScene(variant)) {
+        launch.executable = LITCONE_VARIANT_EXECUTABLE;
+        launch.environment["LITCONE_VARIANT"] = tools::variantSetting(variant);
+    }
+    harness::Litcone program(display, launch);
+    std::vector<harness::Image> pictures;
+    for (const std::vector<std::string>& presses : groups) {
+        program.pressAll(presses);
+        pictures.push_back(program.capture());
+    }
+    return pictures;
+}
+
+// A cone scaled within the range the tools accept reaches behind the eye
+// (or beyond the far plane): GL clips each triangle against the near and the
+// far plane before it divides by w, and draws what is left. Each row says
+// what its cone reaches, which the model's vertices must confirm, so that a
+// row that no longer reaches there fails rather than proving nothing. On
+// each of Mesa's pipelines.
+struct Reaching {
+    const char* name;
+    std::vector<std::string> options;
+    std::vector<std::string> keys;
+    bool behindTheEye;  // a vertex with w <= 0: behind the camera's plane
+    bool beyondTheFarPlane;
+};
+
+void PrintTo(const Reaching& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+class BehindTheCamera : public ::testing::TestWithParam<std::tuple<Reaching, harness::Pipeline>> { };
+
+TEST_P(BehindTheCamera, GlClipsAsTheModelDoes)
+{
+    const Reaching& r = std::get<0>(GetParam());
+    const harness::Pipeline& pipeline = std::get<1>(GetParam());
+    const std::string name = std::string(pipeline.name) + "-" + r.name;
+    const model::Variant variant = tools::variantOf(r.options);
+    tools::Pose pose;
+    tools::readKeys(r.keys, pose);
+    const model::Matrix turns = model::turnsAfter(pose.keys);
+    const model::Explanation explanation = model::explain(turns, 800, 600, variant);
+    bool behind = false, beyond = false;
+    for (const model::ExplainedVertex& v : explanation.vertices) {
+        const model::Matrix& p = explanation.projection;
+        const auto row = [&](int i) {
+            const auto& m = p[static_cast<std::size_t>(i)];
+            return m[0] * v.position[0] + m[1] * v.position[1] + m[2] * v.position[2] + m[3];
+        };
+        behind = behind || row(3) <= 0.0;
+        beyond = beyond || row(2) > row(3);
+    }
+    EXPECT_EQ(behind, r.behindTheEye) << name << ": expected " << (r.behindTheEye ? "a" : "no")
+                                      << " vertex behind the eye";
+    EXPECT_EQ(beyond, r.beyondTheFarPlane) << name << ": expected " << (r.beyondTheFarPlane ? "a" : "no")
+                                           << " vertex beyond the far plane";
+    const model::PictureCheck check =
+        model::checkPicture(drawnByGl(variant, {pose.keys}, pipeline.environment).front(), explanation.picture, name);
+    EXPECT_TRUE(check.matches) << "GL and the model differ for " << joined(r.options) << " after "
+                               << (r.keys.empty() ? "no key" : joined(r.keys)) << " on " << pipeline.name << ": "
+                               << check.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScaledCones, BehindTheCamera,
+    ::testing::Combine(
+        ::testing::Values(
+            // The rim nearest the camera lies half a unit behind it.
+            Reaching{"wide_start", {"--scale", "2.5,1,2.5"}, {}, true, true},
+            Reaching{"widest_turned", {"--scale", "10,1,10"}, {"Right", "Down"}, true, true},
+            Reaching{"wide_and_flat_turned", {"--scale", "5,0.1,5"}, {"20*Right"}, true, true},
+            Reaching{"wide_local_viewer_step_back_in_modelview",
+                     {"--scale", "2.5,1,2.5", "--viewer", "local", "--step-back", "modelview"},
+                     {"10*Right", "5*Down"}, true, true},
+            Reaching{"widest_flat_shading", {"--scale", "10,1,10", "--shading", "flat"}, {"15*Left"}, true, true},
+            Reaching{"wide_separate_specular", {"--scale", "3,1,3", "--color-control", "separate"}, {"15*Right"},
+                     true, true},
+            // Which side a cut triangle shows is judged by the part that is drawn.
+            Reaching{"wide_two_sided_from_below", {"--scale", "2.5,1,2.5", "--two-sided", "on"}, {"10*Up"}, true,
+                     true},
+            Reaching{"wide_cull_back", {"--scale", "2.5,1,2.5", "--cull", "back"}, {}, true, true},
+            Reaching{"wide_cull_front", {"--scale", "2.5,1,2.5", "--cull", "front"}, {}, true, true},
+            Reaching{"widest_mirrored_two_sided_clockwise_front",
+                     {"--scale", "-10,1,10", "--two-sided", "on", "--front-face", "cw"}, {"5*Right"}, true, true},
+            // Turned to face the camera, a tall cone's apex lies behind it;
+            // turned away, beyond the far plane with the rim in view.
+            Reaching{"tall_apex_behind_the_eye", {"--scale", "1,5,1"}, {"45*Down"}, true, false},
+            Reaching{"tall_apex_beyond_the_far_plane", {"--scale", "1,4,1"}, {"45*Up"}, false, true}),
+        ::testing::ValuesIn(harness::softwarePipelines())),
+    [](const auto& test) {
+        return std::string(std::get<1>(test.param).name) + "_" + std::get<0>(test.param).name;
+    });
 
 // litcone-variant draws only what it can read: a setting it does not
 // know, or a value it cannot read, ends it before the first frame with the
