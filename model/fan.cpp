@@ -65,6 +65,7 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
         const Vec4 eye = coneModelview * Vec4{position.x, position.y, position.z, 1.0};
         WindowVertex v = toWindow(project, eye, width, height);
         v.normal = rescale * transformNormal(coneModelview, normal);
+        refuseLightsAtVertex(v.eye, name, scene.lighting);
         scene.lit.push_back(lightVertex(v.eye, v.normal, scene.lighting));
         std::tie(v.colour, v.secondary) = scene.lit.back().colours(term, separate);
         if (variant.twoSided) {

@@ -1,11 +1,16 @@
 #include "lighting.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace model::detail {
 
 namespace {
+
+// A distance from the light that leaves no direction to it.
+constexpr double kAtTheLight = 1e-9;
 
 // One light's factors at a vertex.
 struct OneLight {
@@ -21,9 +26,9 @@ OneLight oneLight(Vec3 position, Vec3 n, const Vec4& light, const Variant& v, bo
         const Vec3 offset = Vec3{light.x / light.w, light.y / light.w, light.z / light.w} - position;
         const double distance = std::sqrt(dot(offset, offset));
         // GL divides by this distance too, and has no direction to give.
-        if (distance < 1e-9)
-            throw std::domain_error("the light is at one of the cone's vertices, where the direction to the light "
-                                    "is undefined: move it off the vertex");
+        if (distance < kAtTheLight)
+            throw std::domain_error("the light is on the cone's surface, where the direction to the light is "
+                                    "undefined: move it off the surface");
         one.toLight = (1.0 / distance) * offset;
         if (attenuated)
             one.attenuation =
@@ -46,7 +51,38 @@ OneLight oneLight(Vec3 position, Vec3 n, const Vec4& light, const Variant& v, bo
     return one;
 }
 
+// A positional light at this vertex, or within the precision GL lights it
+// in, refused with the light's name.
+void refuseAt(Vec3 vertex, const std::string& vertexName, const Vec4& light, const char* lightName)
+{
+    if (light.w == 0.0)
+        return;
+    const Vec3 place{light.x / light.w, light.y / light.w, light.z / light.w};
+    const Vec3 offset = place - vertex;
+    const double distance = std::sqrt(dot(offset, offset));
+    if (distance < kAtTheLight)
+        throw std::domain_error("the light is at one of the cone's vertices, where the direction to the light is "
+                                "undefined: move it off the vertex");
+    const double reach = kSinglePrecisionReach * std::sqrt(std::max(dot(place, place), dot(vertex, vertex)));
+    if (distance > reach)
+        return;
+    // Three significant digits, written out as the options take numbers.
+    char nearest[40];
+    const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(reach))));
+    std::snprintf(nearest, sizeof nearest, "%.*f", decimals, reach);
+    throw std::domain_error(std::string(lightName) + " is nearer to one of the cone's vertices (" + vertexName
+                            + ") than GL's single precision tells apart (" + nearest
+                            + " here), where the direction to the light is undefined: move it off the vertex");
+}
+
 }  // namespace
+
+void refuseLightsAtVertex(Vec3 vertex, const std::string& name, const Lighting& lighting)
+{
+    refuseAt(vertex, name, lighting.light, "the light");
+    if (lighting.variant->secondLight)
+        refuseAt(vertex, name, lighting.secondLight, "the second light");
+}
 
 Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
 {

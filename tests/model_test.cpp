@@ -40,11 +40,13 @@ model::Triple solve(const double m[3][4])
     return {det(r, c1, c2) / d, det(c0, r, c2) / d, det(c0, c1, r) / d};
 }
 
-// A positional light exactly at a vertex leaves L, the direction from the
-// vertex to the light, undefined: GL divides by a distance of 0. Every
-// vertex of the fan is refused, at any number of segments and turned or
-// not (the light turns with the cone); a light a hair off the vertex is
-// lit as usual.
+// A positional light at a vertex leaves L, the direction from the vertex to
+// the light, undefined: GL divides by a distance of 0. So does a light
+// nearer to it than GL's single precision tells apart, 2^-14 of their
+// distance from eye space's origin (GL's pictures differ from the model's
+// there). Every vertex of the fan is refused, at any number of segments and
+// turned or not (the light turns with the cone), with the light exactly at
+// it and a millionth off; a thousandth off, it is lit as usual.
 TEST(Model, RefusesALightAtAVertex)
 {
     const double pi = std::acos(-1.0);
@@ -53,18 +55,78 @@ TEST(Model, RefusesALightAtAVertex)
             const model::Matrix modelview =
                 model::turnsAfter(turns[0] ? std::vector<std::string>{turns} : std::vector<std::string>{});
             for (int i = -1; i < segments; ++i) {
-                model::Variant variant;
-                variant.segments = segments;
                 const double a = 2.0 * pi * i / segments;
-                variant.lightPosition =
+                const model::Triple vertex =
                     i < 0 ? model::Triple{0.0, 0.5, 0.0} : model::Triple{std::cos(a), 0.0, std::sin(a)};
                 const std::string where = (i < 0 ? std::string("the apex") : "rim vertex " + std::to_string(i)) + " of "
                                           + std::to_string(segments) + " segments, "
                                           + (turns[0] ? "turned" : "not turned");
-                EXPECT_THROW(model::explain(modelview, 40, 30, variant), std::domain_error) << "the light at " << where;
-                variant.lightPosition[1] += 1e-6;
-                EXPECT_NO_THROW(model::explain(modelview, 40, 30, variant)) << "the light just above " << where;
+                for (const double off : {0.0, 1e-6, 1e-3}) {
+                    for (const bool second : {false, true}) {
+                        model::Variant variant;
+                        variant.segments = segments;
+                        variant.secondLight = second;
+                        (second ? variant.secondLightPosition : variant.lightPosition) = {vertex[0], vertex[1] + off,
+                                                                                          vertex[2]};
+                        const std::string light = std::string(second ? "the second light " : "the light ")
+                                                  + std::to_string(off) + " above " + where;
+                        if (off < 1e-4)
+                            EXPECT_THROW(model::explain(modelview, 40, 30, variant), std::domain_error) << light;
+                        else
+                            EXPECT_NO_THROW(model::explain(modelview, 40, 30, variant)) << light;
+                    }
+                }
             }
+        }
+    }
+}
+
+// Where the reach of single precision ends: the light just inside and just
+// outside 2^-14 of the larger distance from eye space's origin, which moves
+// with the step back (in the modelview matrix the origin is the camera, two
+// units away); a scaled vertex; and the message, which names the vertex.
+TEST(Model, RefusesALightWithinSinglePrecisionOfAVertex)
+{
+    struct Case {
+        const char* what;
+        model::Triple scale;
+        model::Triple light;
+        model::StepBack stepBack;
+        const char* refusal;  // empty: lit as usual
+        bool second = false;  // the light is the second light
+    };
+    const double reach = 1.0 / 16384.0;      // of rim 0's distance from the cone's centre, 1
+    const double camera = std::sqrt(5.0);    // rim 0's distance from the camera
+    const Case cases[] = {
+        {"--scale 3,1,1 --light-position 3.000001,0,0", {3.0, 1.0, 1.0}, {3.000001, 0.0, 0.0},
+         model::StepBack::Projection, "the light is nearer to one of the cone's vertices (rim 0) than GL's single "
+                                      "precision tells apart (0.000183 here)"},
+        {"--scale 3,1,1 --light-position 3.0002,0,0", {3.0, 1.0, 1.0}, {3.0002, 0.0, 0.0},
+         model::StepBack::Projection, ""},
+        {"just inside the reach", {1.0, 1.0, 1.0}, {1.0 + 0.99 * reach, 0.0, 0.0}, model::StepBack::Projection,
+         "(rim 0)"},
+        {"just outside the reach", {1.0, 1.0, 1.0}, {1.0 + 1.02 * reach, 0.0, 0.0}, model::StepBack::Projection, ""},
+        {"just outside the reach, the step back in the modelview", {1.0, 1.0, 1.0}, {1.0 + 1.02 * reach, 0.0, 0.0},
+         model::StepBack::Modelview, "(rim 0)"},
+        {"just outside the camera's reach, the step back in the modelview", {1.0, 1.0, 1.0},
+         {1.0 + 1.02 * camera * reach, 0.0, 0.0}, model::StepBack::Modelview, ""},
+        {"the second light a millionth above the apex", {1.0, 1.0, 1.0}, {0.0, 0.500001, 0.0},
+         model::StepBack::Projection, "the second light is nearer to one of the cone's vertices (apex)", true},
+    };
+    for (const Case& c : cases) {
+        model::Variant variant;
+        variant.scale = c.scale;
+        variant.secondLight = c.second;
+        (c.second ? variant.secondLightPosition : variant.lightPosition) = c.light;
+        variant.stepBack = c.stepBack;
+        const model::Matrix down = model::turnsAfter(std::vector<std::string>(10, "Down"));
+        try {
+            model::explain(down, 40, 30, variant);
+            EXPECT_STREQ(c.refusal, "") << c.what << ": expected the refusal \"" << c.refusal << "\"";
+        } catch (const std::domain_error& error) {
+            EXPECT_TRUE(*c.refusal && std::string(error.what()).find(c.refusal) != std::string::npos)
+                << c.what << ": expected " << (*c.refusal ? "the refusal \"" + std::string(c.refusal) + "\"" : "it lit")
+                << ", saw \"" << error.what() << "\"";
         }
     }
 }
