@@ -201,9 +201,11 @@ struct ExplainedVertex {
 // A triangle's centre (the mean of its corners in the scene), lit there with
 // the normal interpolated there (the mean of its corners' normals, made unit
 // length), as lighting at every pixel does; beside the colour that Gouraud
-// shading gives the same point (the mean of the corners' colours, since
-// perspective-correct interpolation is linear in the scene). With two-sided
-// lighting, a triangle that shows its back is lit from that side.
+// shading gives the same point (the mean of the corners' colours). Its
+// screen place is where interpolation gives each corner a third: the
+// centre's own with perspective-correct interpolation (which is linear in
+// the scene), the middle of the corners' places with screen-linear. With
+// two-sided lighting, a triangle that shows its back is lit from that side.
 struct TriangleCentre {
     ScreenPoint screen;
     Triple position{}, normal{};
@@ -220,8 +222,9 @@ struct Explanation {
     std::vector<ExplainedVertex> vertices;              // the apex (or apexes), then the rim
     std::vector<std::array<std::size_t, 3>> triangles;  // corners, as indices into vertices
     std::vector<TriangleCentre> centres;                // one for each triangle
-    Picture picture;                                    // the frame, as render() gives it
+    Picture picture;                                    // the frame, as render() gives it (none from explainTerms)
     Matrix projection{};                                // from eye coordinates to clip coordinates
+    int width = 0, height = 0;                          // the window's
 };
 
 // Where a point given in eye coordinates lands in the explained picture's
@@ -230,6 +233,12 @@ ScreenPoint toScreen(const Explanation& explanation, const Triple& eye);
 
 // Every vertex's colour taken apart, for this pose.
 Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant = {});
+
+// The same without drawing the picture, which it leaves empty: the terms,
+// the screen places (hidden or shown by a depth test of each point against
+// the triangles, which gives what the picture's depth gives) and the
+// triangles' centres, at a cost that does not grow with the window.
+Explanation explainTerms(const Matrix& modelview, int width, int height, const Variant& variant = {});
 
 // A pixel is an edge pixel when any pixel of its 3x3 neighbourhood in the
 // model shows another surface: the background, the marker, or a triangle
@@ -241,7 +250,8 @@ bool isEdge(const Picture& expected, int x, int y);
 // picture allows: on one of the vertex's own triangles, off every edge (so
 // that what GL shows there is comparable with the model), found by walking
 // from the vertex towards each triangle's centre. None if there is no such
-// pixel within 30 pixels, or the vertex is not shown.
+// pixel within 30 pixels, or the vertex is not shown. Needs the picture:
+// an explanation from explain().
 struct PixelPlace {
     int x = 0, y = 0;  // from the top left
 };

@@ -2,6 +2,8 @@
 // centres, and where points land on the screen.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "cone_model.hpp"
 #include "fan.hpp"
@@ -10,21 +12,28 @@ namespace model {
 
 using namespace detail;
 
-Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant)
+namespace {
+
+// Where a point lands, given its window place and the allowance by which a
+// nearer depth at its pixel may lie before it counts as hidden.
+using Placer = std::function<ScreenPoint(const WindowVertex&, double)>;
+
+// Everything but the picture, with the points placed by the placer.
+Explanation explained(const Scene& scene, int width, int height, const Variant& variant, const Placer& place)
 {
-    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
     Explanation explanation;
-    explanation.picture = draw(scene, width, height, variant, Term::All);
+    explanation.width = width;
+    explanation.height = height;
     const Vec4& light = scene.lighting.light;
     explanation.lightW = light.w;
     explanation.light = light.w != 0.0 ? Triple{light.x / light.w, light.y / light.w, light.z / light.w}
                                        : Triple{light.x, light.y, light.z};
     // The marker's own pixels show the marker, unless the cone is nearer.
-    explanation.marker = place(scene.marker, explanation.picture, 1e-9);
+    explanation.marker = place(scene.marker, 1e-9);
     if (scene.secondMarker) {
         const Vec4& second = scene.lighting.secondLight;
         explanation.secondLight = Triple{second.x / second.w, second.y / second.w, second.z / second.w};
-        explanation.secondMarker = place(*scene.secondMarker, explanation.picture, 1e-9);
+        explanation.secondMarker = place(*scene.secondMarker, 1e-9);
     }
     explanation.triangles = scene.triangles;
     explanation.projection = scene.project;
@@ -39,8 +48,18 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         const bool back = variant.twoSided && counterClockwise == (variant.frontFace == FrontFace::Clockwise);
         const Vec3 normal = (back ? -1.0 : 1.0) * normalized(a.normal + b.normal + c.normal);
         TriangleCentre centre;
-        centre.screen =
-            place(toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height), explanation.picture, 1e-2);
+        // Where each corner weighs a third: the centre's own place on the
+        // screen when colours run perspective-correctly, the middle of the
+        // corners' places when they run linearly across the window (and
+        // out of view if a corner is, which clipping would move).
+        WindowVertex middle = toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height);
+        if (variant.interpolation == Interpolation::ScreenLinear) {
+            middle.x = (a.x + b.x + c.x) / 3.0;
+            middle.y = (a.y + b.y + c.y) / 3.0;
+            middle.z = (a.z + b.z + c.z) / 3.0;
+            middle.clipped = a.clipped || b.clipped || c.clipped;
+        }
+        centre.screen = place(middle, 1e-2);
         centre.position = triple(eye);
         centre.normal = triple(normal);
         centre.terms = terms(lightVertex(eye, normal, scene.lighting));
@@ -57,7 +76,7 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         // A vertex lies on its own triangles, whose depth at the pixel centre
         // may differ from its own by a few thousandths: only a clearly nearer
         // surface hides it.
-        vertex.screen = place(v, explanation.picture, 1e-2);
+        vertex.screen = place(v, 1e-2);
         vertex.position = triple(v.eye);
         vertex.normal = triple(v.normal);
         vertex.terms = terms(scene.lit[i]);
@@ -71,6 +90,30 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         explanation.vertices.push_back(vertex);
     }
     return explanation;
+}
+
+}  // namespace
+
+Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant)
+{
+    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
+    Picture picture = draw(scene, width, height, variant, Term::All);
+    const auto depthAt = [&](int x, int y) { return picture.depthAt(x, y); };
+    Explanation explanation = explained(scene, width, height, variant, [&](const WindowVertex& v, double allowance) {
+        return place(v, width, height, depthAt, allowance);
+    });
+    explanation.picture = std::move(picture);
+    return explanation;
+}
+
+Explanation explainTerms(const Matrix& modelview, int width, int height, const Variant& variant)
+{
+    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
+    const Depths depths(scene, width, height, variant);
+    const auto depthAt = [&](int x, int y) { return depths.at(x, height - 1 - y); };
+    return explained(scene, width, height, variant, [&](const WindowVertex& v, double allowance) {
+        return place(v, width, height, depthAt, allowance);
+    });
 }
 
 std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_t vertex)
@@ -107,12 +150,11 @@ std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_
 
 ScreenPoint toScreen(const Explanation& explanation, const Triple& eye)
 {
-    const harness::Image& image = explanation.picture.image;
     const WindowVertex v =
-        toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, image.width(), image.height());
+        toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, explanation.width, explanation.height);
     ScreenPoint point;
     point.x = v.x;
-    point.y = image.height() - v.y;
+    point.y = explanation.height - v.y;
     point.placement = v.clipped ? Placement::OutOfView : Placement::Shown;
     return point;
 }

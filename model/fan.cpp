@@ -1,5 +1,6 @@
 #include "fan.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -104,12 +105,10 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
     return scene;
 }
 
-Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term)
+namespace {
+
+Fill fillOf(const Scene& scene, const Variant& variant, Term term)
 {
-    Framebuffer frame(width, height);
-    frame.point(scene.marker, kMarkerColour);
-    if (scene.secondMarker)
-        frame.point(*scene.secondMarker, kMarkerColour);
     Fill fill;
     fill.shading = variant.shading;
     fill.interpolation = variant.interpolation;
@@ -118,6 +117,18 @@ Picture draw(const Scene& scene, int width, int height, const Variant& variant, 
     fill.clockwiseFront = variant.frontFace == FrontFace::Clockwise;
     fill.lighting = &scene.lighting;
     fill.term = term;
+    return fill;
+}
+
+}  // namespace
+
+Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term)
+{
+    Framebuffer frame(width, height);
+    frame.point(scene.marker, kMarkerColour);
+    if (scene.secondMarker)
+        frame.point(*scene.secondMarker, kMarkerColour);
+    const Fill fill = fillOf(scene, variant, term);
     for (std::size_t t = 0; t < scene.triangles.size(); ++t) {
         const auto& corners = scene.triangles[t];
         frame.triangle(scene.vertices[corners[0]], scene.vertices[corners[1]], scene.vertices[corners[2]],
@@ -131,6 +142,48 @@ Picture draw(const Scene& scene, int width, int height, const Variant& variant, 
     // other side).
     picture.smooth = variant.shading != Shading::Flat && variant.apexNormal == ApexNormal::Shared && !variant.twoSided;
     return picture;
+}
+
+Depths::Depths(const Scene& scene, int width, int height, const Variant& variant)
+{
+    markers_.push_back(scene.marker);
+    if (scene.secondMarker)
+        markers_.push_back(*scene.secondMarker);
+    const Fill fill = fillOf(scene, variant, Term::All);
+    for (const auto& corners : scene.triangles) {
+        const std::optional<Drawn> drawn = drawnPart(scene.vertices[corners[0]], scene.vertices[corners[1]],
+                                                     scene.vertices[corners[2]], fill, width, height);
+        if (!drawn)
+            continue;
+        const Clipped& polygon = drawn->polygon;
+        for (int i = 1; i + 1 < polygon.count; ++i) {
+            const WindowVertex& a = polygon.corners[0];
+            const WindowVertex& b = polygon.corners[static_cast<std::size_t>(i)];
+            const WindowVertex& c = polygon.corners[static_cast<std::size_t>(i + 1)];
+            const double area = edgeFunction(a, b, c.x, c.y);
+            if (std::abs(area) < 1e-12)
+                continue;
+            parts_.push_back({a, b, c, area, std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}),
+                              std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})});
+        }
+    }
+}
+
+double Depths::at(int x, int y) const
+{
+    double depth = 1.0;
+    for (const WindowVertex& marker : markers_)
+        if (pointCovers(marker, x, y) && marker.z < depth)
+            depth = marker.z;
+    const double px = x + 0.5, py = y + 0.5;
+    for (const Part& part : parts_) {
+        if (px < part.left || px > part.right || py < part.bottom || py > part.top)
+            continue;
+        const Weights w = weightsAt(part.a, part.b, part.c, part.area, px, py);
+        if (w.inside())
+            depth = std::min(depth, w.depth(part.a, part.b, part.c));
+    }
+    return depth;
 }
 
 }  // namespace detail

@@ -91,6 +91,21 @@ Clipped clipToDepthRange(const WindowVertex& a, const WindowVertex& b, const Win
     return triangle;
 }
 
+std::optional<Drawn> drawnPart(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, const Fill& fill,
+                               int width, int height)
+{
+    Drawn drawn;
+    drawn.polygon = clipToDepthRange(a, b, c, width, height);
+    const double area = windowArea(drawn.polygon);
+    if (std::abs(area) < 1e-12)
+        return std::nullopt;
+    const bool front = (area > 0) != fill.clockwiseFront;
+    if ((fill.cull == Cull::Back && !front) || (fill.cull == Cull::Front && front))
+        return std::nullopt;
+    drawn.back = fill.twoSided && !front;
+    return drawn;
+}
+
 double windowArea(const Clipped& polygon)
 {
     double area = 0.0;
@@ -103,15 +118,16 @@ double windowArea(const Clipped& polygon)
     return area;
 }
 
-ScreenPoint place(const WindowVertex& v, const Picture& picture, double allowance)
+ScreenPoint place(const WindowVertex& v, int width, int height, const std::function<double(int, int)>& depthAt,
+                  double allowance)
 {
     ScreenPoint point;
     point.x = v.x;
-    point.y = picture.image.height() - v.y;
+    point.y = height - v.y;
     const int px = static_cast<int>(std::floor(point.x)), py = static_cast<int>(std::floor(point.y));
-    if (v.clipped || px < 0 || py < 0 || px >= picture.image.width() || py >= picture.image.height())
+    if (v.clipped || px < 0 || py < 0 || px >= width || py >= height)
         return point;
-    point.placement = picture.depthAt(px, py) < v.z - allowance ? Placement::Hidden : Placement::Shown;
+    point.placement = depthAt(px, py) < v.z - allowance ? Placement::Hidden : Placement::Shown;
     return point;
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,55 @@ struct Fill {
     Term term = Term::All;
 };
 
+// What of a triangle is drawn: the polygon that clipping leaves, and
+// whether it shows its back lit from that side; none if it is culled, seen
+// edge-on or clipped away. The triangle shows its front when its drawn
+// part's corners run counter-clockwise on the screen (clockwise, with
+// glFrontFace(GL_CW)).
+struct Drawn {
+    Clipped polygon;
+    bool back = false;
+};
+std::optional<Drawn> drawnPart(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, const Fill& fill,
+                               int width, int height);
+
+// Twice the signed area of a triangle in the window, as its corners run.
+inline double edgeFunction(const WindowVertex& p, const WindowVertex& q, double x, double y)
+{
+    return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+}
+
+// The share of each corner at a point of a triangle in the window, given
+// the triangle's edgeFunction(a, b, c.x, c.y); the point lies in the
+// triangle where none is negative.
+struct Weights {
+    double a = 0, b = 0, c = 0;
+    bool inside() const { return a >= 0 && b >= 0 && c >= 0; }
+    // The window depth there, linear in the window; clipping leaves every
+    // depth in GL's range but for rounding.
+    double depth(const WindowVertex& pa, const WindowVertex& pb, const WindowVertex& pc) const
+    {
+        return std::clamp(a * pa.z + b * pb.z + c * pc.z, 0.0, 1.0);
+    }
+};
+inline Weights weightsAt(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, double area, double x,
+                         double y)
+{
+    return {edgeFunction(b, c, x, y) / area, edgeFunction(c, a, x, y) / area, edgeFunction(a, b, x, y) / area};
+}
+
+// Whether a point's 4x4 square covers the pixel (x, y), counted from the
+// bottom left: the pixels whose centres lie within the square around the
+// point's pixel corner. A point outside the view volume is clipped whole.
+inline bool pointCovers(const WindowVertex& v, int x, int y)
+{
+    if (v.clipped)
+        return false;
+    const int cx = static_cast<int>(std::floor(v.x + 0.5));
+    const int cy = static_cast<int>(std::floor(v.y + 0.5));
+    return x >= cx - 2 && x < cx + 2 && y >= cy - 2 && y < cy + 2;
+}
+
 // The frame as it is drawn, kept as the picture will hold it (top row
 // first, 8-bit colours), so that handing it over copies nothing.
 class Framebuffer {
@@ -88,9 +139,7 @@ public:
         picture_.surface[i] = surface;
     }
 
-    // A non-antialiased point of even size 4: the 4x4 pixels whose centres
-    // lie within the square around the point's pixel corner. A point outside
-    // the view volume is clipped whole.
+    // A non-antialiased point of even size 4 (pointCovers).
     void point(const WindowVertex& v, Vec3 colour)
     {
         if (v.clipped)
@@ -102,29 +151,23 @@ public:
                 fragment(x, y, v.z, colour, kMarker);
     }
 
-    // Fills the pixels whose centres lie in the triangle's part between the
-    // near and the far plane, with colours (or, lit at every pixel, eye
-    // positions and normals) interpolated perspective-correctly or linearly
-    // in the window, and depth linearly in the window. The triangle shows its
-    // front when its drawn part's corners run counter-clockwise on the screen
-    // (clockwise, with glFrontFace(GL_CW)). A triangle cut by a plane is
-    // drawn as a fan of triangles from its first corner, as GL draws the
-    // polygon that clipping leaves; with flat shading every part has the
-    // colour of the triangle's last vertex.
+    // Fills the pixels whose centres lie in the triangle's drawn part
+    // (drawnPart), with colours (or, lit at every pixel, eye positions and
+    // normals) interpolated perspective-correctly or linearly in the window,
+    // and depth linearly in the window. A triangle cut by a plane is drawn as
+    // a fan of triangles from its first corner, as GL draws the polygon that
+    // clipping leaves; with flat shading every part has the colour of the
+    // triangle's last vertex.
     void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill)
     {
-        const Clipped polygon = clipToDepthRange(a, b, c, width_, height_);
-        const double area = windowArea(polygon);
-        if (std::abs(area) < 1e-12)
+        const std::optional<Drawn> drawn = drawnPart(a, b, c, fill, width_, height_);
+        if (!drawn)
             return;
-        const bool front = (area > 0) != fill.clockwiseFront;
-        if ((fill.cull == Cull::Back && !front) || (fill.cull == Cull::Front && front))
-            return;
-        const bool back = fill.twoSided && !front;
-        const Vec3 flat = back ? c.backColour + c.backSecondary : c.colour + c.secondary;
+        const Clipped& polygon = drawn->polygon;
+        const Vec3 flat = drawn->back ? c.backColour + c.backSecondary : c.colour + c.secondary;
         for (int i = 1; i + 1 < polygon.count; ++i)
             part(polygon.corners[0], polygon.corners[static_cast<std::size_t>(i)],
-                 polygon.corners[static_cast<std::size_t>(i + 1)], surface, fill, back, flat);
+                 polygon.corners[static_cast<std::size_t>(i + 1)], surface, fill, drawn->back, flat);
     }
 
     Picture take() { return std::move(picture_); }
@@ -134,10 +177,7 @@ private:
     void part(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill,
               bool back, Vec3 flat)
     {
-        const auto edge = [](const WindowVertex& p, const WindowVertex& q, double x, double y) {
-            return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
-        };
-        const double area = edge(a, b, c.x, c.y);
+        const double area = edgeFunction(a, b, c.x, c.y);
         if (std::abs(area) < 1e-12)
             return;
         const auto colourOf = [&](const WindowVertex& v) { return back ? v.backColour : v.colour; };
@@ -155,7 +195,7 @@ private:
             const double py = y + 0.5;
             for (const auto& [p, q] : {std::pair{&a, &b}, std::pair{&b, &c}, std::pair{&c, &a}}) {
                 const double slope = -(q->y - p->y) * (area > 0 ? 1.0 : -1.0);  // along x, with the inside positive
-                const double at0 = edge(*p, *q, 0.5, py) * (area > 0 ? 1.0 : -1.0);
+                const double at0 = edgeFunction(*p, *q, 0.5, py) * (area > 0 ? 1.0 : -1.0);
                 if (slope == 0.0) {
                     if (at0 < 0.0)
                         from = x1 + 1;
@@ -169,13 +209,10 @@ private:
                     to = std::min(to, static_cast<int>(std::ceil(crossing)) + 1);
             }
             for (int x = from; x <= to; ++x) {
-                const double px = x + 0.5;
-                const double wa = edge(b, c, px, py) / area;
-                const double wb = edge(c, a, px, py) / area;
-                const double wc = edge(a, b, px, py) / area;
-                if (wa < 0 || wb < 0 || wc < 0)
+                const Weights w = weightsAt(a, b, c, area, x + 0.5, py);
+                if (!w.inside())
                     continue;
-                double qa = wa, qb = wb, qc = wc;
+                double qa = w.a, qb = w.b, qc = w.c;
                 if (perspective) {
                     qa *= a.inverseW;
                     qb *= b.inverseW;
@@ -202,8 +239,7 @@ private:
                     break;
                 }
                 }
-                // Clipping leaves every depth in GL's range but for rounding.
-                fragment(x, y, std::clamp(wa * a.z + wb * b.z + wc * c.z, 0.0, 1.0), colour, surface);
+                fragment(x, y, w.depth(a, b, c), colour, surface);
             }
         }
     }
@@ -214,8 +250,10 @@ private:
 };
 
 // Where a point lands: out of view if outside the view volume or the
-// window, hidden if something nearer covers its pixel.
-ScreenPoint place(const WindowVertex& v, const Picture& picture, double allowance);
+// window, hidden if the depth at its pixel (from the top left) is nearer by
+// more than the allowance.
+ScreenPoint place(const WindowVertex& v, int width, int height, const std::function<double(int, int)>& depthAt,
+                  double allowance);
 
 // Whether the picture runs on smoothly from one surface to the other.
 bool continuous(const Picture& picture, int a, int b);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -354,6 +355,87 @@ TEST(Model, LitAtEveryPixelWhereTheRayMeetsTheSurface)
         EXPECT_LE(worst, 1) << c.what << ": the diffuse picture's red differs from max(n·L, 0) where the ray meets "
                             << "the surface, at worst at " << worstAt;
     }
+}
+
+
+// The terms without the picture: every point is placed (shown, hidden by the
+// depth test, or out of view, and where) exactly as with the picture, in
+// poses all the way round, from above and below, with the lights in front
+// of the cone and behind it, culled, two-sided, clipped behind the camera,
+// in windows from one pixel up; and the rest of the explanation is the same.
+TEST(Model, TermsWithoutThePicturePlaceEveryPointAsThePictureDoes)
+{
+    const auto with = [](auto change) {
+        model::Variant v;
+        change(v);
+        return v;
+    };
+    const model::Variant variants[] = {
+        {},
+        with([](model::Variant& v) { v.secondLight = true; }),
+        with([](model::Variant& v) {
+            v.cull = model::Cull::Back;
+            v.segments = 40;
+        }),
+        with([](model::Variant& v) {
+            v.twoSided = true;
+            v.frontFace = model::FrontFace::Clockwise;
+            v.lightPosition = {0.3, 0.6, 1.2};
+        }),
+        with([](model::Variant& v) {
+            v.scale = {2.5, 1.0, 2.5};
+            v.shading = model::Shading::PerPixel;
+        }),
+        with([](model::Variant& v) {
+            v.lightW = 0.0;
+            v.interpolation = model::Interpolation::ScreenLinear;
+            v.stepBack = model::StepBack::Modelview;
+        }),
+    };
+    const struct {
+        int width, height;
+    } windows[] = {{400, 300}, {1, 1}, {37, 91}};
+    std::map<model::Placement, int> seen;
+    for (const model::Variant& variant : variants) {
+        for (const auto& window : windows) {
+            for (int right = 0; right < 180; right += 13) {
+                for (const char* tilt : {"", "Down", "Up"}) {
+                    std::vector<std::string> keys(static_cast<std::size_t>(right), "Right");
+                    keys.insert(keys.end(), 25, tilt);
+                    const model::Matrix turns = model::turnsAfter(keys);
+                    const model::Explanation drawn = model::explain(turns, window.width, window.height, variant);
+                    const model::Explanation terms = model::explainTerms(turns, window.width, window.height, variant);
+                    const std::string pose = std::to_string(right) + "*Right 25*" + (*tilt ? tilt : "nothing")
+                                             + " in " + std::to_string(window.width) + "x"
+                                             + std::to_string(window.height);
+                    const auto same = [&](const model::ScreenPoint& a, const model::ScreenPoint& b,
+                                          const std::string& what) {
+                        ++seen[a.placement];
+                        EXPECT_TRUE(a.placement == b.placement && a.x == b.x && a.y == b.y)
+                            << what << " after " << pose << ": placed " << int(b.placement) << " at (" << b.x << ", "
+                            << b.y << ") without the picture, " << int(a.placement) << " at (" << a.x << ", " << a.y
+                            << ") with it";
+                    };
+                    same(drawn.marker, terms.marker, "the marker");
+                    if (variant.secondLight)
+                        same(*drawn.secondMarker, *terms.secondMarker, "the second marker");
+                    ASSERT_EQ(drawn.vertices.size(), terms.vertices.size());
+                    for (std::size_t i = 0; i < drawn.vertices.size(); ++i) {
+                        same(drawn.vertices[i].screen, terms.vertices[i].screen, drawn.vertices[i].name);
+                        EXPECT_EQ(drawn.vertices[i].terms.rgb, terms.vertices[i].terms.rgb) << pose;
+                    }
+                    for (std::size_t t = 0; t < drawn.centres.size(); ++t) {
+                        same(drawn.centres[t].screen, terms.centres[t].screen, "triangle " + std::to_string(t));
+                        EXPECT_EQ(drawn.centres[t].terms.rgb, terms.centres[t].terms.rgb) << pose;
+                    }
+                    EXPECT_TRUE(terms.picture.image.empty()) << "a picture drawn without being asked for";
+                }
+            }
+        }
+    }
+    for (const model::Placement placement :
+         {model::Placement::Shown, model::Placement::Hidden, model::Placement::OutOfView})
+        EXPECT_GT(seen[placement], 100) << "expected many points placed " << int(placement);
 }
 
 } // namespace

@@ -233,6 +233,20 @@ emscripten::val frame(const std::string& keys, int width, int height, const std:
     return out;
 }
 
+// The pose taken apart without its picture: the same JSON as frame()'s, at
+// a cost that does not grow with the window (for the vertex tables), or
+// the model's message.
+std::string terms(const std::string& keys, int width, int height, const std::string& options)
+{
+    try {
+        checkSize(width, height);
+        const model::Variant variant = tools::variantOf(words(options));
+        return explanationJson(model::explainTerms(model::turnsAfter(presses(keys)), width, height, variant), variant);
+    } catch (const std::exception& error) {
+        return Json().raw("{\"error\":").string(error.what()).raw("}").text();
+    }
+}
+
 // The explanation alone, as JSON.
 std::string explain(const std::string& keys, int width, int height, const std::string& options)
 {
@@ -265,6 +279,7 @@ EMSCRIPTEN_BINDINGS(litcone)
     emscripten::function("render", &render);
     emscripten::function("explain", &explain);
     emscripten::function("frame", &frame);
+    emscripten::function("terms", &terms);
     emscripten::function("edges", &edges);
     emscripten::function("schema", &schema);
     emscripten::function("mostPresses", &mostPresses);
