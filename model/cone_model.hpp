@@ -38,13 +38,11 @@ constexpr int kMarker = -2;  // triangles are numbered from 0 around the fan
 
 struct Picture {
     harness::Image image;
-    std::vector<int> surface;   // per pixel, top row first: kBackground, kMarker or a triangle
-    std::vector<double> depth;  // per pixel, top row first: window depth, 1 where nothing was drawn
-    int segments = 10;          // triangles around the fan
-    bool smooth = true;         // whether neighbouring triangles share their colours along their edge
+    std::vector<int> surface;  // per pixel, top row first: kBackground, kMarker or a triangle
+    int segments = 10;         // triangles around the fan
+    bool smooth = true;        // whether neighbouring triangles share their colours along their edge
 
     int surfaceAt(int x, int y) const { return surface[static_cast<std::size_t>(y * image.width() + x)]; }
-    double depthAt(int x, int y) const { return depth[static_cast<std::size_t>(y * image.width() + x)]; }
 };
 
 // A colour or a vector, as three doubles.
@@ -235,9 +233,10 @@ ScreenPoint toScreen(const Explanation& explanation, const Triple& eye);
 Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant = {});
 
 // The same without drawing the picture, which it leaves empty: the terms,
-// the screen places (hidden or shown by a depth test of each point against
-// the triangles, which gives what the picture's depth gives) and the
-// triangles' centres, at a cost that does not grow with the window.
+// the screen places and the triangles' centres, at a cost that does not
+// grow with the window. (Both place each point, hidden or shown, by a
+// depth test of its pixel against the triangles: the depth the picture's
+// frame holds there.)
 Explanation explainTerms(const Matrix& modelview, int width, int height, const Variant& variant = {});
 
 // A pixel is an edge pixel when any pixel of its 3x3 neighbourhood in the

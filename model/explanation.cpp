@@ -92,28 +92,29 @@ Explanation explained(const Scene& scene, int width, int height, const Variant& 
     return explanation;
 }
 
-}  // namespace
-
-Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant)
+// The same, with each point placed by a depth test of its pixel.
+Explanation explained(const Scene& scene, int width, int height, const Variant& variant)
 {
-    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
-    Picture picture = draw(scene, width, height, variant, Term::All);
-    const auto depthAt = [&](int x, int y) { return picture.depthAt(x, y); };
-    Explanation explanation = explained(scene, width, height, variant, [&](const WindowVertex& v, double allowance) {
-        return place(v, width, height, depthAt, allowance);
-    });
-    explanation.picture = std::move(picture);
-    return explanation;
-}
-
-Explanation explainTerms(const Matrix& modelview, int width, int height, const Variant& variant)
-{
-    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
     const Depths depths(scene, width, height, variant);
     const auto depthAt = [&](int x, int y) { return depths.at(x, height - 1 - y); };
     return explained(scene, width, height, variant, [&](const WindowVertex& v, double allowance) {
         return place(v, width, height, depthAt, allowance);
     });
+}
+
+}  // namespace
+
+Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant)
+{
+    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
+    Explanation explanation = explained(scene, width, height, variant);
+    explanation.picture = draw(scene, width, height, variant, Term::All);
+    return explanation;
+}
+
+Explanation explainTerms(const Matrix& modelview, int width, int height, const Variant& variant)
+{
+    return explained(buildScene(modelview, width, height, variant, Term::All), width, height, variant);
 }
 
 std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_t vertex)

@@ -124,16 +124,37 @@ Fill fillOf(const Scene& scene, const Variant& variant, Term term)
 
 Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term)
 {
+    const Fill fill = fillOf(scene, variant, term);
+    // What of each triangle is drawn, and the box of pixels that it and the
+    // markers can reach.
+    std::vector<std::optional<Drawn>> drawn;
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    const auto reach = [&](double left, double bottom, double right, double top) {
+        x0 = std::min(x0, static_cast<int>(std::floor(left)));
+        y0 = std::min(y0, static_cast<int>(std::floor(bottom)));
+        x1 = std::max(x1, static_cast<int>(std::ceil(right)));
+        y1 = std::max(y1, static_cast<int>(std::ceil(top)));
+    };
+    for (const std::optional<WindowVertex>& marker : {std::optional(scene.marker), scene.secondMarker})
+        if (marker && !marker->clipped)
+            reach(marker->x - 3.0, marker->y - 3.0, marker->x + 3.0, marker->y + 3.0);
+    for (const auto& corners : scene.triangles) {
+        drawn.push_back(drawnPart(scene.vertices[corners[0]], scene.vertices[corners[1]], scene.vertices[corners[2]],
+                                  fill, width, height));
+        if (drawn.back())
+            for (int i = 0; i < drawn.back()->polygon.count; ++i) {
+                const WindowVertex& v = drawn.back()->polygon.corners[static_cast<std::size_t>(i)];
+                reach(v.x, v.y, v.x, v.y);
+            }
+    }
     Framebuffer frame(width, height);
+    frame.reach(x0, y0, x1, y1);
     frame.point(scene.marker, kMarkerColour);
     if (scene.secondMarker)
         frame.point(*scene.secondMarker, kMarkerColour);
-    const Fill fill = fillOf(scene, variant, term);
-    for (std::size_t t = 0; t < scene.triangles.size(); ++t) {
-        const auto& corners = scene.triangles[t];
-        frame.triangle(scene.vertices[corners[0]], scene.vertices[corners[1]], scene.vertices[corners[2]],
-                       static_cast<int>(t), fill);
-    }
+    for (std::size_t t = 0; t < scene.triangles.size(); ++t)
+        if (drawn[t])
+            frame.triangle(*drawn[t], scene.vertices[scene.triangles[t][2]], static_cast<int>(t), fill);
     Picture picture = frame.take();
     picture.segments = variant.segments;
     // Neighbouring triangles share their colours along their edge only when

@@ -91,6 +91,14 @@ Clipped clipToDepthRange(const WindowVertex& a, const WindowVertex& b, const Win
     return triangle;
 }
 
+std::vector<double>& depthBuffer(std::size_t pixels)
+{
+    thread_local std::vector<double> depth;
+    if (depth.size() != pixels)
+        depth = std::vector<double>(pixels, 1.0);
+    return depth;
+}
+
 std::optional<Drawn> drawnPart(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, const Fill& fill,
                                int width, int height)
 {

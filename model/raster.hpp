@@ -112,29 +112,56 @@ inline bool pointCovers(const WindowVertex& v, int x, int y)
     return x >= cx - 2 && x < cx + 2 && y >= cy - 2 && y < cy + 2;
 }
 
+// The depth buffer of this thread's frames: one for each thread, kept from
+// frame to frame (for as long as the window's size stays), since at
+// 4000x4000 making, clearing and freeing its 128 MB cost more than drawing
+// the cone. The picture does not hold it.
+std::vector<double>& depthBuffer(std::size_t pixels);
+
 // The frame as it is drawn, kept as the picture will hold it (top row
 // first, 8-bit colours), so that handing it over copies nothing.
 class Framebuffer {
 public:
     Framebuffer(int width, int height)
-        : width_(width),
-          height_(height), picture_{harness::Image(width, height),
-                                    std::vector<int>(static_cast<std::size_t>(width * height), kBackground),
-                                    std::vector<double>(static_cast<std::size_t>(width * height), 1.0)}
+        : width_(width), height_(height),
+          picture_{harness::Image(width, height),
+                   std::vector<int>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kBackground)},
+          depth_(depthBuffer(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
     {
     }
 
-    // A fragment at (x, y), counted from the bottom left as in GL, passes
-    // the depth test GL_LESS against what is there.
+    // Makes the depth test ready for the fragments within this box of pixels
+    // (from the bottom left, both corners in it): the only depths that the
+    // frame's fragments read, which are reset there and nowhere else.
+    void reach(int x0, int y0, int x1, int y1)
+    {
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+        x1 = std::min(x1, width_ - 1);
+        y1 = std::min(y1, height_ - 1);
+        for (int y = y0; y <= y1; ++y) {
+            const auto row = depth_.begin() + static_cast<std::ptrdiff_t>(height_ - 1 - y) * width_;
+            std::fill(row + x0, row + x1 + 1, 1.0);
+        }
+    }
+
+    // Whether a fragment at (x, y), counted from the bottom left as in GL,
+    // lies in the window and passes the depth test GL_LESS against what is
+    // there.
+    bool nearer(int x, int y, double depth) const
+    {
+        return x >= 0 && y >= 0 && x < width_ && y < height_
+               && depth < depth_[static_cast<std::size_t>((height_ - 1 - y) * width_ + x)];
+    }
+
+    // Stores the fragment if it passes.
     void fragment(int x, int y, double depth, Vec3 colour, int surface)
     {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        if (!nearer(x, y, depth))
             return;
         const int row = height_ - 1 - y;
         const std::size_t i = static_cast<std::size_t>(row * width_ + x);
-        if (!(depth < picture_.depth[i]))
-            return;
-        picture_.depth[i] = depth;
+        depth_[i] = depth;
         picture_.image.at(x, row) = toRgb(colour);
         picture_.surface[i] = surface;
     }
@@ -151,23 +178,20 @@ public:
                 fragment(x, y, v.z, colour, kMarker);
     }
 
-    // Fills the pixels whose centres lie in the triangle's drawn part
-    // (drawnPart), with colours (or, lit at every pixel, eye positions and
+    // Fills the pixels whose centres lie in a triangle's drawn part (from
+    // drawnPart), with colours (or, lit at every pixel, eye positions and
     // normals) interpolated perspective-correctly or linearly in the window,
     // and depth linearly in the window. A triangle cut by a plane is drawn as
     // a fan of triangles from its first corner, as GL draws the polygon that
     // clipping leaves; with flat shading every part has the colour of the
     // triangle's last vertex.
-    void triangle(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, int surface, const Fill& fill)
+    void triangle(const Drawn& drawn, const WindowVertex& last, int surface, const Fill& fill)
     {
-        const std::optional<Drawn> drawn = drawnPart(a, b, c, fill, width_, height_);
-        if (!drawn)
-            return;
-        const Clipped& polygon = drawn->polygon;
-        const Vec3 flat = drawn->back ? c.backColour + c.backSecondary : c.colour + c.secondary;
+        const Clipped& polygon = drawn.polygon;
+        const Vec3 flat = drawn.back ? last.backColour + last.backSecondary : last.colour + last.secondary;
         for (int i = 1; i + 1 < polygon.count; ++i)
             part(polygon.corners[0], polygon.corners[static_cast<std::size_t>(i)],
-                 polygon.corners[static_cast<std::size_t>(i + 1)], surface, fill, drawn->back, flat);
+                 polygon.corners[static_cast<std::size_t>(i + 1)], surface, fill, drawn.back, flat);
     }
 
     Picture take() { return std::move(picture_); }
@@ -212,6 +236,11 @@ private:
                 const Weights w = weightsAt(a, b, c, area, x + 0.5, py);
                 if (!w.inside())
                     continue;
+                // The depth test first: a fragment it rejects needs no colour
+                // (lighting it at the pixel is most of its cost).
+                const double depth = w.depth(a, b, c);
+                if (!nearer(x, y, depth))
+                    continue;
                 double qa = w.a, qb = w.b, qc = w.c;
                 if (perspective) {
                     qa *= a.inverseW;
@@ -239,7 +268,7 @@ private:
                     break;
                 }
                 }
-                fragment(x, y, w.depth(a, b, c), colour, surface);
+                fragment(x, y, depth, colour, surface);
             }
         }
     }
@@ -247,6 +276,7 @@ private:
     int width_;
     int height_;
     Picture picture_;
+    std::vector<double>& depth_;
 };
 
 // Where a point lands: out of view if outside the view volume or the

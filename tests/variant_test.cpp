@@ -971,13 +971,13 @@ TEST_P(ModelPairs, HoldWhatMustHold)
         }
         if (variant.interpolation == model::Interpolation::ScreenLinear) {
             // Interpolation changes the colours across a triangle, never
-            // which pixels it covers or their depth; flat shading
-            // interpolates nothing at all.
+            // which pixels it covers; flat shading interpolates nothing at
+            // all.
             model::Variant perspective = variant;
             perspective.interpolation = model::Interpolation::Perspective;
             const model::Picture drawn = model::render(turns, width, height, perspective);
-            EXPECT_TRUE(e.picture.surface == drawn.surface && e.picture.depth == drawn.depth)
-                << where << ": expected the outline and depth of perspective-correct interpolation";
+            EXPECT_TRUE(e.picture.surface == drawn.surface)
+                << where << ": expected the outline of perspective-correct interpolation";
             if (variant.shading == model::Shading::Flat) {
                 EXPECT_TRUE(e.picture.image == drawn.image)
                     << where << ": expected flat shading's picture of perspective-correct interpolation";
