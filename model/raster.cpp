@@ -121,7 +121,7 @@ double windowArea(const Clipped& polygon)
     for (int i = 1; i + 1 < polygon.count; ++i) {
         const WindowVertex& b = polygon.corners[static_cast<std::size_t>(i)];
         const WindowVertex& c = polygon.corners[static_cast<std::size_t>(i + 1)];
-        area += (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        area += edgeFunction(a, b, c.x, c.y);
     }
     return area;
 }

@@ -75,7 +75,8 @@ struct Drawn {
 std::optional<Drawn> drawnPart(const WindowVertex& a, const WindowVertex& b, const WindowVertex& c, const Fill& fill,
                                int width, int height);
 
-// Twice the signed area of a triangle in the window, as its corners run.
+// Twice the signed area of the triangle p, q, (x, y) in the window,
+// positive where its corners run counter-clockwise.
 inline double edgeFunction(const WindowVertex& p, const WindowVertex& q, double x, double y)
 {
     return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);

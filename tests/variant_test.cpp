@@ -450,7 +450,8 @@ std::vector<std::size_t> valuesOf(const std::vector<Factor>& factors, const std:
             if (at != words.end() && value.size() > longest) {
                 longest = value.size();
                 values[f] = v;
-                std::fill(used.begin() + (at - words.begin()), used.begin() + (at - words.begin()) + static_cast<long>(value.size()), true);
+                const auto from = used.begin() + (at - words.begin());
+                std::fill(from, from + static_cast<long>(value.size()), true);
             }
         }
     }
