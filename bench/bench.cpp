@@ -15,7 +15,9 @@
 //
 //   starts  the first frame with a private shader cache, cold (a new empty
 //           directory each run) and warm (filled by the run before);
-//   model   the independent model drawing one 800x600 frame, per variant
+//   model   the independent model drawing one 800x600 frame, per variant;
+//           its frame at 400x300 to 4000x4000; and the terms of a track of
+//           200 presses (script/explain --track) at 400x300 and 4000x4000
 //   sizes   for each window size and render-thread setting: key-to-frame
 //           latency, CPU per frame, frames per second when presses arrive
 //           faster than frames, the cone's pixels, and from these the cost
@@ -369,6 +371,55 @@ std::vector<double> modelFrameMs(const model::Variant& variant, int repetitions)
     return medians;
 }
 
+// The model's frame at each of the sizes the page offers, in ms: the median
+// of a few frames after 15 presses of Right, once for each repetition.
+const std::vector<Size> kModelSizes{{400, 300}, {800, 600}, {1600, 1200}, {4000, 4000}};
+
+std::vector<double> modelFrameAtSizeMs(const model::Variant& variant, Size size, int repetitions)
+{
+    const model::Matrix turns = model::turnsAfter(std::vector<std::string>(15, "Right"));
+    const int frames = size.width * size.height > 4'000'000 ? 3 : 10;
+    std::vector<double> medians;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        std::vector<double> times;
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            const model::Picture picture = model::render(turns, size.width, size.height, variant);
+            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+            if (picture.image.empty())
+                throw std::runtime_error("the model drew nothing");
+        }
+        medians.push_back(spread(times).median);
+    }
+    return medians;
+}
+
+// The work of script/explain --track (and --plot) for 200 presses of Right
+// in a window of the size, in ms: the terms of the 201 poses, each from
+// explainTerms (no picture), or for comparison from explain, which draws
+// each pose's picture as the track did before. Once for each repetition.
+std::vector<double> trackMs(Size size, bool withPictures, int repetitions)
+{
+    std::vector<double> times;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        double factors = 0;
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> keys;
+        for (int press = 0; press <= 200; ++press) {
+            const model::Matrix turns = model::turnsAfter(keys);
+            const model::Explanation e = withPictures ? model::explain(turns, size.width, size.height)
+                                                      : model::explainTerms(turns, size.width, size.height);
+            for (const model::ExplainedVertex& vertex : e.vertices)
+                factors += vertex.terms.specularFactor;
+            keys.push_back("Right");
+        }
+        times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        if (!(factors > 0))
+            throw std::runtime_error("the track found no highlight");
+    }
+    return times;
+}
+
 // A call that is refused before any work, with exit status 2: its message,
 // and after it what else helps (the usage).
 struct Refusal : std::invalid_argument {
@@ -525,6 +576,42 @@ int main(int argc, char** argv)
                 std::printf("%-34s %8.2f [%5.2f, %5.2f]\n", name, time.median, time.min, time.max);
                 std::fflush(stdout);
                 out << separator << "\n    \"" << name << "\": " << json(time);
+                separator = ",";
+            }
+            out << "\n  }";
+
+            std::printf("\nThe model's frame at each size, natively (ms)\n");
+            std::printf("%-10s %24s %24s\n", "size", "litcone (Gouraud)", "per-pixel");
+            out << ",\n  \"model frame ms by size\": [";
+            separator = "";
+            for (const Size size : kModelSizes) {
+                const Spread gouraud = spread(modelFrameAtSizeMs({}, size, options.repetitions));
+                const Spread perPixel = spread(modelFrameAtSizeMs(options::variantOf({"--shading", "per-pixel"}), size,
+                                                                  options.repetitions));
+                std::printf("%-10s %10.2f [%5.2f, %5.2f] %10.2f [%5.2f, %5.2f]\n", size.text().c_str(),
+                            gouraud.median, gouraud.min, gouraud.max, perPixel.median, perPixel.min, perPixel.max);
+                std::fflush(stdout);
+                out << separator << "\n    {\"size\": \"" << size.text() << "\", \"litcone (Gouraud)\": "
+                    << json(gouraud) << ", \"per-pixel\": " << json(perPixel) << "}";
+                separator = ",";
+            }
+            out << "\n  ]";
+
+            std::printf("\nscript/explain --track 200*Right: the terms of 201 poses, natively (ms)\n");
+            out << ",\n  \"track of 200 presses ms\": {";
+            const struct {
+                const char* name;
+                Size size;
+                bool withPictures;
+            } tracks[] = {{"400x300, terms alone", {400, 300}, false},
+                          {"4000x4000, terms alone", {4000, 4000}, false},
+                          {"400x300, with a picture each", {400, 300}, true}};
+            separator = "";
+            for (const auto& track : tracks) {
+                const Spread time = spread(trackMs(track.size, track.withPictures, options.repetitions));
+                std::printf("%-34s %8.2f [%5.2f, %5.2f]\n", track.name, time.median, time.min, time.max);
+                std::fflush(stdout);
+                out << separator << "\n    \"" << track.name << "\": " << json(time);
                 separator = ",";
             }
             out << "\n  }";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "picture/image.hpp"
+#include "texts/texts.hpp"
 
 namespace model {
 
@@ -38,13 +39,11 @@ constexpr int kMarker = -2;  // triangles are numbered from 0 around the fan
 
 struct Picture {
     picture::Image image;
-    std::vector<int> surface;   // per pixel, top row first: kBackground, kMarker or a triangle
-    std::vector<double> depth;  // per pixel, top row first: window depth, 1 where nothing was drawn
-    int segments = 10;          // triangles around the fan
-    bool smooth = true;         // whether neighbouring triangles share their colours along their edge
+    std::vector<int> surface;  // per pixel, top row first: kBackground, kMarker or a triangle
+    int segments = 10;         // triangles around the fan
+    bool smooth = true;        // whether neighbouring triangles share their colours along their edge
 
     int surfaceAt(int x, int y) const { return surface[static_cast<std::size_t>(y * image.width() + x)]; }
-    double depthAt(int x, int y) const { return depth[static_cast<std::size_t>(y * image.width() + x)]; }
 };
 
 // A colour or a vector, as three doubles.
@@ -201,9 +200,11 @@ struct ExplainedVertex {
 // A triangle's centre (the mean of its corners in the scene), lit there with
 // the normal interpolated there (the mean of its corners' normals, made unit
 // length), as lighting at every pixel does; beside the colour that Gouraud
-// shading gives the same point (the mean of the corners' colours, since
-// perspective-correct interpolation is linear in the scene). With two-sided
-// lighting, a triangle that shows its back is lit from that side.
+// shading gives the same point (the mean of the corners' colours). Its
+// screen place is where interpolation gives each corner a third: the
+// centre's own with perspective-correct interpolation (which is linear in
+// the scene), the middle of the corners' places with screen-linear. With
+// two-sided lighting, a triangle that shows its back is lit from that side.
 struct TriangleCentre {
     ScreenPoint screen;
     Triple position{}, normal{};
@@ -220,9 +221,13 @@ struct Explanation {
     std::vector<ExplainedVertex> vertices;              // the apex (or apexes), then the rim
     std::vector<std::array<std::size_t, 3>> triangles;  // corners, as indices into vertices
     std::vector<TriangleCentre> centres;                // one for each triangle
-    Picture picture;                                    // the frame, as render() gives it
+    Picture picture;                                    // the frame, as render() gives it (none from explainTerms)
     Matrix projection{};                                // from eye coordinates to clip coordinates
+    int width = 0, height = 0;                          // the window's
 };
+
+// A vertex's name ("apex", "apex 3", "rim 4"), as a text in either language.
+texts::Message vertexLabel(const std::string& name);
 
 // Where a point given in eye coordinates lands in the explained picture's
 // window (shown or out of view; no depth test).
@@ -230,6 +235,13 @@ ScreenPoint toScreen(const Explanation& explanation, const Triple& eye);
 
 // Every vertex's colour taken apart, for this pose.
 Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant = {});
+
+// The same without drawing the picture, which it leaves empty: the terms,
+// the screen places and the triangles' centres, at a cost that does not
+// grow with the window. (Both place each point, hidden or shown, by a
+// depth test of its pixel against the triangles: the depth the picture's
+// frame holds there.)
+Explanation explainTerms(const Matrix& modelview, int width, int height, const Variant& variant = {});
 
 // A pixel is an edge pixel when any pixel of its 3x3 neighbourhood in the
 // model shows another surface: the background, the marker, or a triangle
@@ -241,7 +253,8 @@ bool isEdge(const Picture& expected, int x, int y);
 // picture allows: on one of the vertex's own triangles, off every edge (so
 // that what GL shows there is comparable with the model), found by walking
 // from the vertex towards each triangle's centre. None if there is no such
-// pixel within 30 pixels, or the vertex is not shown.
+// pixel within 30 pixels, or the vertex is not shown. Needs the picture:
+// an explanation from explain().
 struct PixelPlace {
     int x = 0, y = 0;  // from the top left
 };

@@ -2,6 +2,8 @@
 // centres, and where points land on the screen.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "model/cone_model.hpp"
 #include "model/fan.hpp"
@@ -10,21 +12,28 @@ namespace model {
 
 using namespace detail;
 
-Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant)
+namespace {
+
+// Where a point lands, given its window place and the allowance by which a
+// nearer depth at its pixel may lie before it counts as hidden.
+using Placer = std::function<ScreenPoint(const WindowVertex&, double)>;
+
+// Everything but the picture, with the points placed by the placer.
+Explanation explained(const Scene& scene, int width, int height, const Variant& variant, const Placer& place)
 {
-    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
     Explanation explanation;
-    explanation.picture = draw(scene, width, height, variant, Term::All);
+    explanation.width = width;
+    explanation.height = height;
     const Vec4& light = scene.lighting.light;
     explanation.lightW = light.w;
     explanation.light = light.w != 0.0 ? Triple{light.x / light.w, light.y / light.w, light.z / light.w}
                                        : Triple{light.x, light.y, light.z};
     // The marker's own pixels show the marker, unless the cone is nearer.
-    explanation.marker = place(scene.marker, explanation.picture, 1e-9);
+    explanation.marker = place(scene.marker, 1e-9);
     if (scene.secondMarker) {
         const Vec4& second = scene.lighting.secondLight;
         explanation.secondLight = Triple{second.x / second.w, second.y / second.w, second.z / second.w};
-        explanation.secondMarker = place(*scene.secondMarker, explanation.picture, 1e-9);
+        explanation.secondMarker = place(*scene.secondMarker, 1e-9);
     }
     explanation.triangles = scene.triangles;
     explanation.projection = scene.project;
@@ -32,14 +41,25 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         const WindowVertex &a = scene.vertices[corners[0]], &b = scene.vertices[corners[1]],
                            &c = scene.vertices[corners[2]];
         const Vec3 eye = (1.0 / 3.0) * (a.eye + b.eye + c.eye);
-        // With two-sided lighting a triangle that shows its back (its corners
-        // clockwise on the screen) is lit with the normal reversed.
-        const bool counterClockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+        // With two-sided lighting a triangle that shows its back (the corners
+        // of its drawn part clockwise on the screen) is lit with the normal
+        // reversed.
+        const bool counterClockwise = windowArea(clipToDepthRange(a, b, c, width, height)) > 0;
         const bool back = variant.twoSided && counterClockwise == (variant.frontFace == FrontFace::Clockwise);
         const Vec3 normal = (back ? -1.0 : 1.0) * normalized(a.normal + b.normal + c.normal);
         TriangleCentre centre;
-        centre.screen =
-            place(toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height), explanation.picture, 1e-2);
+        // Where each corner weighs a third: the centre's own place on the
+        // screen when colours run perspective-correctly, the middle of the
+        // corners' places when they run linearly across the window (and
+        // out of view if a corner is, which clipping would move).
+        WindowVertex middle = toWindow(scene.project, {eye.x, eye.y, eye.z, 1.0}, width, height);
+        if (variant.interpolation == Interpolation::ScreenLinear) {
+            middle.x = (a.x + b.x + c.x) / 3.0;
+            middle.y = (a.y + b.y + c.y) / 3.0;
+            middle.z = (a.z + b.z + c.z) / 3.0;
+            middle.clipped = a.clipped || b.clipped || c.clipped;
+        }
+        centre.screen = place(middle, 1e-2);
         centre.position = triple(eye);
         centre.normal = triple(normal);
         centre.terms = terms(lightVertex(eye, normal, scene.lighting));
@@ -56,7 +76,7 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         // A vertex lies on its own triangles, whose depth at the pixel centre
         // may differ from its own by a few thousandths: only a clearly nearer
         // surface hides it.
-        vertex.screen = place(v, explanation.picture, 1e-2);
+        vertex.screen = place(v, 1e-2);
         vertex.position = triple(v.eye);
         vertex.normal = triple(v.normal);
         vertex.terms = terms(scene.lit[i]);
@@ -70,6 +90,31 @@ Explanation explain(const Matrix& modelview, int width, int height, const Varian
         explanation.vertices.push_back(vertex);
     }
     return explanation;
+}
+
+// The same, with each point placed by a depth test of its pixel.
+Explanation explained(const Scene& scene, int width, int height, const Variant& variant)
+{
+    const Depths depths(scene, width, height, variant);
+    const auto depthAt = [&](int x, int y) { return depths.at(x, height - 1 - y); };
+    return explained(scene, width, height, variant, [&](const WindowVertex& v, double allowance) {
+        return place(v, width, height, depthAt, allowance);
+    });
+}
+
+}  // namespace
+
+Explanation explain(const Matrix& modelview, int width, int height, const Variant& variant)
+{
+    const Scene scene = buildScene(modelview, width, height, variant, Term::All);
+    Explanation explanation = explained(scene, width, height, variant);
+    explanation.picture = draw(scene, width, height, variant, Term::All);
+    return explanation;
+}
+
+Explanation explainTerms(const Matrix& modelview, int width, int height, const Variant& variant)
+{
+    return explained(buildScene(modelview, width, height, variant, Term::All), width, height, variant);
 }
 
 std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_t vertex)
@@ -104,14 +149,22 @@ std::optional<PixelPlace> pixelNextTo(const Explanation& explanation, std::size_
     return best;
 }
 
+texts::Message vertexLabel(const std::string& name)
+{
+    const std::size_t space = name.find(' ');
+    if (space == std::string::npos)
+        return texts::Message("vertex.apex");
+    const std::string number = name.substr(space + 1);
+    return texts::Message(name.compare(0, space, "rim") == 0 ? "vertex.rim" : "vertex.apex-of", {number});
+}
+
 ScreenPoint toScreen(const Explanation& explanation, const Triple& eye)
 {
-    const picture::Image& image = explanation.picture.image;
     const WindowVertex v =
-        toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, image.width(), image.height());
+        toWindow(explanation.projection, {eye[0], eye[1], eye[2], 1.0}, explanation.width, explanation.height);
     ScreenPoint point;
     point.x = v.x;
-    point.y = image.height() - v.y;
+    point.y = explanation.height - v.y;
     point.placement = v.clipped ? Placement::OutOfView : Placement::Shown;
     return point;
 }

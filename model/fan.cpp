@@ -1,5 +1,6 @@
 #include "model/fan.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -65,6 +66,7 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
         const Vec4 eye = coneModelview * Vec4{position.x, position.y, position.z, 1.0};
         WindowVertex v = toWindow(project, eye, width, height);
         v.normal = rescale * transformNormal(coneModelview, normal);
+        refuseLightsAtVertex(v.eye, name, scene.lighting);
         scene.lit.push_back(lightVertex(v.eye, v.normal, scene.lighting));
         std::tie(v.colour, v.secondary) = scene.lit.back().colours(term, separate);
         if (variant.twoSided) {
@@ -103,12 +105,10 @@ Scene buildScene(const Matrix& turns, int width, int height, const Variant& vari
     return scene;
 }
 
-Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term)
+namespace {
+
+Fill fillOf(const Scene& scene, const Variant& variant, Term term)
 {
-    Framebuffer frame(width, height);
-    frame.point(scene.marker, kMarkerColour);
-    if (scene.secondMarker)
-        frame.point(*scene.secondMarker, kMarkerColour);
     Fill fill;
     fill.shading = variant.shading;
     fill.interpolation = variant.interpolation;
@@ -117,11 +117,44 @@ Picture draw(const Scene& scene, int width, int height, const Variant& variant, 
     fill.clockwiseFront = variant.frontFace == FrontFace::Clockwise;
     fill.lighting = &scene.lighting;
     fill.term = term;
-    for (std::size_t t = 0; t < scene.triangles.size(); ++t) {
-        const auto& corners = scene.triangles[t];
-        frame.triangle(scene.vertices[corners[0]], scene.vertices[corners[1]], scene.vertices[corners[2]],
-                       static_cast<int>(t), fill);
+    return fill;
+}
+
+}  // namespace
+
+Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term)
+{
+    const Fill fill = fillOf(scene, variant, term);
+    // What of each triangle is drawn, and the box of pixels that it and the
+    // markers can reach.
+    std::vector<std::optional<Drawn>> drawn;
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    const auto reach = [&](double left, double bottom, double right, double top) {
+        x0 = std::min(x0, static_cast<int>(std::floor(left)));
+        y0 = std::min(y0, static_cast<int>(std::floor(bottom)));
+        x1 = std::max(x1, static_cast<int>(std::ceil(right)));
+        y1 = std::max(y1, static_cast<int>(std::ceil(top)));
+    };
+    for (const std::optional<WindowVertex>& marker : {std::optional(scene.marker), scene.secondMarker})
+        if (marker && !marker->clipped)
+            reach(marker->x - 3.0, marker->y - 3.0, marker->x + 3.0, marker->y + 3.0);
+    for (const auto& corners : scene.triangles) {
+        drawn.push_back(drawnPart(scene.vertices[corners[0]], scene.vertices[corners[1]], scene.vertices[corners[2]],
+                                  fill, width, height));
+        if (drawn.back())
+            for (int i = 0; i < drawn.back()->polygon.count; ++i) {
+                const WindowVertex& v = drawn.back()->polygon.corners[static_cast<std::size_t>(i)];
+                reach(v.x, v.y, v.x, v.y);
+            }
     }
+    Framebuffer frame(width, height);
+    frame.reach(x0, y0, x1, y1);
+    frame.point(scene.marker, kMarkerColour);
+    if (scene.secondMarker)
+        frame.point(*scene.secondMarker, kMarkerColour);
+    for (std::size_t t = 0; t < scene.triangles.size(); ++t)
+        if (drawn[t])
+            frame.triangle(*drawn[t], scene.vertices[scene.triangles[t][2]], static_cast<int>(t), fill);
     Picture picture = frame.take();
     picture.segments = variant.segments;
     // Neighbouring triangles share their colours along their edge only when
@@ -130,6 +163,48 @@ Picture draw(const Scene& scene, int width, int height, const Variant& variant, 
     // other side).
     picture.smooth = variant.shading != Shading::Flat && variant.apexNormal == ApexNormal::Shared && !variant.twoSided;
     return picture;
+}
+
+Depths::Depths(const Scene& scene, int width, int height, const Variant& variant)
+{
+    markers_.push_back(scene.marker);
+    if (scene.secondMarker)
+        markers_.push_back(*scene.secondMarker);
+    const Fill fill = fillOf(scene, variant, Term::All);
+    for (const auto& corners : scene.triangles) {
+        const std::optional<Drawn> drawn = drawnPart(scene.vertices[corners[0]], scene.vertices[corners[1]],
+                                                     scene.vertices[corners[2]], fill, width, height);
+        if (!drawn)
+            continue;
+        const Clipped& polygon = drawn->polygon;
+        for (int i = 1; i + 1 < polygon.count; ++i) {
+            const WindowVertex& a = polygon.corners[0];
+            const WindowVertex& b = polygon.corners[static_cast<std::size_t>(i)];
+            const WindowVertex& c = polygon.corners[static_cast<std::size_t>(i + 1)];
+            const double area = edgeFunction(a, b, c.x, c.y);
+            if (std::abs(area) < 1e-12)
+                continue;
+            parts_.push_back({a, b, c, area, std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}),
+                              std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})});
+        }
+    }
+}
+
+double Depths::at(int x, int y) const
+{
+    double depth = 1.0;
+    for (const WindowVertex& marker : markers_)
+        if (pointCovers(marker, x, y) && marker.z < depth)
+            depth = marker.z;
+    const double px = x + 0.5, py = y + 0.5;
+    for (const Part& part : parts_) {
+        if (px < part.left || px > part.right || py < part.bottom || py > part.top)
+            continue;
+        const Weights w = weightsAt(part.a, part.b, part.c, part.area, px, py);
+        if (w.inside())
+            depth = std::min(depth, w.depth(part.a, part.b, part.c));
+    }
+    return depth;
 }
 
 }  // namespace detail

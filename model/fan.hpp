@@ -37,4 +37,23 @@ struct Scene {
 Scene buildScene(const Matrix& turns, int width, int height, const Variant& variant, Term term);
 Picture draw(const Scene& scene, int width, int height, const Variant& variant, Term term);
 
+// The depth that draw() leaves at a pixel, found without drawing the frame:
+// the nearest of the markers' squares and the triangles' drawn parts that
+// cover the pixel's centre, by the same tests as rasterising (1 where
+// nothing does). Its cost grows with the triangles, not with the window.
+class Depths {
+public:
+    Depths(const Scene& scene, int width, int height, const Variant& variant);
+    double at(int x, int y) const;  // from the bottom left, as in GL
+
+private:
+    struct Part {
+        WindowVertex a, b, c;
+        double area;
+        double left, right, bottom, top;  // the window's box around it
+    };
+    std::vector<WindowVertex> markers_;
+    std::vector<Part> parts_;
+};
+
 } // namespace model::detail

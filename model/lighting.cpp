@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "texts/texts.hpp"
 
 namespace model::detail {
 
 namespace {
+
+// A distance from the light that leaves no direction to it.
+constexpr double kAtTheLight = 1e-9;
 
 // One light's factors at a vertex.
 struct OneLight {
@@ -23,8 +27,8 @@ OneLight oneLight(Vec3 position, Vec3 n, const Vec4& light, const Variant& v, bo
         const Vec3 offset = Vec3{light.x / light.w, light.y / light.w, light.z / light.w} - position;
         const double distance = std::sqrt(dot(offset, offset));
         // GL divides by this distance too, and has no direction to give.
-        if (distance < 1e-9)
-            throw texts::NoAnswer(texts::Message("model.light-at-a-vertex"));
+        if (distance < kAtTheLight)
+            throw texts::NoAnswer(texts::Message("model.light-on-the-surface"));
         one.toLight = (1.0 / distance) * offset;
         if (attenuated)
             one.attenuation =
@@ -47,7 +51,34 @@ OneLight oneLight(Vec3 position, Vec3 n, const Vec4& light, const Variant& v, bo
     return one;
 }
 
+// A positional light at this vertex, or within the precision GL lights it
+// in, refused with the light's name.
+void refuseAt(Vec3 vertex, const std::string& vertexName, const Vec4& light, bool second)
+{
+    if (light.w == 0.0)
+        return;
+    const Vec3 place{light.x / light.w, light.y / light.w, light.z / light.w};
+    const Vec3 offset = place - vertex;
+    const double distance = std::sqrt(dot(offset, offset));
+    if (distance < kAtTheLight)
+        throw texts::NoAnswer(texts::Message("model.light-at-a-vertex"));
+    const double reach = kSinglePrecisionReach * std::sqrt(std::max(dot(place, place), dot(vertex, vertex)));
+    if (distance > reach)
+        return;
+    // Three significant digits, as the options take numbers.
+    const double scale = std::pow(10.0, 2 - std::floor(std::log10(reach)));
+    throw texts::NoAnswer(texts::Message(second ? "model.second-light-near-a-vertex" : "model.light-near-a-vertex",
+                                         {vertexLabel(vertexName), std::round(reach * scale) / scale}));
+}
+
 }  // namespace
+
+void refuseLightsAtVertex(Vec3 vertex, const std::string& name, const Lighting& lighting)
+{
+    refuseAt(vertex, name, lighting.light, false);
+    if (lighting.variant->secondLight)
+        refuseAt(vertex, name, lighting.secondLight, true);
+}
 
 Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting)
 {

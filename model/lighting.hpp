@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "model/cone_model.hpp"
@@ -85,6 +86,21 @@ struct Lit {
 };
 
 Lit lightVertex(Vec3 position, Vec3 normal, const Lighting& lighting);
+
+// How near, against their distance from eye space's origin, a positional
+// light may come to a vertex before it counts as at the vertex. GL lights
+// the vertex in single precision: both points come out of the modelview
+// matrix within a few units in the last place of their size (2^-24 of it),
+// and the direction between them is only as sure as their distance is
+// large against that. In trials with shininess 128 and up to 250 presses,
+// GL's pictures differed from the model's for lights up to about 2^-19 of
+// that size off a vertex and agreed from 2^-18 on; 2^-14 leaves a margin of
+// sixteen. At the vertex itself there is no direction at all.
+constexpr double kSinglePrecisionReach = 1.0 / 16384.0;
+
+// Throws std::domain_error, naming the vertex, if either positional light
+// lies at it within that reach.
+void refuseLightsAtVertex(Vec3 vertex, const std::string& name, const Lighting& lighting);
 
 // A colour as GL stores it in an 8-bit channel.
 picture::Rgb toRgb(Vec3 c);

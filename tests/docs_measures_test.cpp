@@ -31,12 +31,11 @@ Layer layerOf(const std::vector<std::string>& rows)
 model::Picture pictureOf(const std::vector<std::string>& rows, const std::map<char, picture::Rgb>& palette)
 {
     const int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
-    model::Picture p{picture::Image(width, height), {}, {}, 10, true};
+    model::Picture p{picture::Image(width, height), {}, 10, true};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
             p.surface.push_back(c == '.' ? model::kBackground : c == 'm' ? model::kMarker : c - '0');
-            p.depth.push_back(0.5);
             const auto colour = palette.find(c);
             p.image.at(x, y) = colour == palette.end() ? picture::Rgb{} : colour->second;
         }
@@ -298,8 +297,8 @@ TEST(DocsMeasures, PlacesOnTheScreenAndOnTheCone)
 }
 
 // The place on the cone of a single pixel is the point that the pixel shows:
-// found here the other way, by taking the pixel's depth in the model's
-// picture back through the projection and the turns. Pixels spread over the
+// found here the other way, where the ray from the camera through the pixel
+// meets the plane of the triangle it shows, taken back through the turns. Pixels spread over the
 // triangles of a pose that looks at the cone from above and at a slant, so
 // that the triangles recede in depth and screen-linear weights would miss.
 TEST(DocsMeasures, TheConePlaceOfAPixelIsThePointItShows)
@@ -317,11 +316,18 @@ TEST(DocsMeasures, TheConePlaceOfAPixelIsThePointItShows)
         for (int x = 3; x < s.width; x += 29) {
             if (e.picture.surfaceAt(x, y) < 0 || model::isEdge(e.picture, x, y))
                 continue;
-            // Window to eye coordinates, for the perspective of 60 degrees from 1 to 3 with the step back of 2.
+            // The ray from the camera through the pixel, in GL's eye coordinates: the camera stands 2 in front of
+            // their origin, the perspective of 60 degrees puts the pixel at (nx aspect / f, ny / f, -1) from it.
             const double nx = 2.0 * (x + 0.5) / s.width - 1.0, ny = 1.0 - 2.0 * (y + 0.5) / s.height;
-            const double nz = 2.0 * e.picture.depthAt(x, y) - 1.0;
-            const double zc = -3.0 / (2.0 - nz);
-            const double eye[3] = {nx * -zc * aspect / f, ny * -zc / f, zc + 2.0};
+            const model::Triple from{0, 0, 2}, along{nx * aspect / f, ny / f, -1};
+            const auto& corners = e.triangles[static_cast<std::size_t>(e.picture.surfaceAt(x, y))];
+            const model::Triple a = e.vertices[corners[0]].position, b = e.vertices[corners[1]].position,
+                                c = e.vertices[corners[2]].position;
+            const model::Triple u{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+            const model::Triple n{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+            const double t = (n[0] * (a[0] - from[0]) + n[1] * (a[1] - from[1]) + n[2] * (a[2] - from[2]))
+                             / (n[0] * along[0] + n[1] * along[1] + n[2] * along[2]);
+            const double eye[3] = {from[0] + t * along[0], from[1] + t * along[1], from[2] + t * along[2]};
             // The turns are a rotation: their transpose takes the point back onto the cone.
             double cone[3] = {0, 0, 0};
             for (int i = 0; i < 3; ++i)

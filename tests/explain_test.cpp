@@ -163,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"light_at_a_rim_vertex_in_a_picture",
                 {"--picture", "@", "--light-position", "1,0,0"},
                 "the light is at one of the cone's vertices"},
+        // Nearer to a scaled vertex than GL's single precision tells apart:
+        // GL's picture would differ from the model's.
+        BadCall{"light_within_single_precision_of_a_scaled_vertex",
+                {"--picture", "@", "--scale", "3,1,1", "--light-position", "3.000001,0,0", "10*Down"},
+                "the light is nearer to one of the cone's vertices (rim 0) than GL's single precision tells apart "
+                "(0.000183 here)"},
         BadCall{"markdown_with_track", {"--markdown", "--track"}, "--markdown formats the tables of one pose"},
         BadCall{"markdown_with_picture", {"--markdown", "--picture", "@"}, "--markdown formats the tables of one pose"},
         BadCall{"plot_without_presses", {"--plot", "@"}, "--plot draws the specular factors over key presses"},

@@ -129,7 +129,7 @@ test("the page's words and the option table's, in both languages", () => {
     const en = JSON.parse(model.words("en")), de = JSON.parse(model.words("de"));
     assert.deepEqual(Object.keys(de), Object.keys(en));
     for (const [name, words] of [["page.down", "Nach unten ▼"], ["page.turnUp", "nach oben drehen"],
-        ["page.resetAll", "litcones Szene"], ["page.changed", "(geändert)"], ["page.vertex.rim", "Randeckpunkt {1}"]])
+        ["page.resetAll", "litcones Szene"], ["page.changed", "(geändert)"], ["vertex.rim", "Randeckpunkt {1}"]])
         assert.equal(de[name], words, name);
     // Each turn button's accessible name holds its visible words.
     for (const turn of ["Left", "Right", "Up", "Down"])

@@ -71,7 +71,11 @@ const std::vector<Row>& catalogue()
           "„{1}“ nennt keine Variantenoption (NAME=WERT, etwa shading=flat)"}},
         {"setting.cannot-draw",
          {"not a variant GL 1.x can draw: \"{1}\"", "keine Variante, die GL 1.x zeichnen kann: „{1}“"}},
-        {"setting.refused", {"{1} in LITCONE_VARIANT", "{1} in LITCONE_VARIANT"}},
+        // {1} what is wrong, {2} the variable.
+        {"setting.refused", {"{1} in {2}", "{1} in {2}"}},
+        {"setting.not-a-hint",
+         {"not a hint: \"{1}\" (use fastest, nicest, dont-care)",
+          "kein Hint: „{1}“ (möglich sind fastest, nicest, dont-care)"}},
 
         // Key presses and the window's size.
         {"keys.not-a-count",
@@ -99,11 +103,30 @@ const std::vector<Row>& catalogue()
          {"window size too large: \"{1}\" (at most {2})", "Fenstergröße zu groß: „{1}“ (höchstens {2})"}},
 
         // The model.
+        {"vertex.apex", {"apex", "Spitze"}},
+        {"vertex.apex-of", {"apex {1}", "Spitze {1}"}},
+        {"vertex.rim", {"rim {1}", "Randeckpunkt {1}"}},
         {"model.light-at-a-vertex",
          {"the light is at one of the cone's vertices, where the direction to the light is undefined: move it off "
           "the vertex",
           "das Licht steht an einem der Eckpunkte des Kegels, wo die Richtung zum Licht unbestimmt ist: Rücken Sie "
           "es vom Eckpunkt weg"}},
+        // {1} the vertex, {2} the least distance that GL's single precision tells apart there.
+        {"model.light-near-a-vertex",
+         {"the light is nearer to one of the cone's vertices ({1}) than GL's single precision tells apart ({2} "
+          "here), where the direction to the light is undefined: move it off the vertex",
+          "das Licht ist einem der Eckpunkte des Kegels ({1}) näher, als die einfache Genauigkeit von GL "
+          "unterscheidet ({2} hier), wo die Richtung zum Licht unbestimmt ist: Rücken Sie es vom Eckpunkt weg"}},
+        {"model.second-light-near-a-vertex",
+         {"the second light is nearer to one of the cone's vertices ({1}) than GL's single precision tells apart "
+          "({2} here), where the direction to the light is undefined: move it off the vertex",
+          "die zweite Lichtquelle ist einem der Eckpunkte des Kegels ({1}) näher, als die einfache Genauigkeit von "
+          "GL unterscheidet ({2} hier), wo die Richtung zum Licht unbestimmt ist: Rücken Sie sie vom Eckpunkt weg"}},
+        {"model.light-on-the-surface",
+         {"the light is on the cone's surface, where the direction to the light is undefined: move it off the "
+          "surface",
+          "das Licht liegt auf der Mantelfläche des Kegels, wo die Richtung zum Licht unbestimmt ist: Rücken Sie es "
+          "von der Fläche weg"}},
 
         // litcone-explain.
         {"explain.name-empty",
@@ -364,9 +387,6 @@ const std::vector<Row>& catalogue()
         {"page.heading.secondSpecular", {"light 1: specular", "Licht 1: spekular"}},
         {"page.heading.sum", {"sum", "Summe"}},
         // The vertices' names: {1} is the number.
-        {"page.vertex.apex", {"apex", "Spitze"}},
-        {"page.vertex.apexOf", {"apex {1}", "Spitze {1}"}},
-        {"page.vertex.rim", {"rim {1}", "Randeckpunkt {1}"}},
         {"page.webglPixel", {"WebGL, pixel {1}, {2}: {3}", "WebGL, Pixel {1}, {2}: {3}"}},
         // {1}, {2}: the pixel; {3} its colour; {4} to {6}: what each group of
         // terms adds there.

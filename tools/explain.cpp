@@ -587,7 +587,8 @@ void printExplanation(Text& out, const Request& request, const model::Explanatio
     }
 }
 
-// Every vertex's specular factor before the first press and after each.
+// Every vertex's specular factor before the first press and after each,
+// taken from the terms alone: no picture is drawn, at any window size.
 struct Track {
     std::vector<std::string> names;
     std::vector<std::vector<double>> factors;  // one row a press, one column a vertex
@@ -599,7 +600,8 @@ Track track(const Request& request)
     Track out;
     std::vector<std::string> keys;
     for (std::size_t press = 0; press <= pose.keys.size(); ++press) {
-        const model::Explanation e = model::explain(model::turnsAfter(keys), pose.width, pose.height, request.variant);
+        const model::Explanation e =
+            model::explainTerms(model::turnsAfter(keys), pose.width, pose.height, request.variant);
         if (press == 0)
             for (const auto& vertex : e.vertices)
                 out.names.push_back(vertex.name);

@@ -10,6 +10,11 @@
 // highlight are not among them: GL 1.x cannot draw them. Any other word, a
 // value the table refuses, or one of those three, is refused with a message
 // and exit status 2 before anything is drawn.
+//
+// LITCONE_PERSPECTIVE_HINT (fastest, nicest or dont-care) sets
+// glHint(GL_PERSPECTIVE_CORRECTION_HINT, ...), which GL leaves at
+// GL_DONT_CARE: not a variant of the scene, only a request that a renderer
+// may ignore, so that a test can see what the renderer does with it.
 #include "scene.hpp"
 
 #include <cmath>
@@ -29,9 +34,9 @@ namespace {
 
 // A setting that litcone-variant cannot draw: the tool that set it asked
 // for something else, so nothing is drawn at all.
-[[noreturn]] void refuse(const texts::Message& why)
+[[noreturn]] void refuse(const texts::Message& why, const char* variable = "LITCONE_VARIANT")
 {
-    std::fprintf(stderr, "litcone-variant: %s\n", texts::Message("setting.refused", {why}).english().c_str());
+    std::fprintf(stderr, "litcone-variant: %s\n", texts::Message("setting.refused", {why, variable}).english().c_str());
     std::exit(2);
 }
 
@@ -56,6 +61,23 @@ const model::Variant kVariant = readVariant();
 const model::Variant& variant()
 {
     return kVariant;
+}
+
+// The perspective-correction hint asked for, read once, at the first frame.
+GLenum perspectiveHint()
+{
+    static const GLenum hint = [] {
+        const char* setting = std::getenv("LITCONE_PERSPECTIVE_HINT");
+        const std::string name = setting ? setting : "dont-care";
+        if (name == "fastest")
+            return static_cast<GLenum>(GL_FASTEST);
+        if (name == "nicest")
+            return static_cast<GLenum>(GL_NICEST);
+        if (name != "dont-care")
+            refuse(texts::Message("setting.not-a-hint", {name}), "LITCONE_PERSPECTIVE_HINT");
+        return static_cast<GLenum>(GL_DONT_CARE);
+    }();
+    return hint;
 }
 
 void enable(GLenum capability, bool on)
@@ -112,6 +134,7 @@ void marker(const Four& position)
 void drawScene()
 {
     const model::Variant& v = variant();
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, perspectiveHint());
     glShadeModel(v.shading == model::Shading::Flat ? GL_FLAT : GL_SMOOTH);
     const Four sceneAmbient = four(v.sceneAmbient, 1.0f);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient.v);

@@ -163,17 +163,6 @@ std::string errorJson(const std::string& message)
     return Json().raw("{\"error\":").string(message).raw("}").text();
 }
 
-// A vertex's name ("apex", "apex 3", "rim 4") in the language.
-std::string labelOf(const std::string& name, texts::Language language)
-{
-    const std::size_t space = name.find(' ');
-    const std::string kind = name.substr(0, space);
-    if (space == std::string::npos)
-        return texts::Message("page.vertex.apex").in(language);
-    const std::string number = name.substr(space + 1);
-    return texts::Message(kind == "rim" ? "page.vertex.rim" : "page.vertex.apexOf", {number}).in(language);
-}
-
 std::string explanationJson(const model::Explanation& e, const model::Variant& variant, texts::Language language)
 {
     Json json;
@@ -184,7 +173,8 @@ std::string explanationJson(const model::Explanation& e, const model::Variant& v
     json.raw(",\"vertices\":[");
     for (std::size_t i = 0; i < e.vertices.size(); ++i) {
         const auto& v = e.vertices[i];
-        json.raw(i ? ",{" : "{").raw("\"name\":").string(v.name).raw(",\"label\":").string(labelOf(v.name, language));
+        json.raw(i ? ",{" : "{").raw("\"name\":").string(v.name);
+        json.raw(",\"label\":").string(model::vertexLabel(v.name).in(language));
         json.raw(",\"screen\":").point(v.screen);
         json.raw(",\"position\":").triple(v.position).raw(",\"normal\":").triple(v.normal);
         // The tips of n, L and H drawn from the vertex, half a unit long, as
@@ -259,6 +249,29 @@ emscripten::val frameIn(const std::string& keys, int width, int height, const st
 emscripten::val frame(const std::string& keys, int width, int height, const std::string& options)
 {
     return frameIn(keys, width, height, options, "en");
+}
+
+// The pose taken apart without its picture: the same JSON as frame()'s, at
+// a cost that does not grow with the window (for the vertex tables), or
+// the model's message in the language.
+std::string termsIn(const std::string& keys, int width, int height, const std::string& options,
+                    const std::string& code)
+{
+    texts::Language language = texts::Language::English;
+    try {
+        language = texts::languageOf(code);
+        checkSize(width, height);
+        const model::Variant variant = options::variantOf(words(options));
+        return explanationJson(model::explainTerms(model::turnsAfter(presses(keys)), width, height, variant), variant,
+                               language);
+    } catch (const std::exception& error) {
+        return errorJson(texts::messageIn(error, language));
+    }
+}
+
+std::string terms(const std::string& keys, int width, int height, const std::string& options)
+{
+    return termsIn(keys, width, height, options, "en");
 }
 
 // The explanation alone, as JSON.
@@ -371,6 +384,8 @@ EMSCRIPTEN_BINDINGS(litcone)
     emscripten::function("readSize", &readSize);
     emscripten::function("turns", &turns);
     emscripten::function("words", &wordsOf);
+    emscripten::function("terms", &terms);
+    emscripten::function("terms", &termsIn);
     emscripten::function("edges", &edges);
     emscripten::function("schema", &schema);
     emscripten::function("mostPresses", &mostPresses);

@@ -290,6 +290,11 @@ const WORDS = {
             [/^the light is at one of the cone's vertices, where the direction to the light is undefined: move it off the vertex$/,
                 "das Licht steht an einem der Eckpunkte des Kegels, wo die Richtung zum Licht unbestimmt ist: Rücken "
                 + "Sie es vom Eckpunkt weg"],
+            [/^the (second )?light is nearer to one of the cone's vertices \((apex|rim (\d+))\) than GL's single precision tells apart \(([0-9.]+) here\), where the direction to the light is undefined: move it off the vertex$/,
+                (all, second, vertex, rim, reach) => `das ${second ? "zweite " : ""}Licht steht einem der Eckpunkte `
+                + `des Kegels (${rim ? "Rand " + rim : "Spitze"}) näher, als die einfache Genauigkeit von GL `
+                + `unterscheidet (${reach.replace(".", ",")} hier), wo die Richtung zum Licht unbestimmt ist: Rücken `
+                + "Sie es vom Eckpunkt weg"],
         ],
     },
 };
