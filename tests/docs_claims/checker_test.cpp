@@ -174,6 +174,18 @@ const Mutation kMutations[] = {
      "Randeckpunkte 4 und 6",
      {"\"Nur die Randeckpunkte 4 und 6 sind dem Licht zugewandt.\" says 6 where the model gives 5"}},
     {false, "400x300 picture", "400x301 picture", {"says 301 where the model gives 300"}},
+    // The German minus sign (U+2212) is a sign like the hyphen: its number is
+    // held to the claim's, and a sign the claim lacks is found.
+    {true,
+     "(-0,8; 0,4; 0,3)",
+     "(\xE2\x88\x92"
+     "0,9; 0,4; 0,3)",
+     {"0,9 where the model gives -0.8 (number 2 of the sentence)"}},
+    {true,
+     "(-0,8; 0,4; 0,3)",
+     "(-0,8; \xE2\x88\x92"
+     "0,4; 0,3)",
+     {"0,4 where the model gives 0.4 (number 3 of the sentence)"}},
     // A number more or fewer than the claim gives.
     {false,
      "rim vertices 4 and 5 face",
@@ -298,6 +310,11 @@ const Mutation kAccepted[] = {
      "13678",
      {}},
     {true, "(-0,8; 0,4; 0,3)", "(-0,80; 0,40; 0,30)", {}},
+    {true,
+     "(-0,8; 0,4; 0,3)",
+     "(\xE2\x88\x92"
+     "0,8; 0,4; 0,3)",
+     {}},
     {false,
      "It\n  flares up first at rim vertex 4, then at rim vertex 5.",
      "First it flares up at\n  rim vertex 4, and then at rim vertex 5.",
