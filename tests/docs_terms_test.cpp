@@ -21,6 +21,8 @@
 
 namespace {
 
+using docs::expectFindings;
+
 // A word the German documents do not use, and the term that names its
 // notion. A word preceded by what `allowedBefore` matches is the term
 // itself ("der halbe Öffnungswinkel"); a word that an earlier row has found
@@ -239,31 +241,6 @@ std::vector<std::string> termFindings(const Document& englishLesson, const std::
     return findings;
 }
 
-std::string listed(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines)
-        out += "\n  " + line;
-    return out.empty() ? " nothing" : out;
-}
-
-// The findings are exactly one for each expected part, in any order.
-void expectFindings(const std::vector<std::string>& found, const std::vector<std::string>& expected,
-                    const std::string& what)
-{
-    std::vector<std::string> left = found;
-    for (const std::string& part : expected) {
-        const auto it = std::find_if(left.begin(), left.end(),
-                                     [&](const std::string& f) { return f.find(part) != std::string::npos; });
-        if (it == left.end()) {
-            ADD_FAILURE() << what << ": expected a finding with \"" << part << "\", found" << listed(found);
-            return;
-        }
-        left.erase(it);
-    }
-    EXPECT_TRUE(left.empty()) << what << ": found more than expected:" << listed(left);
-}
-
 // A German lesson of its own, whose glossary's terms it uses inflected (the
 // plural with its umlaut, the dative), and its English twin.
 const std::string kGerman = "# Die Vorlage\n"
@@ -303,10 +280,7 @@ struct Change {
 
 std::string changed(const std::string& text, const Change& c)
 {
-    const std::size_t at = text.find(c.from);
-    if (at == std::string::npos)
-        throw std::invalid_argument(std::string("the fixture has no \"") + c.from + "\"");
-    return text.substr(0, at) + c.to + text.substr(at + std::string(c.from).size());
+    return docs::changedOnce(text, c.from, c.to);
 }
 
 std::vector<std::string> fixtureFindings(const Change& c)
