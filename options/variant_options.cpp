@@ -241,7 +241,7 @@ const std::vector<Notion>& notions()
           "Der Glanzfaktor ist n·H hoch den Glanzexponenten: Je höher der Glanzexponent, desto enger das Glanzlicht."},
          "phong-gloss"},
         {"light",
-         {"Where the light lives", "Wo das Licht wohnt"},
+         {"Where the light lives", "Die Position der Lichtquelle"},
          {"Drag the red marker to move the light (with Shift, nearer or farther) and watch the highlight jump from "
           "vertex to vertex; a w of 0 makes the light directional; fixed to the eye, it no longer turns with the "
           "cone.",

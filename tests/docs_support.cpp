@@ -1,9 +1,11 @@
 #include "tests/docs_support.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,42 @@ int worstDifference(const picture::Image& a, const model::Picture& b)
 std::vector<std::string> firstPresses(const pose::Pose& pose, std::size_t count)
 {
     return {pose.keys.begin(), pose.keys.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+std::string changedOnce(const std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos)
+        throw std::invalid_argument("the fixture has no \"" + from + "\"");
+    return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+namespace {
+
+std::string listed(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines)
+        out += "\n  " + line;
+    return out.empty() ? " nothing" : out;
+}
+
+}  // namespace
+
+void expectFindings(const std::vector<std::string>& found, const std::vector<std::string>& expected,
+                    const std::string& what)
+{
+    std::vector<std::string> left = found;
+    for (const std::string& part : expected) {
+        const auto it = std::find_if(left.begin(), left.end(),
+                                     [&](const std::string& f) { return f.find(part) != std::string::npos; });
+        if (it == left.end()) {
+            ADD_FAILURE() << what << ": expected a finding with \"" << part << "\", found" << listed(found);
+            return;
+        }
+        left.erase(it);
+    }
+    EXPECT_TRUE(left.empty()) << what << ": found more than expected:" << listed(left);
 }
 
 }  // namespace docs

@@ -60,4 +60,12 @@ int worstDifference(const picture::Image& a, const model::Picture& b);
 
 std::vector<std::string> firstPresses(const pose::Pose& pose, std::size_t count);
 
+// The checks of the documents' prose, tried on a fixture of their own: the
+// fixture's text with one change (`from`, which it must hold, made `to`),
+// and the findings held to the expected ones, exactly one finding holding
+// each expected part, in any order (`what` names the case).
+std::string changedOnce(const std::string& text, const std::string& from, const std::string& to);
+void expectFindings(const std::vector<std::string>& found, const std::vector<std::string>& expected,
+                    const std::string& what);
+
 }  // namespace docs

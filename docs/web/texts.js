@@ -177,7 +177,7 @@ const WORDS = {
                 + "Farben ändern sich."],
             gloss: ["Phong-Glanz", "Der Glanzfaktor ist n·H hoch den Glanzexponenten: Je höher der Exponent, desto "
                 + "enger das Glanzlicht."],
-            light: ["Wo das Licht wohnt", "Ziehen Sie die rote Markierung, um das Licht zu bewegen (mit Umschalt näher "
+            light: ["Die Position der Lichtquelle", "Ziehen Sie die rote Markierung, um das Licht zu bewegen (mit Umschalt näher "
                 + "oder ferner), und sehen Sie das Glanzlicht von Eckpunkt zu Eckpunkt springen; ein w von 0 macht das "
                 + "Licht gerichtet; am Auge befestigt, dreht es sich nicht mehr mit dem Kegel."],
             second: ["Eine zweite Lichtquelle", "GL_LIGHT1 fügt eigene diffuse und spekulare Terme zu denen der ersten "

@@ -76,10 +76,10 @@ const char* const kTerms[] = {
     "lighting every pixel", "Lighting every pixel", "lit at every pixel", "Lit at every pixel", "every pixel explained",
     "first frame", "first light", "first table", "first vertex", "the same pixel", "the same pose", "at all",
     "five times more", "a frame every", "or more", "Try this first", "## More",
-    // The German lesson's: its title, a heading, a technique, and "at the
-    // next one" (of the rim vertices).
+    // The German lesson's: its title, a heading, a technique, "at the next
+    // one" (of the rim vertices) and "no longer share".
     "jedes Pixel erklärt", "jedes Pixel beleuchten", "Jedes Pixel zu beleuchten", "(nur im Modell)",
-    "Zuerst ausprobieren", "am nächsten auf", "ein Bild alle", "oder mehr", "vor allem"};
+    "Zuerst ausprobieren", "am nächsten auf", "ein Bild alle", "oder mehr", "vor allem", "nicht mehr teilen"};
 
 const Entry* entryOf(const std::string& conclusion)
 {
@@ -91,14 +91,17 @@ const Entry* entryOf(const std::string& conclusion)
 
 // How a document writes its numbers. English: 0.321, -0.116, 5,100, 20th,
 // 45-degree, rim vertex 4's, 35.8/255 (one number: the levels of 8 bits),
-// 800x600 (two numbers). German: 0,321, -0,116, 5100 and 13 678 (a narrow
-// no-break space), 20., 1,414-mal, 35,8/255; a tuple with decimals
-// separates them with semicolons, (0,1; 0; 0).
+// 800x600 (two numbers). German: 0,321, −0,116 (the minus sign, or a
+// hyphen), 5100 and 13 678 (a narrow no-break space), 20., 1,414-mal,
+// 35,8/255; a tuple with decimals separates them with semicolons, (0,1; 0; 0).
 struct Language {
     bool german;
     std::regex number;
     std::regex after;  // what may follow a number, looked at from its end
 };
+
+// The minus sign, U+2212, in UTF-8, which German typography writes.
+constexpr const char* kMinus = "\xE2\x88\x92";
 
 const Language& languageOf(const std::string& document)
 {
@@ -106,7 +109,7 @@ const Language& languageOf(const std::string& document)
         false, std::regex("-?[0-9]+(?:,[0-9]{3})*(?:\\.[0-9]+)?"),
         std::regex("(?:th|st|nd|rd|-[a-z]+|/255)?(?=[ ,;:)\\]/^']|×|²|x[0-9]|\\.(?![0-9A-Za-z])|$)")};
     static const Language german{
-        true, std::regex("-?[0-9]+(?:\xE2\x80\xAF[0-9]{3})*(?:,[0-9]+)?"),
+        true, std::regex(std::string("(?:-|") + kMinus + ")?[0-9]+(?:\xE2\x80\xAF[0-9]{3})*(?:,[0-9]+)?"),
         std::regex("(?:-[A-Za-zäöüß]+|/255)?(?=[ ;:)\\]/^]|×|²|x[0-9]|,(?![0-9])|\\.(?![0-9A-Za-z])|$)")};
     return document.find(".de.") != std::string::npos ? german : english;
 }
@@ -149,6 +152,8 @@ Written valueOf(std::string text, const Language& language)
     w.text = text;
     if (language.german) {
         text = std::regex_replace(text, std::regex("\xE2\x80\xAF"), "");
+        if (text.compare(0, 3, kMinus) == 0)
+            text.replace(0, 3, "-");
         std::replace(text.begin(), text.end(), ',', '.');
     } else {
         text.erase(std::remove(text.begin(), text.end(), ','), text.end());
@@ -164,9 +169,10 @@ std::vector<std::pair<std::size_t, Written>> numbersIn(const std::string& text, 
 {
     std::vector<std::pair<std::size_t, Written>> out;
     for (std::size_t i = 0; i < text.size();) {
+        const std::size_t sign = text[i] == '-' ? 1 : text.compare(i, 3, kMinus) == 0 ? 3 : 0;
         const bool starts =
             std::isdigit(static_cast<unsigned char>(text[i]))
-            || (text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])));
+            || (sign && i + sign < text.size() && std::isdigit(static_cast<unsigned char>(text[i + sign])));
         std::smatch number, after;
         const auto from = text.begin() + static_cast<std::ptrdiff_t>(i);
         if (starts && numberMayStartAt(text, i)

@@ -12,6 +12,7 @@ namespace {
 
 using claims::Claim;
 using claims::Proof;
+using docs::expectFindings;
 
 // Its marks: a number as written and rounded, a thousands separator, a size
 // (two numbers), an ordinal term, a link target's and a code span's
@@ -104,31 +105,6 @@ std::vector<std::string> findings(const std::string& english, const std::string&
     return out;
 }
 
-std::string listed(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines)
-        out += "\n  " + line;
-    return out.empty() ? " nothing" : out;
-}
-
-// The findings are exactly one for each expected part, in any order.
-void expectFindings(const std::vector<std::string>& found, const std::vector<std::string>& expected,
-                    const std::string& what)
-{
-    std::vector<std::string> left = found;
-    for (const std::string& part : expected) {
-        const auto it = std::find_if(left.begin(), left.end(),
-                                     [&](const std::string& f) { return f.find(part) != std::string::npos; });
-        if (it == left.end()) {
-            ADD_FAILURE() << what << ": expected a finding with \"" << part << "\", found" << listed(found);
-            return;
-        }
-        left.erase(it);
-    }
-    EXPECT_TRUE(left.empty()) << what << ": found more than expected:" << listed(left);
-}
-
 TEST(DocsChecker, FindsNothingInTheCleanFixture)
 {
     expectFindings(findings(kEnglish, kGerman), {}, "the clean fixture");
@@ -143,10 +119,7 @@ struct Mutation {
 
 std::string mutated(const std::string& text, const Mutation& m)
 {
-    const std::size_t at = text.find(m.from);
-    if (at == std::string::npos)
-        throw std::invalid_argument(std::string("the fixture has no \"") + m.from + "\"");
-    return text.substr(0, at) + m.to + text.substr(at + std::string(m.from).size());
+    return docs::changedOnce(text, m.from, m.to);
 }
 
 const Mutation kMutations[] = {
@@ -174,6 +147,18 @@ const Mutation kMutations[] = {
      "Randeckpunkte 4 und 6",
      {"\"Nur die Randeckpunkte 4 und 6 sind dem Licht zugewandt.\" says 6 where the model gives 5"}},
     {false, "400x300 picture", "400x301 picture", {"says 301 where the model gives 300"}},
+    // The German minus sign (U+2212) is a sign like the hyphen: its number is
+    // held to the claim's, and a sign the claim lacks is found.
+    {true,
+     "(-0,8; 0,4; 0,3)",
+     "(\xE2\x88\x92"
+     "0,9; 0,4; 0,3)",
+     {"0,9 where the model gives -0.8 (number 2 of the sentence)"}},
+    {true,
+     "(-0,8; 0,4; 0,3)",
+     "(-0,8; \xE2\x88\x92"
+     "0,4; 0,3)",
+     {"0,4 where the model gives 0.4 (number 3 of the sentence)"}},
     // A number more or fewer than the claim gives.
     {false,
      "rim vertices 4 and 5 face",
@@ -298,6 +283,11 @@ const Mutation kAccepted[] = {
      "13678",
      {}},
     {true, "(-0,8; 0,4; 0,3)", "(-0,80; 0,40; 0,30)", {}},
+    {true,
+     "(-0,8; 0,4; 0,3)",
+     "(\xE2\x88\x92"
+     "0,8; 0,4; 0,3)",
+     {}},
     {false,
      "It\n  flares up first at rim vertex 4, then at rim vertex 5.",
      "First it flares up at\n  rim vertex 4, and then at rim vertex 5.",

@@ -31,6 +31,7 @@ std::vector<Fact> allFacts()
         {"gl-keeps-its-value", "gl_rules_test.cpp", "WhatTheToolsRefuse", {"only"}},
         {"tools-refuse-gl-values", "gl_rules_test.cpp", "WhatTheToolsRefuse", {"same", "every"}},
         {"light0-defaults", "gl_rules_test.cpp", "StartsWithTheLessonsDefaults", {"only", "none"}},
+        {"glossary-terms", "docs_terms_test.cpp", "TheGermanDocumentsKeepToTheGlossarysTerms", {"same"}},
         {"page-vertex-tables", "web/controls.test.mjs", "the vertex tables are script/explain's", {"every"}},
         {"page-any-pose",
          "web/controls.test.mjs",
