@@ -306,6 +306,10 @@ const std::vector<Row>& catalogue()
         {"page.repeated",
          {"{1}={2} (given twice: the first is taken)", "{1}={2} (zweimal angegeben: Die erste Angabe gilt)"}},
         {"page.notTaken", {"Not taken: {1}.", "Nicht übernommen: {1}."}},
+        // A field's value that cannot be a word of the command line.
+        {"page.spaceInValue",
+         {"\"{1}\" is not a value (a space stands within a number)",
+          "„{1}“ ist kein Wert (ein Leerzeichen steht in einer Zahl)"}},
         {"page.notTakenEither", {" Not taken either: {1}.", " Ebenfalls nicht übernommen: {1}."}},
         {"page.stale",
          {"The pictures and tables still show the last state that was taken, not what was asked for.",

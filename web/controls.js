@@ -37,18 +37,21 @@ function shownValue(o, value) {
     return isTriple(o) ? value.split(",").map(number).join("; ") : number(value);
 }
 
-// What a field holds as the tools take it. In German a number may have a
-// decimal comma or point and the minus sign, and a triple's numbers are
-// separated by semicolons (without one, it is written as the tools take
-// it); what is not written so stays as it was typed, for the model to
-// refuse with it. English is the tools' own form.
+// What a field holds as the tools take it, or null for what cannot be one
+// word of a command line (a space within a number). Spaces around a
+// triple's separators go. In German a number may have a decimal comma or
+// point and the minus sign, and a triple's numbers are separated by
+// semicolons (without one, it is written as the tools take it); what is not
+// written so stays as it was typed, for the model to refuse with it.
+// English is the tools' own form.
 function toolsValue(o, typed) {
-    const text = typed.trim();
+    const text = typed.trim().replace(/\s*([,;])\s*/g, "$1");
+    if (/\s/.test(text)) return null;
     if (language === "en" || o.kind === "choice") return text;
     const number = n => /^[-\u2212]?[0-9]+(?:[.,][0-9]+)?$/.test(n) ? n.replace(",", ".").replace("\u2212", "-") : null;
     if (isNumber(o)) return number(text) ?? text;
     if (!text.includes(";")) return text;
-    const parts = text.split(";").map(p => number(p.trim()));
+    const parts = text.split(";").map(number);
     return parts.length === 3 && parts.every(p => p !== null) ? parts.join(",") : text;
 }
 
@@ -100,7 +103,11 @@ function syncControls() {
 // what it holds when it is left.
 function apply(o, input, finished) {
     if (!finished && (input.value === "" || !input.checkValidity())) return;
-    const value = toolsValue(o, input.value);
+    const typed = input.value.trim(), value = toolsValue(o, typed);
+    if (value === null) {
+        if (finished) refuseField(input, () => said("page.spaceInValue", typed));
+        return;
+    }
     if (state.options[o.name] === value) return;
     state.options[o.name] = value;
     const refusal = take();

@@ -171,8 +171,8 @@ std::string errorJson(const std::string& message)
 void showsJson(Json& json, const model::Variant& v)
 {
     const model::Variant litcone;
-    const char* length = v.normalLength == model::NormalLength::Normalize ? "normalize"
-                         : v.normalLength == model::NormalLength::Rescale ? "rescale"
+    const char* length = v.normalLength == model::NormalLength::Normalize ? "normalized"
+                         : v.normalLength == model::NormalLength::Rescale ? "rescaled"
                                                                           : "as-given";
     json.raw(",\"shows\":{\"normalLengths\":").raw(v.scale != litcone.scale || !v.unitRimNormals ? "true" : "false");
     json.raw(",\"rDotV\":").raw(v.highlight == model::Highlight::Phong ? "true" : "false");

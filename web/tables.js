@@ -43,7 +43,7 @@ function lightSentence(explanation) {
     if (explanation.secondLight)
         sentences.push(said("page.secondLight", triple(explanation.secondLight), place(explanation.secondMarker)));
     if (shows.scale) {
-        const length = { "normalize": "page.normalize", "rescale": "page.rescale", "as-given": "page.asGiven" }[shows.normalLength];
+        const length = { "normalized": "page.normalize", "rescaled": "page.rescale", "as-given": "page.asGiven" }[shows.normalLength];
         sentences.push(said("page.scaled", triple(shows.scale), said(length)));
     }
     if (shows.separateSpecular) sentences.push(said("page.separate"));
