@@ -310,7 +310,6 @@ const std::vector<Row>& catalogue()
         {"page.spaceInValue",
          {"\"{1}\" is not a value (a space stands within a number)",
           "„{1}“ ist kein Wert (ein Leerzeichen steht in einer Zahl)"}},
-        {"page.notTakenEither", {" Not taken either: {1}.", " Ebenfalls nicht übernommen: {1}."}},
         {"page.stale",
          {"The pictures and tables still show the last state that was taken, not what was asked for.",
           "Die Bilder und Tabellen zeigen noch den letzten übernommenen Zustand, nicht den verlangten."}},
