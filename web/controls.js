@@ -146,7 +146,7 @@ function controlOf(o) {
         for (const c of o.choices) input.add(new Option(c, c));
         holder.append(input);
     } else {
-        input = Object.assign(document.createElement("input"), { type: "text", inputMode: "decimal", size: 8 });
+        input = Object.assign(document.createElement("input"), { type: "text", inputMode: "decimal", className: o.kind });
         input.addEventListener("input", () => apply(o, input, false));
         holder.append(input);
         if (isNumber(o)) {
