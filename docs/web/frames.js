@@ -45,7 +45,7 @@ function workerMain() {
         const { keys, width, height, options } = ask.pose;
         if (ask.kind === "frame") {
             const started = performance.now();
-            const result = litcone.frame(keys, width, height, options);
+            const result = litcone.frame(keys, width, height, options, ask.language);
             if (result.error !== undefined) {
                 self.postMessage({ kind: "frame", error: result.error });
                 return;
@@ -87,13 +87,13 @@ function askWorker() {
     if (samePose(pose, latestAsked)) return;
     asked = { pose, state: copyState(lastGood) };
     latestAsked = pose;
-    worker.postMessage({ kind: "frame", pose });
+    worker.postMessage({ kind: "frame", pose, language });
 }
 
 function takePicture(data) {
     const { pose, state: s } = asked;
     asked = null;
-    if (data.error !== undefined) refuseDrawn(s);
+    if (data.error !== undefined) refuseDrawn(s, data.error);
     else arrived = { pose, state: s, explanation: JSON.parse(data.json), pixels: data.pixels, ms: data.ms };
     draw();
 }
@@ -114,9 +114,9 @@ function draw() {
 // The latest state drawn by the page's own model, now.
 function drawHere(s) {
     const pose = poseOf(s), started = performance.now();
-    const result = model.frame(pose.keys, pose.width, pose.height, pose.options);
+    const result = model.frame(pose.keys, pose.width, pose.height, pose.options, language);
     latestAsked = pose;
-    if (result.error !== undefined) refuseDrawn(s);
+    if (result.error !== undefined) refuseDrawn(s, result.error);
     else arrived = { pose, state: copyState(s), explanation: JSON.parse(result.json), pixels: result.pixels,
                      ms: performance.now() - started };
 }

@@ -66,11 +66,12 @@ function markStale() {
 }
 
 // The model refused a state only when it came to draw it: the page goes
-// back to the state its picture shows, and says why in its language.
-function refuseDrawn(refused) {
+// back to the state its picture shows, and says why in its language (as
+// the model said it while drawing, should its terms take the state).
+function refuseDrawn(refused, message) {
     lastGood = shown ? copyState(shown.state) : null;
     Object.assign(state, copyState(lastGood ?? sceneState()));
-    notice = () => said("page.notTaken", refusalOf(refused));
+    notice = () => said("page.notTaken", refusalOf(refused) ?? message);
     showState();
     syncControls();
     // Nothing drawn at all: the page is as ready as it will be.
