@@ -60,8 +60,8 @@ function toolsValue(o, typed) {
 function patternOf(o) {
     const tools = "-?[0-9]+(\\.[0-9]+)?", german = "(-|\u2212)?[0-9]+([.,][0-9]+)?";
     if (isNumber(o)) return language === "en" ? tools : german;
-    const triple = n => `${n},${n},${n}`;
-    return language === "en" ? triple(tools) : `${triple(tools)}|${german}\\s*;\\s*${german}\\s*;\\s*${german}`;
+    const three = n => `${n},${n},${n}`;
+    return language === "en" ? three(tools) : `${three(tools)}|${german}\\s*;\\s*${german}\\s*;\\s*${german}`;
 }
 
 // The inputs of an option's control: its field or select, and the slider

@@ -165,9 +165,12 @@ const Mat4 = {
 };
 
 class FixedFunction {
-    constructor(canvas) {
-        const gl = canvas.getContext("webgl2", { antialias: false, preserveDrawingBuffer: true });
-        if (!gl) throw new Error(said("page.noWebGl2"));
+    // The canvas's WebGL 2, or null where the browser offers none.
+    static contextOf(canvas) {
+        return canvas.getContext("webgl2", { antialias: false, preserveDrawingBuffer: true });
+    }
+
+    constructor(gl) {
         this.gl = gl;
         this.cone = this.program(FIXED_FUNCTION_SHADER, FIXED_FUNCTION_FRAGMENT);
         this.marker = this.program(MARKER_VERTEX, MARKER_FRAGMENT);

@@ -25,8 +25,9 @@ function usesOf(options) {
     return byWay;
 }
 
-// The ways, in the order they are done: the matrices first, which the
-// lights' places and directions go through.
+// The ways glStateOf does, in the order it does them: the matrices first,
+// which the lights' places and directions go through. A row with a way
+// not among them needs its code here.
 const GL_WAYS = ["step-back", "light-matrix", "cone-matrix", "rescale-factor", "eye-position", "eye-direction",
                  "turned-point", "value", "when", "marker-red-when", "geometry", "gl-call", "enabled-unless"];
 

@@ -12,7 +12,8 @@
 // state taken in each animation frame, from its terms (tables.js).
 "use strict";
 
-let webgl = null, webglError = "";
+// WebGL's drawing, or why there is none (a note, in the page's language).
+let webgl = null, webglError = () => "";
 // The animation frames that have passed, and the pictures of the model and
 // of WebGL drawn in them: for the tests and the benchmark.
 const drawCounts = { animation: 0, model: 0, webgl: 0 };
@@ -253,7 +254,7 @@ function showWebGlNote() {
     const o = (lastGood ?? state).options, noted = OPTIONS.filter(x => changed(x, o)
         && `page.webgl.${x.name}.${o[x.name]}` in WORDS[language]);
     const undrawn = noted.filter(x => !x.webgl.length);
-    document.getElementById("webgl-note").textContent = !webgl ? said("page.noWebGl", webglError)
+    document.getElementById("webgl-note").textContent = !webgl ? said("page.noWebGl", webglError())
         : (undrawn.length ? undrawn : noted).map(x => said(`page.webgl.${x.name}.${o[x.name]}`)).join(" ");
 }
 

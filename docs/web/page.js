@@ -142,10 +142,13 @@ async function start() {
     language = languageNamed(new URLSearchParams(location.hash.slice(1)).get("lang") ?? "") ?? browserLanguage();
     applyLanguage();
     showPixel(() => said("page.hint"));
+    // WebGL's drawing, where the browser offers WebGL 2 and its shaders compile.
+    const gl = FixedFunction.contextOf(document.getElementById("webgl"));
     try {
-        webgl = new FixedFunction(document.getElementById("webgl"));
+        if (gl) webgl = new FixedFunction(gl);
+        else webglError = () => said("page.noWebGl2");
     } catch (error) {
-        webglError = error.message;
+        webglError = () => error.message;
     }
     buildControls();
     listenToInput();
