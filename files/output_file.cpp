@@ -23,7 +23,7 @@ namespace {
 texts::Argument reason()
 {
     const int error = errno;
-    const texts::Argument why = texts::Argument::whole(std::strerror(error));
+    texts::Argument why = texts::Argument::whole(std::strerror(error));
     rlimit limit {};
     if (error == EFBIG && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         return texts::Message("files.past-the-size-limit", {why, static_cast<unsigned long>(limit.rlim_cur)});

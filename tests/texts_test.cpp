@@ -467,7 +467,8 @@ std::vector<Literal> englishOnlyMessages(const std::string& source)
     const std::string& code = skeleton.code;
     static const std::regex starts(
         "\\bthrow\\b|\\bstd::(runtime_error|invalid_argument|logic_error|domain_error|out_of_range|range_error|"
-        "overflow_error|length_error|system_error)\\s*(\\w+\\s*)?[({]|\\b(fail|refuse)\\s*\\(|\\b(fprintf|fputs|perror)\\s*\\(");
+        "overflow_error|length_error|system_error)\\s*(\\w+\\s*)?[({]|"
+        "\\b(fail|refuse)\\s*\\(|\\b(fprintf|fputs|perror)\\s*\\(");
     std::set<std::size_t> seen;
     std::vector<Literal> found;
     for (auto it = std::sregex_iterator(code.begin(), code.end(), starts); it != std::sregex_iterator(); ++it) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace texts {
 
@@ -91,7 +92,7 @@ std::string number(double value, Language language)
     return (negative ? "-" : "") + grouped(whole) + (point == std::string::npos ? "" : "," + text.substr(point + 1));
 }
 
-Argument::Argument(const std::string& words) : kind_(Kind::Words), words_(words) { }
+Argument::Argument(std::string words) : kind_(Kind::Words), words_(std::move(words)) { }
 
 Argument::Argument(const char* words) : kind_(Kind::Words), words_(words) { }
 
@@ -136,8 +137,8 @@ std::string Argument::in(Language language) const
     return "";
 }
 
-Message::Message(const std::string& name, std::vector<Argument> arguments)
-    : name_(name), arguments_(std::move(arguments))
+Message::Message(std::string name, std::vector<Argument> arguments)
+    : name_(std::move(name)), arguments_(std::move(arguments))
 {
     textNamed(name_);
 }

@@ -43,7 +43,7 @@ class Message;
 // number, a text in both languages, or a message of its own.
 class Argument {
 public:
-    Argument(const std::string& words);
+    Argument(std::string words);
     Argument(const char* words);
     // Words shown whole however long they are, where every character
     // counts: a path, what a program wrote, the system's reason.
@@ -70,7 +70,7 @@ private:
 class Message {
 public:
     // Throws std::logic_error for a name that has no row.
-    explicit Message(const std::string& name, std::vector<Argument> arguments = {});
+    explicit Message(std::string name, std::vector<Argument> arguments = {});
 
     const std::string& name() const { return name_; }
     std::string in(Language language) const;
