@@ -69,22 +69,11 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [--facing] [VARIANT OPTION ...] [KEY ...]\n"
-    "       litcone-explain --track [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
-    "       litcone-explain --picture|--sheet|--figure|--difference OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
-    "                       [VARIANT OPTION ...] [KEY ...]\n"
-    "       litcone-explain --plot OUT.png [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
-    "       litcone-explain --vectors OUT.png [--vertex apex|rim N|N] [--language en|de] [--size WIDTHxHEIGHT]\n"
-    "                       [VARIANT OPTION ...] [KEY ...]\n"
-    "  KEY is an X key name; N*KEY presses it N times. The arrow keys Left, Right, Up and Down turn the\n"
-    "  cone 2 degrees a press; any other key (F1, a, ...) is taken and changes nothing, as in litcone\n"
-    "  --picture: the pose's picture (--every N: one every N presses, in a row); --sheet: the six-panel\n"
-    "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn; --difference:\n"
-    "  litcone's picture, the variant's and their difference, amplified 16 times; --track: every\n"
-    "  vertex's specular factor after each press; --plot: those that have one, drawn by gnuplot;\n"
-    "  --facing: the term tables list the vertices that face the light and one line for the rest;\n"
-    "  --vectors: n, L, V, H and R at one vertex with their angles, the legend also printed (not for -)\n";
+// The usage, as --help and a refused call print it.
+std::string usage()
+{
+    return texts::Message("usage.explain").english() + "\n";
+}
 
 enum class Output { Tables, Track, Picture, Sheet, Figure, Difference, Plot, Vectors };
 
@@ -97,7 +86,7 @@ struct Request {
     int every = 0;
     model::Variant variant;
     std::optional<std::string> vertex;  // --vectors' vertex, as --vertex names it
-    std::optional<tools::Language> language;
+    std::optional<texts::Language> language;
     std::size_t figureVertex = 0;
 
     bool varied() const { return !options::isProgramScene(variant); }
@@ -141,7 +130,7 @@ Request parse(int argc, char** argv)
         const std::string word = argv[i];
         std::string value;
         if (word == "--help" || word == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(usage().c_str(), stdout);
             std::fputs(options::variantUsage().c_str(), stdout);
             std::exit(files::closeStandardOutput("litcone-explain") ? 0 : 1);
         }
@@ -233,11 +222,12 @@ public:
     }
     void line(const std::string& text) { text_ += text + "\n"; }
 
-    // Throws std::runtime_error if standard output does not take it all.
+    // Throws texts::Failure if standard output does not take it all.
     void write() const
     {
         if (std::fwrite(text_.data(), 1, text_.size(), stdout) != text_.size() || std::fflush(stdout) != 0)
-            throw std::runtime_error(texts::Message("output.cannot-write", {std::strerror(errno)}).english());
+            throw texts::Failure(
+                texts::Message("output.cannot-write", {texts::Argument::whole(std::strerror(errno))}));
     }
 
 private:
@@ -652,7 +642,7 @@ std::string plot(const Request& request)
             if (row[v] > 0.0005 && std::find(columns.begin(), columns.end(), v) == columns.end())
                 columns.push_back(v);
     if (columns.empty())
-        throw std::runtime_error(texts::Message("explain.nothing-to-plot").english());
+        throw texts::Failure(texts::Message("explain.nothing-to-plot"));
     for (std::size_t press = 0; press < t.factors.size(); ++press) {
         script << press;
         for (const std::size_t v : columns)
@@ -670,16 +660,16 @@ std::string plot(const Request& request)
         std::ofstream file(path);
         file << script.str();
         if (!file.flush())
-            throw std::runtime_error(texts::Message("explain.cannot-write-plot-script", {path}).english());
+            throw texts::Failure(texts::Message("explain.cannot-write-plot-script", {texts::Argument::whole(path)}));
     }
     lifetime::Process gnuplot("gnuplot", {path}, {});
     const lifetime::ExitStatus status = gnuplot.waitForExit(std::chrono::seconds(60));
     std::remove(path.c_str());
     if (status.exited && status.code == 127)
-        throw std::runtime_error(texts::Message("explain.needs-gnuplot").english());
+        throw texts::Failure(texts::Message("explain.needs-gnuplot"));
     if (!status.cleanExit() || gnuplot.standardOutput().rfind("\x89PNG", 0) != 0)
-        throw std::runtime_error(
-            texts::Message("explain.gnuplot-failed", {status.describe(), gnuplot.standardError()}).english());
+        throw texts::Failure(texts::Message("explain.gnuplot-failed",
+                                            {status.description(), texts::Argument::whole(gnuplot.standardError())}));
     return gnuplot.standardOutput();
 }
 
@@ -692,7 +682,7 @@ picture::Image pictureOf(const Request& request, const pose::Pose& pose, const m
     picture::Image captured = tools::capture(pose, request.variant);
     const check::PictureCheck check = check::checkPicture(captured, expected, "explain");
     if (!check.matches)
-        throw std::runtime_error(texts::Message("explain.pictures-differ", {check.report}).english());
+        throw texts::Failure(texts::Message("explain.pictures-differ", {texts::Argument::whole(check.report)}));
     return captured;
 }
 
@@ -787,10 +777,13 @@ picture::Image row(const Request& request)
         } else {
             const check::PictureCheck check = check::checkPicture(captured[i], expected, "explain-row");
             if (!check.matches)
-                throw std::runtime_error(texts::Message("explain.pictures-differ", {check.report}).english());
+                throw texts::Failure(
+                    texts::Message("explain.pictures-differ", {texts::Argument::whole(check.report)}));
             pictures.push_back(captured[i]);
         }
-        captions.push_back(counts[i] == 1 ? "1 press" : std::to_string(counts[i]) + " presses");
+        captions.push_back((counts[i] == 1 ? texts::Message("explain.one-press")
+                                           : texts::Message("explain.presses", {counts[i]}))
+                               .english());
     }
     return tools::captionedRow(pictures, captions);
 }
@@ -805,7 +798,7 @@ int main(int argc, char** argv)
     try {
         request = parse(argc, argv);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "litcone-explain: %s\n%s", error.what(), kUsage);
+        std::fprintf(stderr, "litcone-explain: %s\n%s", error.what(), usage().c_str());
         return 2;
     }
     try {
@@ -857,7 +850,7 @@ int main(int argc, char** argv)
             const tools::VectorFigure figure =
                 tools::vectorFigure(model::explain(turns, pose.width, pose.height, request.variant),
                                     request.figureVertex, request.variant, pose.words,
-                                    request.language.value_or(tools::Language::English));
+                                    request.language.value_or(texts::Language::English));
             output->commit(files::encodePng(figure.picture));
             if (request.path == "-")
                 return 0;
