@@ -571,7 +571,7 @@ TEST(TextsLint, NoMessageIsWrittenInEnglishAlone)
         {"texts/texts.cpp", "two texts named "},
         {"texts/texts.cpp", "no text named "},
         {"tools/capture.cpp", "GL 1.x cannot draw this variant"},
-        {"tools/explain.cpp", "a line too long to print"},
+        {"tools/explain/tables.hpp", "a line too long to print"},
         {"tools/figure.cpp", "no pictures for the row"},
         {"tools/gif.cpp", "the animation is finished"},
         {"tools/gif.cpp", "the animation's frames differ in size"},
