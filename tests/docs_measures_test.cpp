@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/docs_measures.hpp"
+#include "measures/measures.hpp"
 
 namespace {
 
-using namespace docs;
+using namespace measures;
 
 // A layer drawn from rows of digits, each digit one pixel's value.
 Layer layerOf(const std::vector<std::string>& rows)

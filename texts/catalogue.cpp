@@ -232,6 +232,19 @@ const std::vector<Row>& catalogue()
         {"lesson.try-it-live", {"try it live", "live ausprobieren"}},
         {"lesson.output-of", {"The output of", "Die Ausgabe von"}},
         {"lesson.answers", {"Answers", "Antworten"}},
+        {"lesson.answer", {"Answer", "Antwort"}},
+        // {1}: a choice question's answers, each as the question gives it.
+        {"lesson.choose", {"Choose one: {1}.", "Zur Wahl: {1}."}},
+
+        // The lesson's questions (questions/): the vertices their answers name.
+        {"question.the-apex", {"the apex", "die Spitze"}},
+        {"question.rim-vertex", {"rim vertex {1}", "Randeckpunkt {1}"}},
+        // {1}: the vertices' numbers, "3, 4 and 5".
+        {"question.rim-vertices", {"rim vertices {1}", "die Randeckpunkte {1}"}},
+        {"question.and", {"{1} and {2}", "{1} und {2}"}},
+        {"question.no-vertex", {"no vertex", "kein Eckpunkt"}},
+        // {2}: the ids there are.
+        {"question.unknown", {"no question \"{1}\" (use {2})", "keine Frage „{1}“ (möglich sind {2})"}},
 
         // The page's own words: its static parts, by index.html's data-text,
         // data-html and data-label names, and what page.js writes.

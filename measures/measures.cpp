@@ -1,4 +1,4 @@
-#include "tests/docs_measures.hpp"
+#include "measures/measures.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "options/variant_options.hpp"
 #include "pose/key_words.hpp"
 
-namespace docs {
+namespace measures {
 
 namespace {
 
@@ -121,9 +121,14 @@ model::Picture pictured(const Setting& setting, model::Term term)
     return model::render(turnsOf(setting), setting.width, setting.height, options::variantOf(setting.options), term);
 }
 
+const model::ExplainedVertex& vertexNamed(const model::Explanation& explanation, const std::string& vertex)
+{
+    return explanation.vertices[vertexIndex(explanation, vertex)];
+}
+
 model::ScreenPoint screenOf(const model::Explanation& explanation, const std::string& vertex)
 {
-    return explanation.vertices[vertexIndex(explanation, vertex)].screen;
+    return vertexNamed(explanation, vertex).screen;
 }
 
 Layer specularPart(const Setting& setting, Channel channel)
@@ -358,7 +363,7 @@ bool uniform(const picture::Image& image, const Region& region, int tolerance)
 
 Arrow arrowOnScreen(const model::Explanation& explanation, const std::string& vertex, const model::Triple& direction)
 {
-    const model::ExplainedVertex& v = explanation.vertices[vertexIndex(explanation, vertex)];
+    const model::ExplainedVertex& v = vertexNamed(explanation, vertex);
     const auto from = model::toScreen(explanation, v.position);
     const auto tip = [&](const model::Triple& d) {
         return model::toScreen(explanation,
@@ -369,4 +374,4 @@ Arrow arrowOnScreen(const model::Explanation& explanation, const std::string& ve
     return {to.placement == model::Placement::Shown, pixels, pixels / std::hypot(across.x - from.x, across.y - from.y)};
 }
 
-}  // namespace docs
+}  // namespace measures

@@ -1,0 +1,68 @@
+// litcone-questions --section ANCHOR [--language en|de]
+//
+// Prints the questions that end one section of the lesson (the section's
+// anchor, such as try-this-first or normals) as the lesson's Markdown, in
+// English or German: each a collapsed answer, <details class="answer">,
+// whose summary is the question and whose body is the model's answer, one
+// sentence why with the model's numbers, and a live link to the page in the
+// state that shows it. tools/refresh_documents.py pastes it between a
+// lesson's <!-- questions ANCHOR --> and <!-- end of questions --> lines.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "options/command_line.hpp"
+#include "questions/questions.hpp"
+#include "texts/texts.hpp"
+
+namespace {
+
+constexpr const char* kUsage = "usage: litcone-questions --section ANCHOR [--language en|de]\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string section, code = "en";
+    texts::Language language = texts::Language::English;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string word = argv[i];
+            std::string value;
+            if (word == "--help" || word == "-h") {
+                std::fputs(kUsage, stdout);
+                return std::fflush(stdout) == 0 ? 0 : 1;
+            }
+            if (options::readOption(argc, argv, i, "section", value))
+                section = value;
+            else if (options::readOption(argc, argv, i, "language", value))
+                code = value;
+            else
+                throw texts::Refusal(texts::Message("option.unknown", {word}));
+        }
+        if (section.empty())
+            throw texts::Refusal(texts::Message("option.needs-value", {"--section"}));
+        if (code != "en" && code != "de")
+            throw texts::Refusal(texts::Message("choice.not-a-value", {"--language", code, "en, de"}));
+        language = texts::languageOf(code);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "litcone-questions: %s\n%s", error.what(), kUsage);
+        return 2;
+    }
+    std::string text;
+    try {
+        text = questions::markdown(section, language);
+    } catch (const texts::Refusal& refusal) {
+        std::fprintf(stderr, "litcone-questions: %s\n", refusal.what());
+        return 2;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0
+        || std::fclose(stdout) != 0) {
+        std::fprintf(stderr, "litcone-questions: %s\n",
+                     texts::Message("output.cannot-write", {std::strerror(errno)}).english().c_str());
+        return 1;
+    }
+    return 0;
+}
