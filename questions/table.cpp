@@ -1180,10 +1180,7 @@ const Question& questionNamed(const std::string& id)
     for (const Question& q : table())
         if (id == q.id)
             return q;
-    std::string known;
-    for (const Question& q : table())
-        known += (known.empty() ? "" : ", ") + std::string(q.id);
-    throw texts::Refusal(texts::Message("question.unknown", {id, known}));
+    throw texts::Refusal(texts::Message("question.unknown", {id}));
 }
 
 }  // namespace questions

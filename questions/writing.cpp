@@ -1,6 +1,7 @@
 // The questions written out: their values in either language, the answers, a student's answer read and checked,
 // the page's address of a state, and a section's questions as the lesson's Markdown.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -313,12 +314,8 @@ std::string markdown(const std::string& section, Language language)
                + " [" + Message("lesson.try-it-live").in(language) + "](web/index.html#" + address(q.shows, language)
                + ")\n</details>\n";
     }
-    if (out.empty()) {
-        std::string known;
-        for (const std::string& s : sections())
-            known += (known.empty() ? "" : ", ") + s;
-        throw texts::Refusal(Message("choice.not-a-value", {"--section", section, known}));
-    }
+    if (out.empty())
+        throw texts::Refusal(Message("question.no-section", {section}));
     return out + "\n";
 }
 

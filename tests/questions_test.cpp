@@ -427,10 +427,9 @@ TEST(Questions, ASectionPrintsAsTheLessonsAnswerBlocks)
         questions::markdown("glossary", Language::German);
         ADD_FAILURE() << "a section without questions was printed";
     } catch (const texts::Refusal& refusal) {
-        EXPECT_NE(refusal.message().in(Language::English).find("not a value for --section: \"glossary\" (use "
-                                                               "try-this-first, "),
-                  std::string::npos)
-            << refusal.what();
+        EXPECT_EQ(refusal.message().in(Language::German),
+                  "keine Fragen beschließen den Abschnitt „glossary“ (litcone-questions --list nennt die Abschnitte, "
+                  "die welche haben)");
     }
 }
 

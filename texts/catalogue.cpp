@@ -243,8 +243,13 @@ const std::vector<Row>& catalogue()
         {"question.rim-vertices", {"rim vertices {1}", "die Randeckpunkte {1}"}},
         {"question.and", {"{1} and {2}", "{1} und {2}"}},
         {"question.no-vertex", {"no vertex", "kein Eckpunkt"}},
-        // {2}: the ids there are.
-        {"question.unknown", {"no question \"{1}\" (use {2})", "keine Frage „{1}“ (möglich sind {2})"}},
+        {"question.unknown", {"no question \"{1}\"", "keine Frage „{1}“"}},
+        {"question.list-alone",
+         {"--list names the sections: it takes no --section", "--list nennt die Abschnitte: Es nimmt kein --section"}},
+        {"question.no-section",
+         {"no questions end the section \"{1}\" (litcone-questions --list names the sections that have some)",
+          "keine Fragen beschließen den Abschnitt „{1}“ (litcone-questions --list nennt die Abschnitte, die welche "
+          "haben)"}},
 
         // The page's own words: its static parts, by index.html's data-text,
         // data-html and data-label names, and what page.js writes.

@@ -1,4 +1,5 @@
 // litcone-questions --section ANCHOR [--language en|de]
+// litcone-questions --list
 //
 // Prints the questions that end one section of the lesson (the section's
 // anchor, such as try-this-first or normals) as the lesson's Markdown, in
@@ -7,6 +8,7 @@
 // sentence why with the model's numbers, and a live link to the page in the
 // state that shows it. tools/refresh_documents.py pastes it between a
 // lesson's <!-- questions ANCHOR --> and <!-- end of questions --> lines.
+// --list prints the anchors of the sections that have questions, one a line.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,30 +21,35 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: litcone-questions --section ANCHOR [--language en|de]\n";
+constexpr const char* kUsage =
+    "usage: litcone-questions --section ANCHOR [--language en|de]\n"
+    "       litcone-questions --list\n";
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     std::string section, code = "en";
+    bool list = false, help = false;
     texts::Language language = texts::Language::English;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string word = argv[i];
             std::string value;
-            if (word == "--help" || word == "-h") {
-                std::fputs(kUsage, stdout);
-                return std::fflush(stdout) == 0 ? 0 : 1;
-            }
-            if (options::readOption(argc, argv, i, "section", value))
+            if (word == "--help" || word == "-h")
+                help = true;
+            else if (word == "--list")
+                list = true;
+            else if (options::readOption(argc, argv, i, "section", value))
                 section = value;
             else if (options::readOption(argc, argv, i, "language", value))
                 code = value;
             else
                 throw texts::Refusal(texts::Message("option.unknown", {word}));
         }
-        if (section.empty())
+        if (list && !section.empty())
+            throw texts::Refusal(texts::Message("question.list-alone"));
+        if (!help && !list && section.empty())
             throw texts::Refusal(texts::Message("option.needs-value", {"--section"}));
         if (code != "en" && code != "de")
             throw texts::Refusal(texts::Message("choice.not-a-value", {"--language", code, "en, de"}));
@@ -53,7 +60,13 @@ int main(int argc, char** argv)
     }
     std::string text;
     try {
-        text = questions::markdown(section, language);
+        if (help)
+            text = kUsage;
+        else if (list)
+            for (const std::string& anchor : questions::sections())
+                text += anchor + "\n";
+        else
+            text = questions::markdown(section, language);
     } catch (const texts::Refusal& refusal) {
         std::fprintf(stderr, "litcone-questions: %s\n", refusal.what());
         return 2;
