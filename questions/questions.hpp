@@ -107,6 +107,11 @@ int decimalsOf(const Question& question);
 // point or comma) within the answer's tolerance.
 bool accepts(const Question& question, const std::string& given);
 
+// A state's presses as the page writes them, each run of one key folded ("15*Right 10*Down"), and its variant
+// options as the tools take them ("--shininess 80").
+std::string keysOf(const measures::Setting& setting);
+std::string optionsOf(const measures::Setting& setting);
+
 // The page's address of a state, as the page writes it: "keys=20*Right&size=400x300&options=...&lang=en".
 std::string address(const measures::Setting& setting, texts::Language language);
 

@@ -140,20 +140,6 @@ std::string formEncoded(const std::string& text)
     return out;
 }
 
-// The presses as the page writes them: each run of one key folded, "15*Right 10*Down".
-std::string keyWords(const std::vector<std::string>& words)
-{
-    const std::vector<std::string> presses = pose::expandPresses(words, [](const std::string&) {});
-    std::string out;
-    for (std::size_t i = 0; i < presses.size();) {
-        std::size_t j = i;
-        while (j < presses.size() && presses[j] == presses[i])
-            ++j;
-        out += (out.empty() ? "" : " ") + (j - i == 1 ? presses[i] : std::to_string(j - i) + "*" + presses[i]);
-        i = j;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -286,12 +272,32 @@ bool accepts(const Question& question, const std::string& given)
     return std::isfinite(number) && std::abs(number - answer.number) <= answer.tolerance + 1e-9;
 }
 
+std::string keysOf(const measures::Setting& setting)
+{
+    const std::vector<std::string> presses = pose::expandPresses(setting.keys, [](const std::string&) {});
+    std::string out;
+    for (std::size_t i = 0; i < presses.size();) {
+        std::size_t j = i;
+        while (j < presses.size() && presses[j] == presses[i])
+            ++j;
+        out += (out.empty() ? "" : " ") + (j - i == 1 ? presses[i] : std::to_string(j - i) + "*" + presses[i]);
+        i = j;
+    }
+    return out;
+}
+
+std::string optionsOf(const measures::Setting& setting)
+{
+    std::string out;
+    for (const std::string& word : setting.options)
+        out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
 std::string address(const measures::Setting& setting, Language language)
 {
-    std::string options;
-    for (const std::string& word : setting.options)
-        options += (options.empty() ? "" : " ") + word;
-    return "keys=" + formEncoded(keyWords(setting.keys)) + "&size=" + std::to_string(setting.width) + "x"
+    const std::string options = optionsOf(setting);
+    return "keys=" + formEncoded(keysOf(setting)) + "&size=" + std::to_string(setting.width) + "x"
            + std::to_string(setting.height) + (options.empty() ? "" : "&options=" + formEncoded(options))
            + "&lang=" + texts::codeOf(language);
 }
