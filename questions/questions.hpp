@@ -107,6 +107,9 @@ int decimalsOf(const Question& question);
 // point or comma) within the answer's tolerance.
 bool accepts(const Question& question, const std::string& given);
 
+// A state's presses, one arrow key a press; throws texts::Refusal for a word that is not presses of an arrow key.
+std::vector<std::string> pressesOf(const measures::Setting& setting);
+
 // A state's presses as the page writes them, each run of one key folded ("15*Right 10*Down"), and its variant
 // options as the tools take them ("--shininess 80").
 std::string keysOf(const measures::Setting& setting);

@@ -3,14 +3,12 @@
 // what colour a part shows), the answer is measured in the model's picture of the state, as the student would look
 // at it; where it is about a vertex's terms, it is the model's number.
 #include <algorithm>
-#include <cmath>
-#include <optional>
 #include <array>
+#include <cmath>
 #include <map>
-#include <set>
+#include <optional>
 
 #include "options/variant_options.hpp"
-#include "pose/key_words.hpp"
 #include "questions/questions.hpp"
 
 namespace questions {
@@ -39,11 +37,6 @@ constexpr int kLitRise = 24;
 model::Variant variantOf(const Setting& setting)
 {
     return options::variantOf(setting.options);
-}
-
-std::vector<std::string> pressesOf(const Setting& setting)
-{
-    return pose::expandPresses(setting.keys, [](const std::string&) {});
 }
 
 // Every vertex's terms after 0, 1, ... `count` more presses of `key`, from the terms alone (no picture).
@@ -115,23 +108,21 @@ std::vector<std::string> litVertices(const Setting& setting, const std::vector<s
     return lit;
 }
 
-// The vertex a region of the picture lies at: of the corners of the triangle at the region's centre (or, where the
-// centre falls off the cone, at its first pixel of the cone), the one nearest to that point on the screen.
+// The vertex a pixel of the cone lies at: of the corners of the triangle it shows, the one nearest to it on the
+// screen (the fan's closing vertex as rim vertex 0); none for a pixel off the cone.
 std::string vertexAtPixel(const model::Explanation& e, int x, int y)
 {
     const int t = e.picture.surfaceAt(x, y);
     std::string best;
+    if (t < 0)
+        return best;
     double nearest = 1e9;
     for (const std::size_t corner : e.triangles[static_cast<std::size_t>(t)]) {
         const auto& v = e.vertices[corner];
         const double d = std::hypot(v.screen.x - (x + 0.5), v.screen.y - (y + 0.5));
-        if (d < nearest && !closing(v, e)) {
+        if (d < nearest) {
             nearest = d;
-            best = v.name;
-        }
-        if (d < nearest && closing(v, e)) {
-            nearest = d;
-            best = "rim 0";
+            best = closing(v, e) ? "rim 0" : v.name;
         }
     }
     return best;
@@ -217,32 +208,35 @@ std::vector<std::string> facing(const model::Explanation& e, bool second = false
     return names;
 }
 
-const model::Terms& termsOf(const Setting& setting, const std::string& name)
+// A vertex's terms in the state, from the terms alone (no picture).
+model::Terms termsOf(const Setting& setting, const std::string& name)
 {
-    static std::optional<model::Explanation> kept;
-    kept = model::explainTerms(model::turnsAfter(pressesOf(setting)), setting.width, setting.height,
-                               variantOf(setting));
-    return measures::vertexNamed(*kept, name).terms;
+    const model::Explanation e =
+        model::explainTerms(model::turnsAfter(pressesOf(setting)), setting.width, setting.height, variantOf(setting));
+    return measures::vertexNamed(e, name).terms;
 }
 
 // The choices of a question about the highlight's size.
 const std::vector<Choice> kSizeChoices{
-    {"narrower", {"it shrinks to a smaller spot", "es schrumpft zu einem kleineren Fleck"}},
-    {"same-size-dimmer", {"it keeps its size and only dims", "es behält seine Größe und wird nur matter"}},
-    {"wider", {"it spreads wider", "es breitet sich weiter aus"}},
+    {"narrower", {"a smaller spot", "ein kleinerer Fleck"}},
+    {"same-size-dimmer", {"the same size, only dimmer", "gleich groß, nur matter"}},
+    {"wider", {"a larger spot", "ein größerer Fleck"}},
 };
 
 const std::vector<Choice> kBrightnessChoices{
-    {"brighter", {"it gets brighter", "er wird heller"}},
-    {"same", {"nothing changes", "nichts ändert sich"}},
-    {"darker", {"it gets darker", "er wird dunkler"}},
+    {"brighter", {"brighter", "heller"}},
+    {"same", {"unchanged", "unverändert"}},
+    {"darker", {"darker", "dunkler"}},
 };
 
 Answer highlightSize(const Question& q)
 {
     const Extent from = extentOf(q.asked), to = extentOf(q.shows);
-    return {sizeChange(from, to), 0, 0, {}, {figure(from.pixels, 0), figure(to.pixels, 0), figure(from.peak, 0),
-                                            figure(to.peak, 0)}};
+    return {sizeChange(from, to),
+            0,
+            0,
+            {},
+            {figure(from.pixels, 0), figure(to.pixels, 0), figure(from.peak, 0), figure(to.peak, 0)}};
 }
 
 }  // namespace
@@ -281,10 +275,10 @@ const std::vector<Question>& table()
          }},
         {"shininess-80-gouraud",
          "try-this-first",
-         {"Set the shininess from 20 to 80, with litcone's Gouraud shading, after 15 presses of Right. What happens "
-          "to the highlight on the screen?",
-          "Setzen Sie den Glanzexponenten von 20 auf 80, mit der Gouraud-Schattierung von litcone, nach 15 "
-          "Tastendrücken (Right). Was geschieht mit dem Glanzlicht auf dem Bildschirm?"},
+         {"After 15 presses of Right, set the shininess from 20 to 80, with litcone's Gouraud shading. What does the "
+          "highlight on the screen become?",
+          "Setzen Sie nach 15 Tastendrücken (Right) den Glanzexponenten von 20 auf 80, bei der Gouraud-Schattierung "
+          "von litcone. Was wird aus dem Glanzlicht auf dem Bildschirm?"},
          at({"15*Right"}),
          Kind::Choice,
          kSizeChoices,
@@ -300,7 +294,7 @@ const std::vector<Question>& table()
         {"shininess-80-factor",
          "try-this-first",
          {"After 15 presses of Right the n·H of rim vertex 4 is {1}. What is its specular factor at shininess 80?",
-          "Nach 15 Tastendrücken (Right) ist das n·H von Randeckpunkt 4 {1}. Wie groß ist sein Glanzfaktor beim "
+          "Nach 15 Tastendrücken (Right) hat Randeckpunkt 4 das n·H {1}. Wie groß ist sein Glanzfaktor beim "
           "Glanzexponenten 80?"},
          at({"15*Right"}),
          Kind::Number,
@@ -310,7 +304,7 @@ const std::vector<Question>& table()
          {"The specular factor is n·H raised to the shininess: {1}^80 = {2}.",
           "Der Glanzfaktor ist n·H hoch den Glanzexponenten: {1}^80 = {2}."},
          [](const Question& q) {
-             const model::Terms& t = termsOf(q.shows, "rim 4");
+             const model::Terms t = termsOf(q.shows, "rim 4");
              const double nDotH = t.nDotH, factor = t.specularFactor;
              return Answer{"", factor, 0.01, {figure(nDotH, 3)}, {figure(nDotH, 3), figure(factor, 2)}};
          }},
@@ -320,7 +314,7 @@ const std::vector<Question>& table()
          "the-lighting-equation-at-one-vertex",
          {"In the first frame the n·L of rim vertex 4 is {1} and its specular factor {2}. With the light's ambient "
           "0.2 and the blue 0.4 of its diffuse colour, what is the vertex's blue in 8 bits (0 to 255)?",
-          "Im ersten Bild ist das n·L von Randeckpunkt 4 {1} und sein Glanzfaktor {2}. Das ambiente Licht der "
+          "Im ersten Bild hat Randeckpunkt 4 das n·L {1} und den Glanzfaktor {2}. Das ambiente Licht der "
           "Lichtquelle ist 0,2, das Blau ihrer diffusen Farbe 0,4: Welchen Blauwert hat der Eckpunkt in 8 Bit (0 "
           "bis 255)?"},
          at({}),
@@ -331,7 +325,7 @@ const std::vector<Question>& table()
          {"Its blue is 0.2 + {1} × 0.4 + {2} = {3}, and {3} × 255 rounded is {4}.",
           "Sein Blau ist 0,2 + {1} × 0,4 + {2} = {3}, und {3} × 255 gerundet ergibt {4}."},
          [](const Question& q) {
-             const model::Terms& t = termsOf(q.asked, "rim 4");
+             const model::Terms t = termsOf(q.asked, "rim 4");
              return Answer{"",
                            double(t.rgb.b),
                            1,
@@ -361,7 +355,9 @@ const std::vector<Question>& table()
                  most = std::max(most, v.terms.specularFactor);
              }
              const double factor = top->terms.specularFactor;
-             return Answer{factor == 0 ? "none" : factor >= most ? "most" : "some",
+             return Answer{factor == 0      ? "none"
+                           : factor >= most ? "most"
+                                            : "some",
                            0,
                            0,
                            {vertex(top->name), figure(top->terms.nDotH, 3)},
@@ -381,9 +377,9 @@ const std::vector<Question>& table()
          "rim 5",
          at({"59*Right"}),
          {"Only {1} face the light; the specular factor of {2} passes 0.01 after {3} presses and is at its most, {4}, "
-          "after {5}, where the brightest pixel lies beside it.",
+          "after {5}, and the brightest pixel then lies beside it.",
           "Nur {1} sind dem Licht zugewandt; der Glanzfaktor von {2} übersteigt nach {3} Tastendrücken 0,01 und ist "
-          "nach {5} mit {4} am höchsten, wo das hellste Pixel neben ihm liegt."},
+          "nach {5} mit {4} am höchsten, und dann liegt das hellste Pixel neben ihm."},
          [](const Question& q) {
              const std::vector<model::Explanation> turn = turning(at({}), "Right", 180);
              const std::size_t from = pressesOf(q.asked).size();
@@ -414,18 +410,18 @@ const std::vector<Question>& table()
           "59 Tastendrücken (Right). Was tut das Glanzlicht auf dem Weg von Randeckpunkt 4 zu Randeckpunkt 5?"},
          at({"15*Right"}, {"--shading", "per-pixel"}),
          Kind::Choice,
-         {{"glides", {"it glides across the surface", "es gleitet über die Fläche"}},
+         {{"glides", {"glides across the surface", "gleitet über die Fläche"}},
           {"jumps",
-           {"it fades at rim vertex 4 and flares up at rim vertex 5",
-            "es verblasst an Randeckpunkt 4 und leuchtet an Randeckpunkt 5 auf"}},
-          {"stays", {"it stays at rim vertex 4", "es bleibt an Randeckpunkt 4"}}},
+           {"fades at rim vertex 4 and flares up at rim vertex 5",
+            "verblasst an Randeckpunkt 4 und leuchtet an Randeckpunkt 5 auf"}},
+          {"stays", {"stays at rim vertex 4", "bleibt an Randeckpunkt 4"}}},
          "glides",
          at({"37*Right"}, {"--shading", "per-pixel"}),
-         {"Lit per pixel, the middle of the highlight lies {1} degrees round the axis after 15 presses, {2} after 37 "
-          "and {3} after 59, never weaker than {4}/255 at its peak: it moves over the surface between the vertices, "
-          "which stand at 144 and 180 degrees.",
-          "Pro Pixel beleuchtet, liegt die Mitte des Glanzlichts nach 15 Tastendrücken {1} Grad um die Achse herum, "
-          "nach 37 bei {2} und nach 59 bei {3} Grad, an seiner stärksten Stelle nie schwächer als {4}/255: Es "
+         {"Lit per pixel, the middle of the highlight lies at {1} degrees round the axis after 15 presses, at {2} "
+          "after 37 and at {3} after 59, never weaker than {4}/255 at its peak: it moves over the surface between the "
+          "vertices, which stand at 144 and 180 degrees.",
+          "Pro Pixel beleuchtet liegt die Mitte des Glanzlichts nach 15 Tastendrücken bei {1} Grad um die Achse, nach "
+          "37 bei {2} und nach 59 bei {3} Grad, an seiner stärksten Stelle nie schwächer als {4}/255: Es "
           "wandert über die Fläche zwischen den Eckpunkten, die bei 144 und 180 Grad stehen."},
          [](const Question& q) {
              std::vector<double> degrees, peaks;
@@ -437,7 +433,7 @@ const std::vector<Question>& table()
              }
              const double weakest = *std::min_element(peaks.begin(), peaks.end());
              const bool onward = degrees[1] > degrees[0] + 5 && degrees[2] > degrees[1] + 5;
-             const std::string word = degrees[2] - degrees[0] < 5 ? "stays"
+             const std::string word = degrees[2] - degrees[0] < 5                                ? "stays"
                                       : onward && peaks[1] >= 0.5 * std::min(peaks[0], peaks[2]) ? "glides"
                                                                                                  : "jumps";
              return Answer{word,
@@ -451,10 +447,10 @@ const std::vector<Question>& table()
         {"flat-triangle-3",
          "gouraud-interpolation",
          {"With flat shading (`--shading flat`) every triangle has one colour. Triangle 3, after 15 presses of Right, "
-          "has the apex and rim vertices 3 and 4 as corners: which vertex's colour does it show?",
+          "has the apex and rim vertices 3 and 4 as corners: which vertex gives it its colour?",
           "Bei flacher Schattierung (`--shading flat`) hat jedes Dreieck eine einzige Farbe. Dreieck 3 hat nach 15 "
-          "Tastendrücken (Right) die Spitze und die Randeckpunkte 3 und 4 als Ecken: Die Farbe welches Eckpunkts "
-          "zeigt es?"},
+          "Tastendrücken (Right) die Spitze und die Randeckpunkte 3 und 4 als Ecken: Welcher Eckpunkt gibt ihm seine "
+          "Farbe?"},
          at({"15*Right"}, {"--shading", "flat"}),
          Kind::Vertex,
          {},
@@ -466,13 +462,13 @@ const std::vector<Question>& table()
           "Eckpunkt mit seiner eigenen Normalen und gibt dessen Farbe dem ganzen Dreieck."},
          [](const Question& q) {
              const model::Explanation e = measures::explained(q.shows);
-             const measures::ColourSpread seen = measures::colourOf(e.picture.image, measures::triangleRegion(e.picture, 3));
+             const measures::ColourSpread seen =
+                 measures::colourOf(e.picture.image, measures::triangleRegion(e.picture, 3));
              std::string nearest;
              double least = 1e9;
              for (const std::size_t corner : e.triangles[3]) {
                  const picture::Rgb c = e.vertices[corner].terms.rgb;
-                 const double d =
-                     std::hypot(c.r - seen.mean[0], c.g - seen.mean[1], c.b - seen.mean[2]);
+                 const double d = std::hypot(c.r - seen.mean[0], c.g - seen.mean[1], c.b - seen.mean[2]);
                  if (d < least) {
                      least = d;
                      nearest = e.vertices[corner].name;
@@ -489,18 +485,20 @@ const std::vector<Question>& table()
          }},
         {"per-pixel-brighter",
          "gouraud-interpolation",
-         {"Light every pixel instead of the vertices (`--shading per-pixel`), after 15 presses of Right. Away from the "
+         {"After 15 presses of Right, light every pixel instead of the vertices (`--shading per-pixel`). Away from the "
           "highlight, does the lit side of the cone look brighter, the same or darker?",
-          "Beleuchten Sie jedes Pixel statt der Eckpunkte (`--shading per-pixel`), nach 15 Tastendrücken (Right). "
+          "Beleuchten Sie nach 15 Tastendrücken (Right) jedes Pixel statt der Eckpunkte (`--shading per-pixel`). "
           "Wirkt die beleuchtete Seite des Kegels abseits des Glanzlichts heller, gleich hell oder dunkler?"},
          at({"15*Right"}),
          Kind::Choice,
-         {{"brighter", {"brighter", "heller"}}, {"same", {"the same", "gleich hell"}}, {"darker", {"darker", "dunkler"}}},
+         {{"brighter", {"brighter", "heller"}},
+          {"same", {"the same", "gleich hell"}},
+          {"darker", {"darker", "dunkler"}}},
          "brighter",
          at({"15*Right"}, {"--shading", "per-pixel"}),
          {"Off the highlight and the edges, {1} pixels are brighter lit per pixel and {2} darker: in the middle of "
           "triangle 4 the n·L of the interpolated normal is {3}, higher than at any of its corners ({4} at most).",
-          "Abseits des Glanzlichts und der Kanten sind pro Pixel beleuchtet {1} Pixel heller und {2} dunkler: In der "
+          "Abseits des Glanzlichts und der Kanten sind bei Beleuchtung pro Pixel {1} Pixel heller und {2} dunkler: In der "
           "Mitte von Dreieck 4 ist das n·L der interpolierten Normalen {3}, höher als an jeder seiner Ecken (dort "
           "höchstens {4})."},
          [](const Question& q) {
@@ -509,8 +507,8 @@ const std::vector<Question>& table()
              int brighter = 0, darker = 0;
              for (int y = 0; y < kHeight; ++y)
                  for (int x = 0; x < kWidth; ++x) {
-                     if (gouraud.picture.surfaceAt(x, y) < 0 || model::isEdge(gouraud.picture, x, y)
-                         || a.at(x, y) > 8 || b.at(x, y) > 8)
+                     if (gouraud.picture.surfaceAt(x, y) < 0 || model::isEdge(gouraud.picture, x, y) || a.at(x, y) > 8
+                         || b.at(x, y) > 8)
                          continue;
                      const int rise = sum(perPixel.picture.image.at(x, y)) - sum(gouraud.picture.image.at(x, y));
                      brighter += rise > 3;
@@ -519,7 +517,9 @@ const std::vector<Question>& table()
              double corners = -1;
              for (const std::size_t corner : gouraud.triangles[4])
                  corners = std::max(corners, gouraud.vertices[corner].terms.nDotL);
-             return Answer{brighter > 2 * darker ? "brighter" : darker > 2 * brighter ? "darker" : "same",
+             return Answer{brighter > 2 * darker   ? "brighter"
+                           : darker > 2 * brighter ? "darker"
+                                                   : "same",
                            0,
                            0,
                            {},
@@ -590,10 +590,10 @@ const std::vector<Question>& table()
          }},
         {"light-behind",
          "moving-the-light",
-         {"Seen from 40 degrees above, move litcone's light straight back, from in front of the cone to behind it: "
-          "from z = 0.3 to z = -0.3 (`--light-position -0.8,0.4,-0.3`). Which vertices light up?",
-          "Unter 40 Grad von oben gesehen: Rücken Sie das Licht von litcone geradewegs nach hinten, von vor den Kegel "
-          "hinter ihn, von z = 0,3 nach z = −0,3 (`--light-position -0.8,0.4,-0.3`). Welche Eckpunkte leuchten auf?"},
+         {"Seen from 40 degrees above, move litcone's light straight back, behind the cone: from z = 0.3 to z = -0.3 "
+          "(`--light-position -0.8,0.4,-0.3`). Which vertices light up?",
+          "Unter 40 Grad von oben gesehen: Rücken Sie das Licht von litcone geradewegs nach hinten, hinter den Kegel, "
+          "von z = 0,3 nach z = −0,3 (`--light-position -0.8,0.4,-0.3`). Welche Eckpunkte leuchten auf?"},
          at({"20*Down"}),
          Kind::Choice,
          {{"4-and-5", {"rim vertices 4 and 5, as before", "die Randeckpunkte 4 und 5, wie zuvor"}},
@@ -615,12 +615,12 @@ const std::vector<Question>& table()
                                       : lit == std::vector<std::string>{"rim 5", "rim 6"} ? "5-and-6"
                                       : lit.empty()                                       ? "none"
                                                                                           : "";
-             return Answer{word,
-                           0,
-                           0,
-                           {},
-                           {vertices(lit), nDotL(0), nDotL(1),
-                            figure(measures::vertexNamed(e, "rim 4").terms.nDotL, 3)}};
+             return Answer{
+                 word,
+                 0,
+                 0,
+                 {},
+                 {vertices(lit), nDotL(0), nDotL(1), figure(measures::vertexNamed(e, "rim 4").terms.nDotL, 3)}};
          }},
 
         // Normals.
@@ -628,7 +628,7 @@ const std::vector<Question>& table()
          "normals",
          {"Seen from 40 degrees above, litcone lights {1} with its rim normals at 45 degrees. Give the rim the slant's "
           "own normals, which lean less far out (`--normals slant`): how many rim vertices are lit then?",
-          "Unter 40 Grad von oben gesehen, beleuchtet litcone mit seinen Randnormalen unter 45 Grad {1}. Geben Sie dem "
+          "Unter 40 Grad von oben gesehen beleuchtet litcone mit seinen Randnormalen unter 45 Grad {1}. Geben Sie dem "
           "Rand die eigenen Normalen der Mantelfläche, die weniger weit nach außen geneigt sind (`--normals slant`): "
           "Wie viele Randeckpunkte werden dann beleuchtet?"},
          at({"20*Down"}),
@@ -676,7 +676,10 @@ const std::vector<Question>& table()
              const std::string change = brightness(after, before, "rim 4");
              const bool white = is && is->r >= 250 && is->g >= 250 && is->b >= 250;
              const model::Terms& t = measures::vertexNamed(after, "rim 4").terms;
-             return Answer{white ? "white" : change == "brighter" ? "brighter" : change == "same" ? "same" : "",
+             return Answer{white                  ? "white"
+                           : change == "brighter" ? "brighter"
+                           : change == "same"     ? "same"
+                                                  : "",
                            0,
                            0,
                            {},
@@ -709,18 +712,20 @@ const std::vector<Question>& table()
                  lit.push_back(std::count(names.begin(), names.end(), "apex") > 0);
              }
              const auto count = std::count(lit.begin(), lit.end(), true);
-             const std::string word = count == 0 ? "never" : count == 3 ? "always" : count == 1 && lit[0] ? "from-above"
-                                                                                                          : "";
+             const std::string word = count == 0             ? "never"
+                                      : count == 3           ? "always"
+                                      : count == 1 && lit[0] ? "from-above"
+                                                             : "";
              return Answer{word, 0, 0, {}, {figure(termsOf(q.asked, "apex").nDotL, 3)}};
          }},
 
         // Phong gloss.
         {"shininess-80-per-pixel",
          "phong-gloss",
-         {"Lit at every pixel (`--shading per-pixel`), after 15 presses of Right, set the shininess from 20 to 80. What "
-          "happens to the highlight on the screen?",
-          "Pro Pixel beleuchtet (`--shading per-pixel`), nach 15 Tastendrücken (Right): Setzen Sie den "
-          "Glanzexponenten von 20 auf 80. Was geschieht mit dem Glanzlicht auf dem Bildschirm?"},
+         {"Lighting every pixel (`--shading per-pixel`), after 15 presses of Right, set the shininess from 20 to 80. "
+          "What does the highlight on the screen become?",
+          "Setzen Sie bei Beleuchtung pro Pixel (`--shading per-pixel`) nach 15 Tastendrücken (Right) den "
+          "Glanzexponenten von 20 auf 80. Was wird aus dem Glanzlicht auf dem Bildschirm?"},
          at({"15*Right"}, {"--shading", "per-pixel"}),
          Kind::Choice,
          kSizeChoices,
@@ -729,7 +734,7 @@ const std::vector<Question>& table()
          {"Lit per pixel, the highlight is wherever the interpolated normal meets the halfway vector: it is at least "
           "half as strong as at its strongest on {1} pixels at shininess 20 and on {2} at 80, with its peak at {3}/255 "
           "and {4}/255 in blue.",
-          "Pro Pixel beleuchtet, liegt das Glanzlicht dort, wo die interpolierte Normale auf den Halbvektor trifft: "
+          "Pro Pixel beleuchtet liegt das Glanzlicht dort, wo die interpolierte Normale auf den Halbvektor trifft: "
           "Mindestens halb so stark wie an seiner stärksten Stelle ist es mit dem Glanzexponenten 20 auf {1} Pixeln "
           "und mit 80 auf {2}, mit seinem Höchstwert im Blaukanal bei {3}/255 und {4}/255."},
          highlightSize},
@@ -737,8 +742,8 @@ const std::vector<Question>& table()
          "phong-gloss",
          {"Phong's own highlight raises R·V to the shininess instead of n·H (`--highlight phong`). At rim vertex 4 "
           "after 15 presses of Right, R·V is {1}: what is Phong's specular factor at shininess 20?",
-          "Phongs eigenes Glanzlicht nimmt R·V statt n·H hoch den Glanzexponenten (`--highlight phong`). An "
-          "Randeckpunkt 4 ist nach 15 Tastendrücken (Right) R·V {1}: Wie groß ist Phongs Glanzfaktor beim "
+          "Phongs eigenes Glanzlicht nimmt R·V statt n·H hoch den Glanzexponenten (`--highlight phong`). Nach 15 "
+          "Tastendrücken (Right) hat Randeckpunkt 4 das R·V {1}: Wie groß ist Phongs Glanzfaktor beim "
           "Glanzexponenten 20?"},
          at({"15*Right"}, {"--highlight", "phong"}),
          Kind::Number,
@@ -763,9 +768,9 @@ const std::vector<Question>& table()
         {"w-zero",
          "where-the-light-lives",
          {"Set the light's w from 1 to 0 (`--light-w 0`): the same four numbers now give a direction instead of a "
-          "point. What happens to rim vertex 4 in the first frame?",
+          "point. How does rim vertex 4 look in the first frame then?",
           "Setzen Sie das w der Lichtposition von 1 auf 0 (`--light-w 0`): Dieselben vier Zahlen geben nun eine "
-          "Richtung statt eines Punkts an. Was geschieht mit Randeckpunkt 4 im ersten Bild?"},
+          "Richtung statt eines Punkts an. Wie sieht Randeckpunkt 4 dann im ersten Bild aus?"},
          at({}),
          Kind::Choice,
          kBrightnessChoices,
@@ -773,7 +778,7 @@ const std::vector<Question>& table()
          at({}, {"--light-w", "0"}),
          {"Infinitely far away along the same vector, the light falls more steeply on it: n·L is {1} instead of {2}, "
           "and its colour turns from {3} to {4}.",
-          "Unendlich weit entfernt in derselben Richtung, fällt das Licht steiler auf ihn: n·L ist {1} statt {2}, und "
+          "Aus unendlicher Ferne in derselben Richtung fällt das Licht steiler auf ihn: n·L ist {1} statt {2}, und "
           "seine Farbe wechselt von {3} zu {4}."},
          [](const Question& q) {
              const model::Explanation before = measures::explained(q.asked), after = measures::explained(q.shows);
@@ -803,12 +808,12 @@ const std::vector<Question>& table()
          [](const Question& q) {
              const model::Explanation e = measures::explained(q.shows);
              const std::string at = highlightOf(e).vertex;
-             return Answer{at,
-                           0,
-                           0,
-                           {},
-                           {vertices(facing(e)), vertex(at),
-                            figure(measures::vertexNamed(e, at).terms.specularFactor, 3)}};
+             return Answer{
+                 at,
+                 0,
+                 0,
+                 {},
+                 {vertices(facing(e)), vertex(at), figure(measures::vertexNamed(e, at).terms.specularFactor, 3)}};
          }},
 
         // A second light.
@@ -828,15 +833,15 @@ const std::vector<Question>& table()
          {"It turns with the cone, as the first light does, so no vertex's n·L changes with the pose: that of {1} is "
           "{2} in both.",
           "Sie dreht sich mit dem Kegel, wie die erste Lichtquelle, also ändert sich das n·L keines Eckpunkts mit der "
-          "Pose: Das von {1} ist in beiden {2}."},
+          "Pose: Das von {1} ist in beiden Posen {2}."},
          [](const Question& q) {
              const model::Explanation above = measures::explained(q.asked), below = measures::explained(q.shows);
              const std::vector<std::string> from = facing(above, true), to = facing(below, true);
              bool unchanged = true;
              for (const auto& v : above.vertices)
-                 unchanged = unchanged
-                             && std::abs(v.terms.secondNDotL - measures::vertexNamed(below, v.name).terms.secondNDotL)
-                                    < 1e-9;
+                 unchanged =
+                     unchanged
+                     && std::abs(v.terms.secondNDotL - measures::vertexNamed(below, v.name).terms.secondNDotL) < 1e-9;
              const std::string word = to.empty() ? "none" : to == from && unchanged ? "same" : "other";
              const std::string first = from.empty() ? "apex" : from.back();
              return Answer{word,
@@ -858,7 +863,7 @@ const std::vector<Question>& table()
          {"The specular factor of {1} for the second light is {2} in the first frame, and only {3} after 20 presses of "
           "Down: seen from 40 degrees above, that highlight is out of sight.",
           "Der Glanzfaktor von {1} für die zweite Lichtquelle ist im ersten Bild {2} und nach 20 Tastendrücken (Down) "
-          "nur noch {3}: Unter 40 Grad von oben gesehen, ist dieses Glanzlicht nicht zu sehen."},
+          "nur noch {3}: Unter 40 Grad von oben ist dieses Glanzlicht nicht zu sehen."},
          [](const Question& q) {
              // What the second light's specular term adds to the picture: the specular part with it, less the
              // specular part with its colours black.
@@ -887,10 +892,10 @@ const std::vector<Question>& table()
           "Projektionsmatrix, wo litcone ihn hat. Was tut das Glanzlicht, während sich der Kegel dreht?"},
          at({"15*Right"}, {"--viewer", "local"}),
          Kind::Choice,
-         {{"never", {"it never shows", "es zeigt sich nie"}},
-          {"moved", {"it comes at other presses", "es kommt nach anderen Tastendrücken"}},
+         {{"never", {"never shows", "zeigt sich nie"}},
+          {"moved", {"comes at other presses", "kommt nach anderen Tastendrücken"}},
           {"unchanged",
-           {"the same as with the infinite viewer", "dasselbe wie mit dem unendlich fernen Betrachter"}}},
+           {"does the same as with the infinite viewer", "tut dasselbe wie mit dem unendlich fernen Betrachter"}}},
          "never",
          at({"15*Right"}, {"--viewer", "local"}),
          {"GL takes the viewer to stand at the origin of eye space, the cone's centre, where it turns with the cone "
@@ -910,8 +915,9 @@ const std::vector<Question>& table()
                      most = std::max(most, factor);
                      same = same && std::abs(factor - infinite[press].vertices[v].terms.specularFactor) < 0.01;
                  }
-             const std::string word = most < 0.001 && extentOf(q.shows).peak < 1 ? "never" : same ? "unchanged"
-                                                                                                  : "moved";
+             const std::string word = most < 0.001 && extentOf(q.shows).peak < 1 ? "never"
+                                      : same                                     ? "unchanged"
+                                                                                 : "moved";
              return Answer{word, 0, 0, {}, {figure(termsOf(q.asked, "rim 4").nDotH, 3), figure(0.001, 3)}};
          }},
         {"local-viewer-modelview",
@@ -936,7 +942,9 @@ const std::vector<Question>& table()
              const std::vector<model::Explanation> turn = turning(at({}, q.asked.options), "Right", 90);
              const Peak peak = peakOf(turn, "rim 4");
              const std::size_t asked = pressesOf(q.asked).size();
-             return Answer{peak.press < asked ? "before" : peak.press == asked ? "at" : "after",
+             return Answer{peak.press < asked    ? "before"
+                           : peak.press == asked ? "at"
+                                                 : "after",
                            0,
                            0,
                            {},
@@ -963,11 +971,14 @@ const std::vector<Question>& table()
           "Das Culling der Rückseiten (`--cull back`) lässt {1} der {2} Pixel des Kegels stehen, das Culling der "
           "Vorderseiten (`--cull front`) {3}: Jedes sichtbare Dreieck zeigt seine Vorderseite, die Innenseite."},
          [](const Question& q) {
-             const auto pixels = [](const Setting& s) { return measures::area(measures::surfaceRegion(measures::pictured(s))); };
+             const auto pixels = [](const Setting& s) {
+                 return measures::area(measures::surfaceRegion(measures::pictured(s)));
+             };
              const int all = pixels(q.asked), fronts = pixels(measures::moreOptions(q.asked, {"--cull", "back"}));
              const int backs = pixels(measures::moreOptions(q.asked, {"--cull", "front"}));
-             const std::string word = fronts == all && backs == 0 ? "front" : backs == all && fronts == 0 ? "back"
-                                                                                                         : "both";
+             const std::string word = fronts == all && backs == 0   ? "front"
+                                      : backs == all && fronts == 0 ? "back"
+                                                                    : "both";
              return Answer{word, 0, 0, {}, {figure(fronts, 0), figure(all, 0), figure(backs, 0)}};
          }},
         {"two-sided-dark",
@@ -1010,10 +1021,10 @@ const std::vector<Question>& table()
         // Distance and a spot.
         {"attenuation",
          "distance-and-a-spot",
-         {"After 15 presses of Right, rim vertex 4 is {1} from the light. With the attenuation k0 = 1, k1 = 0.5 "
-          "(`--attenuation 1,0.5,0`), what factor of the light does it keep?",
-          "Nach 15 Tastendrücken (Right) ist Randeckpunkt 4 {1} vom Licht entfernt. Mit der Abschwächung k0 = 1, "
-          "k1 = 0,5 (`--attenuation 1,0.5,0`): Welchen Anteil des Lichts behält er?"},
+         {"After 15 presses of Right, the light is {1} from rim vertex 4. With the attenuation k0 = 1, k1 = 0.5 "
+          "(`--attenuation 1,0.5,0`), what factor of the light does the vertex keep?",
+          "Nach 15 Tastendrücken (Right) ist das Licht {1} von Randeckpunkt 4 entfernt. Mit der Abschwächung k0 = 1, "
+          "k1 = 0,5 (`--attenuation 1,0.5,0`): Welchen Anteil des Lichts behält der Eckpunkt?"},
          at({"15*Right"}, {"--attenuation", "1,0.5,0"}),
          Kind::Number,
          {},
@@ -1023,8 +1034,8 @@ const std::vector<Question>& table()
           "Der Faktor ist 1 / (1 + 0,5 × {1}) = {2}; der ferne Randeckpunkt 9, {3} vom Licht entfernt, behält nur "
           "{4}."},
          [](const Question& q) {
-             const model::Explanation e = model::explainTerms(model::turnsAfter(pressesOf(q.asked)), kWidth, kHeight,
-                                                              variantOf(q.asked));
+             const model::Explanation e =
+                 model::explainTerms(model::turnsAfter(pressesOf(q.asked)), kWidth, kHeight, variantOf(q.asked));
              const auto& near = measures::vertexNamed(e, "rim 4");
              const auto& far = measures::vertexNamed(e, "rim 9");
              return Answer{"",
@@ -1044,12 +1055,13 @@ const std::vector<Question>& table()
           "anderen. Wie sieht der Rand seines Lichts auf der Fläche aus?"},
          at({"15*Right"}, {"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}),
          Kind::Choice,
-         {{"sharp", {"a sharp curve where the spot's cone meets the surface",
-                     "eine scharfe Kurve, wo der Spotkegel die Fläche schneidet"}},
+         {{"sharp",
+           {"a sharp curve where the spot's cone meets the surface",
+            "eine scharfe Kurve, wo der Spotkegel die Fläche schneidet"}},
           {"smeared",
            {"smeared across the vertex's two triangles, fading towards their other corners",
             "über die beiden Dreiecke des Eckpunkts verschmiert, zu ihren anderen Ecken hin verblassend"}},
-          {"none", {"there is none: the spot lights nothing", "es gibt keinen: Das Spotlicht beleuchtet nichts"}}},
+          {"none", {"none: the spot lights nothing", "keiner: Das Spotlicht beleuchtet nichts"}}},
          "smeared",
          at({"15*Right"}, {"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}),
          {"GL evaluates the spot at the vertices only: {1} gets {2} of the light and every other vertex none, so "
@@ -1084,12 +1096,11 @@ const std::vector<Question>& table()
         // Colour.
         {"coloured-specular",
          "colour",
-         {"Give the material a yellow specular colour, (1, 0.8, 0.2), and the light a cyan one, (0.5, 1, 1) "
-          "(`--material-specular 1,0.8,0.2 --light-specular 0.5,1,1`), after 15 presses of Right. What colour is the "
-          "highlight?",
-          "Geben Sie dem Material eine gelbe spekulare Farbe, (1; 0,8; 0,2), und dem Licht eine cyanfarbene, "
-          "(0,5; 1; 1) (`--material-specular 1,0.8,0.2 --light-specular 0.5,1,1`), nach 15 Tastendrücken (Right). "
-          "Welche Farbe hat das Glanzlicht?"},
+         {"After 15 presses of Right, give the material a yellow specular colour, (1, 0.8, 0.2), and the light a cyan "
+          "one, (0.5, 1, 1): `--material-specular 1,0.8,0.2 --light-specular 0.5,1,1`. What colour is the highlight?",
+          "Geben Sie nach 15 Tastendrücken (Right) dem Material eine gelbe spekulare Farbe, (1; 0,8; 0,2), und dem "
+          "Licht eine cyanfarbene, (0,5; 1; 1): `--material-specular 1,0.8,0.2 --light-specular 0.5,1,1`. Welche "
+          "Farbe hat das Glanzlicht?"},
          at({"15*Right"}),
          Kind::Choice,
          {{"yellow-green", {"yellow-green", "gelbgrün"}},
@@ -1105,7 +1116,8 @@ const std::vector<Question>& table()
          [](const Question& q) {
              // The specular part's colour where it is strongest, by its largest channel, against each choice's.
              const measures::Layer mean = measures::specularPart(q.shows, measures::Channel::Mean);
-             const measures::Pixel top = measures::brightest(measures::pictured(q.shows), measures::atLeast(mean, measures::peak(mean)));
+             const measures::Pixel top =
+                 measures::brightest(measures::pictured(q.shows), measures::atLeast(mean, measures::peak(mean)));
              std::array<double, 3> part{};
              const measures::Channel channels[] = {measures::Channel::Red, measures::Channel::Green,
                                                    measures::Channel::Blue};
@@ -1129,16 +1141,18 @@ const std::vector<Question>& table()
                      word = n.token;
                  }
              }
-             const auto level = [](double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
+             const auto level = [](double v) {
+                 return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+             };
              return Answer{word, 0, 0, {}, {colour({level(part[0]), level(part[1]), level(part[2])})}};
          }},
         {"color-material",
          "colour",
-         {"Turn on GL_COLOR_MATERIAL in litcone's frame, where the current colour is the marker's red "
-          "(`--color-material on`), after 15 presses of Right. What colour does the cone turn where no light falls?",
-          "Schalten Sie im Bild von litcone GL_COLOR_MATERIAL ein; die aktuelle Farbe ist dort das Rot der "
-          "Markierung (`--color-material on`), nach 15 Tastendrücken (Right). Welche Farbe bekommt der Kegel dort, "
-          "wo kein Licht hinfällt?"},
+         {"After 15 presses of Right, turn on GL_COLOR_MATERIAL (`--color-material on`); in litcone's frame the "
+          "current colour is the marker's red. What colour does the cone turn where no light falls?",
+          "Schalten Sie nach 15 Tastendrücken (Right) GL_COLOR_MATERIAL ein (`--color-material on`); die aktuelle "
+          "Farbe ist im Bild von litcone das Rot der Markierung. Welche Farbe bekommt der Kegel dort, wo kein Licht "
+          "hinfällt?"},
          at({"15*Right"}),
          Kind::Choice,
          {{"red", {"red", "rot"}},
@@ -1156,10 +1170,10 @@ const std::vector<Question>& table()
              const auto is = colourAt(measures::explained(q.shows), "apex");
              if (!was || !is)
                  return Answer{};
-             const std::string word = std::abs(sum(*is) - sum(*was)) <= 3             ? "same"
-                                      : is->r <= 10 && is->g <= 10 && is->b <= 10  ? "black"
+             const std::string word = std::abs(sum(*is) - sum(*was)) <= 3         ? "same"
+                                      : is->r <= 10 && is->g <= 10 && is->b <= 10 ? "black"
                                       : is->g <= 10 && is->b <= 10 && is->r >= 40 ? "red"
-                                                                                   : "";
+                                                                                  : "";
              return Answer{word, 0, 0, {}, {colour(*is), colour(*was)}};
          }},
     };

@@ -71,16 +71,14 @@ std::string verticesIn(const std::vector<std::string>& names, Language language)
         std::string numbers;
         for (std::size_t i = 0; i + 1 < rims.size(); ++i)
             numbers += (i ? ", " : "") + rims[i].substr(4);
-        parts.push_back(
-            Message("question.rim-vertices", {Message("question.and", {numbers, rims.back().substr(4)})}));
+        parts.push_back(Message("question.rim-vertices", {Message("question.and", {numbers, rims.back().substr(4)})}));
     }
     if (parts.empty())
         return Message("question.no-vertex").in(language);
     std::string first;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i)
         first += (i ? ", " : "") + parts[i].in(language);
-    return parts.size() == 1 ? parts.front().in(language)
-                             : Message("question.and", {first, parts.back()}).in(language);
+    return parts.size() == 1 ? parts.front().in(language) : Message("question.and", {first, parts.back()}).in(language);
 }
 
 // The decimals of a number as written: "0.22" has 2.
@@ -139,7 +137,6 @@ std::string formEncoded(const std::string& text)
     }
     return out;
 }
-
 
 }  // namespace
 
@@ -272,9 +269,17 @@ bool accepts(const Question& question, const std::string& given)
     return std::isfinite(number) && std::abs(number - answer.number) <= answer.tolerance + 1e-9;
 }
 
+std::vector<std::string> pressesOf(const measures::Setting& setting)
+{
+    return pose::expandPresses(setting.keys, [](const std::string& key) {
+        if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
+            throw texts::Refusal(Message("keys.not-an-arrow", {key}));
+    });
+}
+
 std::string keysOf(const measures::Setting& setting)
 {
-    const std::vector<std::string> presses = pose::expandPresses(setting.keys, [](const std::string&) {});
+    const std::vector<std::string> presses = pressesOf(setting);
     std::string out;
     for (std::size_t i = 0; i < presses.size();) {
         std::size_t j = i;

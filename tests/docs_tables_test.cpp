@@ -195,13 +195,22 @@ TEST(Docs, AQuestionsBlockIsWhatTheToolPrintsNow)
         std::vector<std::string> required;
         std::string expected;
     } cases[] = {
-        {"fixture.md", docs::changedOnce(lesson, "0.687", "0.688"), "en", {},
+        {"fixture.md",
+         docs::changedOnce(lesson, "0.687", "0.688"),
+         "en",
+         {},
          "fixture.md:3: the questions of try-this-first, line "},
-        {"fixture.md", lesson + "<!-- questions glossary -->\n<!-- end of questions -->\n", "en", {},
+        {"fixture.md",
+         lesson + "<!-- questions glossary -->\n<!-- end of questions -->\n",
+         "en",
+         {},
          "fixture.md:26: the questions of glossary: litcone-questions exit status 2: litcone-questions: no questions "
          "end the section \"glossary\""},
         {"fixture.de.md", lesson, "de", {}, "the tool prints\n  <summary>Nach 15 Tastendrücken"},
-        {"fixture.md", lesson, "en", {"try-this-first", "normals"},
+        {"fixture.md",
+         lesson,
+         "en",
+         {"try-this-first", "normals"},
          "fixture.md has no block of the questions of normals"},
     };
     for (const auto& c : cases) {
@@ -215,8 +224,8 @@ TEST(Docs, AQuestionsBlockIsWhatTheToolPrintsNow)
 // questions has its block.
 TEST(Docs, EveryQuestionsBlockOfTheLessonsIsWhatTheToolPrints)
 {
-    for (const auto& [name, lang] : {std::pair<std::string, std::string>{"docs/lesson.md", "en"},
-                                     {"docs/lesson.de.md", "de"}}) {
+    for (const auto& [name, lang] :
+         {std::pair<std::string, std::string>{"docs/lesson.md", "en"}, {"docs/lesson.de.md", "de"}}) {
         const std::string text = readFile(kSource / name);
         const bool any = !questionsBlocks(text).empty();
         const auto faults = questionsFaults(name, text, lang, any ? questions::sections() : std::vector<std::string>{});

@@ -17,7 +17,6 @@
 #include <sstream>
 
 #include "options/variant_options.hpp"
-#include "pose/key_words.hpp"
 #include "questions/questions.hpp"
 
 namespace {
@@ -108,7 +107,8 @@ TEST(Questions, AWrongAnswerOrAChangedSceneFails)
         {changed("five-more-presses", "five-more-presses (59 presses)",
                  [](Question& q) { q.shows = measures::morePresses(q.shows, {"39*Right"}); }),
          "the author's answer is \"rim 4\", the model's \"rim 5\""},
-        {changed("shininess-80-gouraud", "shininess-80-gouraud (narrower)", [](Question& q) { q.written = "narrower"; }),
+        {changed("shininess-80-gouraud", "shininess-80-gouraud (narrower)",
+                 [](Question& q) { q.written = "narrower"; }),
          "the author's answer is \"narrower\", the model's \"same-size-dimmer\""},
         {changed("shininess-80-gouraud", "shininess-80-gouraud (per pixel)",
                  [](Question& q) {
@@ -117,18 +117,26 @@ TEST(Questions, AWrongAnswerOrAChangedSceneFails)
                  }),
          "the author's answer is \"same-size-dimmer\", the model's \"narrower\""},
         {changed("light-behind", "light-behind (in front)",
-                 [](Question& q) { q.shows = measures::moreOptions(q.shows, {"--light-position", "-0.8,0.4,0.3"}); }),
+                 [](Question& q) {
+                     q.shows = measures::moreOptions(q.shows, {"--light-position", "-0.8,0.4,0.3"});
+                 }),
          "the author's answer is \"5-and-6\", the model's \"4-and-5\""},
         {changed("light-behind", "light-behind (no choice)",
-                 [](Question& q) { q.shows = measures::moreOptions(q.shows, {"--light-w", "0"}); }),
+                 [](Question& q) {
+                     q.shows = measures::moreOptions(q.shows, {"--light-w", "0"});
+                 }),
          "is none of the choices"},
         {changed("shininess-80-factor", "shininess-80-factor (0.23)", [](Question& q) { q.written = "0.23"; }),
          "the author's answer is 0.23, the model's 0.22"},
         {changed("shininess-80-factor", "shininess-80-factor (shininess 40)",
-                 [](Question& q) { q.shows = measures::moreOptions(q.shows, {"--shininess", "40"}); }),
+                 [](Question& q) {
+                     q.shows = measures::moreOptions(q.shows, {"--shininess", "40"});
+                 }),
          "the author's answer is 0.22, the model's 0.47 (0.47145)"},
         {changed("worked-blue", "worked-blue (blue light)",
-                 [](Question& q) { q.asked = measures::moreOptions(q.asked, {"--light-diffuse", "1,1,1"}); }),
+                 [](Question& q) {
+                     q.asked = measures::moreOptions(q.asked, {"--light-diffuse", "1,1,1"});
+                 }),
          "the author's answer is 87, the model's 136 (136.000)"},
     };
     for (const auto& c : cases) {
@@ -145,7 +153,7 @@ TEST(Questions, TheirStatesAreThePagesAndTheVertexToClickIsInSight)
 {
     for (const Question& q : questions::table()) {
         for (const measures::Setting* s : {&q.asked, &q.shows}) {
-            EXPECT_NO_THROW(pose::expandPresses(s->keys, [](const std::string&) {})) << q.id;
+            EXPECT_NO_THROW(questions::pressesOf(*s)) << q.id;
             EXPECT_NO_THROW(options::variantOf(s->options)) << q.id;
         }
         if (q.kind != Kind::Vertex)
@@ -171,8 +179,8 @@ TEST(Questions, ChoicesAreDistinctAndTheRightOneIsAmongThem)
             EXPECT_TRUE(english.insert(c.words.en).second) << q.id << ": two choices read \"" << c.words.en << "\"";
             EXPECT_TRUE(german.insert(c.words.de).second) << q.id << ": two choices read \"" << c.words.de << "\"";
         }
-        EXPECT_TRUE(tokens.count(q.written)) << q.id << ": the author's answer \"" << q.written
-                                             << "\" is none of the choices";
+        EXPECT_TRUE(tokens.count(q.written))
+            << q.id << ": the author's answer \"" << q.written << "\" is none of the choices";
         // Each other choice is a wrong answer.
         for (const auto& c : q.choices)
             EXPECT_EQ(questions::accepts(q, c.token), c.token == std::string(q.written)) << q.id << ": " << c.token;
@@ -225,8 +233,10 @@ TEST(Questions, TheirEnglishAndGermanHoldTheSameNumbers)
     // The check itself, on the ways each language writes numbers.
     EXPECT_EQ(numbersOf("1,682 of 2,224 at 0.5 (`--shininess 80`), {1}, k0", Language::English),
               numbersOf("1682 von 2224 bei 0,5 (`--shininess 80`), {1}, k0", Language::German));
-    EXPECT_EQ(numbersOf("13,678 and -0.3", Language::English),
-              numbersOf("13\xE2\x80\xAF" "678 und \xE2\x88\x92" "0,3", Language::German));
+    EXPECT_EQ(numbersOf("13,678 and -0.3", Language::English), numbersOf("13\xE2\x80\xAF"
+                                                                         "678 und \xE2\x88\x92"
+                                                                         "0,3",
+                                                                         Language::German));
     EXPECT_NE(numbersOf("0.5 and 0.3", Language::English), numbersOf("0,5 und 0,4", Language::German));
     EXPECT_NE(numbersOf("{1} and {2}", Language::English), numbersOf("{1} und {1}", Language::German));
 }
@@ -276,10 +286,10 @@ TEST(Questions, EachSectionIsInBothLessonsWithOneToThreeQuestions)
         EXPECT_GE(count, 1) << section;
         EXPECT_LE(count, 3) << section << " asks " << count << " questions";
     }
-    EXPECT_EQ(anchorsOf("## Phong's own highlight (the model's alone)\n### <!-- claim x -->Seen from 20 degrees "
-                        "above\n## Zwei Seiten {#two-sides}\n"),
-              (std::set<std::string>{"phongs-own-highlight-the-models-alone", "seen-from-20-degrees-above",
-                                     "two-sides"}));
+    EXPECT_EQ(
+        anchorsOf("## Phong's own highlight (the model's alone)\n### <!-- claim x -->Seen from 20 degrees "
+                  "above\n## Zwei Seiten {#two-sides}\n"),
+        (std::set<std::string>{"phongs-own-highlight-the-models-alone", "seen-from-20-degrees-above", "two-sides"}));
 }
 
 // What a student types or clicks: the model's answer is taken, within a number's tolerance, with a decimal point
@@ -313,7 +323,10 @@ TEST(Questions, AStudentsAnswerIsCheckedByTheModel)
         {"worked-blue", "88,0", true},
         {"worked-blue", "85", false},
         {"worked-blue", "-87", false},
-        {"worked-blue", "\xE2\x88\x92" "87", false},
+        {"worked-blue",
+         "\xE2\x88\x92"
+         "87",
+         false},
         // A vertex by its name, the closing one as rim vertex 0.
         {"five-more-presses", "rim 4", true},
         {"five-more-presses", "rim 5", false},
@@ -348,13 +361,22 @@ TEST(Questions, ValuesAreWrittenAsEachLanguageWritesThem)
     } rows[] = {
         {figure(0.6874, 3), "0.687", "0,687"},
         {figure(0.52, 3), "0.520", "0,520"},
-        {figure(-0.0941, 3), "-0.094", "\xE2\x88\x92" "0,094"},
+        {figure(-0.0941, 3), "-0.094",
+         "\xE2\x88\x92"
+         "0,094"},
         {figure(-0.0004, 3), "0.000", "0,000"},
         {figure(999, 0), "999", "999"},
         {figure(1682, 0), "1,682", "1682"},
-        {figure(46952, 0), "46,952", "46\xE2\x80\xAF" "952"},
-        {figure(13678.26, 1), "13,678.3", "13\xE2\x80\xAF" "678,3"},
-        {figure(1234567, 0), "1,234,567", "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567"},
+        {figure(46952, 0), "46,952",
+         "46\xE2\x80\xAF"
+         "952"},
+        {figure(13678.26, 1), "13,678.3",
+         "13\xE2\x80\xAF"
+         "678,3"},
+        {figure(1234567, 0), "1,234,567",
+         "1\xE2\x80\xAF"
+         "234\xE2\x80\xAF"
+         "567"},
         {questions::vertex("rim 4"), "rim vertex 4", "Randeckpunkt 4"},
         {questions::vertex("apex"), "the apex", "die Spitze"},
         {questions::vertices({"rim 5", "rim 6"}), "rim vertices 5 and 6", "die Randeckpunkte 5 und 6"},
@@ -370,8 +392,8 @@ TEST(Questions, ValuesAreWrittenAsEachLanguageWritesThem)
         EXPECT_EQ(row.value.in(Language::English), row.english);
         EXPECT_EQ(row.value.in(Language::German), row.german);
     }
-    EXPECT_EQ(questions::filled({"{2} of {1}, {1} again, {3} and {x}", "{1}: {2}"},
-                                {figure(1, 0), figure(2.5, 1)}, Language::English),
+    EXPECT_EQ(questions::filled({"{2} of {1}, {1} again, {3} and {x}", "{1}: {2}"}, {figure(1, 0), figure(2.5, 1)},
+                                Language::English),
               "2.5 of 1, 1 again, {3} and {x}");
 }
 
@@ -384,15 +406,21 @@ TEST(Questions, TheAddressOfAStateIsThePages)
     } rows[] = {
         {{{"15*Right"}, {}, 400, 300}, Language::English, "keys=15*Right&size=400x300&lang=en"},
         {{{}, {}, 400, 300}, Language::German, "keys=&size=400x300&lang=de"},
-        {{{"Right", "Right", "10*Down", "Down"}, {}, 160, 120}, Language::English,
+        {{{"Right", "Right", "10*Down", "Down"}, {}, 160, 120},
+         Language::English,
          "keys=2*Right+11*Down&size=160x120&lang=en"},
-        {{{"20*Down"}, {"--light-position", "-0.464,1,1.427"}, 400, 300}, Language::German,
+        {{{"20*Down"}, {"--light-position", "-0.464,1,1.427"}, 400, 300},
+         Language::German,
          "keys=20*Down&size=400x300&options=--light-position+-0.464%2C1%2C1.427&lang=de"},
-        {{{"15*Right"}, {"--shading", "per-pixel", "--shininess", "80"}, 400, 300}, Language::English,
+        {{{"15*Right"}, {"--shading", "per-pixel", "--shininess", "80"}, 400, 300},
+         Language::English,
          "keys=15*Right&size=400x300&options=--shading+per-pixel+--shininess+80&lang=en"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(questions::address(row.setting, row.language), row.address);
+    // The page turns the scene with the arrow keys alone.
+    EXPECT_THROW(questions::address({{"3*F1"}, {}, 400, 300}, Language::English), texts::Refusal);
+    EXPECT_THROW(questions::address({{"0*Right"}, {}, 400, 300}, Language::English), texts::Refusal);
 }
 
 // A section's questions as the lesson's Markdown: one collapsed answer each, whose summary is the question (and a
@@ -410,10 +438,9 @@ TEST(Questions, ASectionPrintsAsTheLessonsAnswerBlocks)
                 for (const auto& c : q.choices)
                     choices += (choices.empty() ? "" : "; ") + std::string(c.words.in(language));
                 expected += "\n<details class=\"answer\">\n<summary>" + questions::questionIn(q, language)
-                            + (choices.empty() ? ""
-                                               : " " + texts::Message("lesson.choose", {choices}).in(language))
-                            + "</summary>\n\n**" + texts::Message("lesson.answer").in(language)
-                            + ":** " + questions::answerIn(q, language) + ". " + questions::whyIn(q, language) + " ["
+                            + (choices.empty() ? "" : " " + texts::Message("lesson.choose", {choices}).in(language))
+                            + "</summary>\n\n**" + texts::Message("lesson.answer").in(language) + ":** "
+                            + questions::answerIn(q, language) + ". " + questions::whyIn(q, language) + " ["
                             + texts::Message("lesson.try-it-live").in(language) + "](web/index.html#"
                             + questions::address(q.shows, language) + ")\n</details>\n";
                 EXPECT_EQ(questions::questionIn(q, language).find('{'), std::string::npos) << q.id;

@@ -58,7 +58,8 @@ TEST(QuestionsTool, RefusesWhatItCannotTake)
         const Ran r = run(row.words);
         EXPECT_TRUE(r.status.exited && r.status.code == 2) << shown(row.words) << ": " << r.status.describe();
         EXPECT_NE(r.err.find("litcone-questions: " + row.message), std::string::npos)
-            << shown(row.words) << ": expected \"" << row.message.substr(0, 120) << "\" in:\n" << r.err.substr(0, 400);
+            << shown(row.words) << ": expected \"" << row.message.substr(0, 120) << "\" in:\n"
+            << r.err.substr(0, 400);
         EXPECT_EQ(r.out, "") << shown(row.words) << " printed something on standard output";
     }
 }
@@ -102,8 +103,8 @@ TEST(QuestionsTool, TakesEachWayOfAskingForASection)
 TEST(QuestionsTool, AWriteThatFailsIsAnError)
 {
     for (const char* words : {"--section normals", "--list", "--help"}) {
-        lifetime::Process tool("/bin/sh", {"-c", std::string("exec \"$0\" ") + words + " >/dev/full", LITCONE_QUESTIONS},
-                               {});
+        lifetime::Process tool("/bin/sh",
+                               {"-c", std::string("exec \"$0\" ") + words + " >/dev/full", LITCONE_QUESTIONS}, {});
         const lifetime::ExitStatus status = tool.waitForExit(60s);
         EXPECT_TRUE(status.exited && status.code == 1) << words << ": " << status.describe();
         EXPECT_NE(tool.standardError().find("litcone-questions: cannot write the output: No space left on device"),

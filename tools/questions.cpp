@@ -21,9 +21,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: litcone-questions --section ANCHOR [--language en|de]\n"
-    "       litcone-questions --list\n";
+constexpr const char* kUsage = "usage: litcone-questions --section ANCHOR [--language en|de]\n"
+                               "       litcone-questions --list\n";
 
 }  // namespace
 

@@ -397,15 +397,17 @@ std::string questionsIn(const std::string& code)
             json.raw(",\"question\":").string(questions::questionIn(q, language)).raw(",\"asked\":");
             stateJson(json, q.asked);
             json.raw(",\"choices\":[");
-            for (std::size_t c = 0; c < q.choices.size(); ++c)
-                json.raw(c ? ",{" : "{").raw("\"token\":").string(q.choices[c].token)
-                    .raw(",\"words\":").string(q.choices[c].words.in(language)).raw("}");
+            for (std::size_t c = 0; c < q.choices.size(); ++c) {
+                json.raw(c ? ",{\"token\":" : "{\"token\":").string(q.choices[c].token);
+                json.raw(",\"words\":").string(q.choices[c].words.in(language)).raw("}");
+            }
             json.raw("],\"answer\":");
-            if (q.kind == questions::Kind::Number)
-                json.number(a.number).raw(",\"decimals\":").number(questions::decimalsOf(q))
-                    .raw(",\"tolerance\":").number(a.tolerance);
-            else
+            if (q.kind == questions::Kind::Number) {
+                json.number(a.number).raw(",\"decimals\":").number(questions::decimalsOf(q));
+                json.raw(",\"tolerance\":").number(a.tolerance);
+            } else {
                 json.string(a.word).raw(",\"decimals\":0,\"tolerance\":0");
+            }
             json.raw(",\"answerWords\":").string(questions::answerIn(q, language));
             json.raw(",\"why\":").string(questions::whyIn(q, language)).raw(",\"shows\":");
             stateJson(json, q.shows);
