@@ -17,7 +17,7 @@ model::Matrix turnsOf(const Setting& setting)
 {
     const auto arrowKey = [](const std::string& key) {
         if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
-            throw std::invalid_argument("\"" + key + "\" is not an arrow key");
+            throw texts::Refusal(texts::Message("keys.not-an-arrow", {key}));
     };
     return model::turnsAfter(pose::expandPresses(setting.keys, arrowKey));
 }
@@ -69,7 +69,7 @@ void eachPixel(const Region& region, Visit visit)
 void refuseEmpty(const Region& region, const char* what)
 {
     if (area(region) == 0)
-        throw std::invalid_argument(std::string("an empty region has no ") + what);
+        throw std::logic_error(std::string("an empty region has no ") + what);
 }
 
 std::size_t vertexIndex(const model::Explanation& explanation, const std::string& name)
@@ -77,7 +77,7 @@ std::size_t vertexIndex(const model::Explanation& explanation, const std::string
     for (std::size_t i = 0; i < explanation.vertices.size(); ++i)
         if (explanation.vertices[i].name == name)
             return i;
-    throw std::invalid_argument("the fan has no vertex \"" + name + "\"");
+    throw std::logic_error("the fan has no vertex \"" + name + "\"");
 }
 
 // A vertex's place on the cone before any turn or scale, from its name: the apex above the centre, rim vertex i
@@ -200,7 +200,7 @@ Region rowRegion(int width, int height, int row)
 Region both(const Region& a, const Region& b)
 {
     if (a.width != b.width || a.height != b.height)
-        throw std::invalid_argument("the regions are of pictures of different sizes");
+        throw std::logic_error("the regions are of pictures of different sizes");
     return pixelsWhere(a.width, a.height, [&](int x, int y) { return a.contains(x, y) && b.contains(x, y); });
 }
 
@@ -302,7 +302,7 @@ ConePlace conePlace(const Region& region, const model::Explanation& explanation)
         ++shown;
     });
     if (shown == 0)
-        throw std::invalid_argument("the region shows none of the cone");
+        throw std::logic_error("the region shows none of the cone");
     const double degrees = std::atan2(sz, sx) * 180.0 / kPi;
     return {degrees < 0 ? degrees + 360.0 : degrees, sy / shown};
 }
@@ -324,7 +324,7 @@ Pixel brightest(const model::Picture& picture, const Region& region)
         }
     });
     if (most < 0)
-        throw std::invalid_argument("no pixel of the region shows the cone");
+        throw std::logic_error("no pixel of the region shows the cone");
     return best;
 }
 

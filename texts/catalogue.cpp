@@ -315,6 +315,11 @@ const std::vector<Row>& catalogue()
         // The captions of a row of pictures: {1} presses.
         {"explain.one-press", {"1 press", "1 Tastendruck"}},
         {"explain.presses", {"{1} presses", "{1} Tastendrücke"}},
+        {"usage.questions",
+         {"usage: litcone-questions --section ANCHOR [--language en|de]\n"
+          "       litcone-questions --list",
+          "Aufruf: litcone-questions --section ANKER [--language en|de]\n"
+          "        litcone-questions --list"}},
         {"usage.explain",
          {"usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [--facing] [VARIANT OPTION ...] [KEY ...]\n"
           "       litcone-explain --track [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"

@@ -19,15 +19,9 @@
 #include "questions/questions.hpp"
 #include "texts/texts.hpp"
 
-namespace {
-
-constexpr const char* kUsage = "usage: litcone-questions --section ANCHOR [--language en|de]\n"
-                               "       litcone-questions --list\n";
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
+    const std::string usage = texts::Message("usage.questions").english() + "\n";
     std::string section, code = "en";
     bool list = false, help = false;
     texts::Language language = texts::Language::English;
@@ -50,17 +44,23 @@ int main(int argc, char** argv)
             throw texts::Refusal(texts::Message("question.list-alone"));
         if (!help && !list && section.empty())
             throw texts::Refusal(texts::Message("option.needs-value", {"--section"}));
-        if (code != "en" && code != "de")
-            throw texts::Refusal(texts::Message("choice.not-a-value", {"--language", code, "en, de"}));
+        std::string codes;
+        bool known = false;
+        for (const texts::Language l : texts::languages()) {
+            known = known || code == texts::codeOf(l);
+            codes += (codes.empty() ? "" : ", ") + std::string(texts::codeOf(l));
+        }
+        if (!known)
+            throw texts::Refusal(texts::Message("choice.not-a-value", {"--language", code, codes}));
         language = texts::languageOf(code);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "litcone-questions: %s\n%s", error.what(), kUsage);
+        std::fprintf(stderr, "litcone-questions: %s\n%s", error.what(), usage.c_str());
         return 2;
     }
     std::string text;
     try {
         if (help)
-            text = kUsage;
+            text = usage;
         else if (list)
             for (const std::string& anchor : questions::sections())
                 text += anchor + "\n";
