@@ -498,9 +498,9 @@ const std::vector<Question>& table()
          at({"15*Right"}, {"--shading", "per-pixel"}),
          {"Off the highlight and the edges, {1} pixels are brighter lit per pixel and {2} darker: in the middle of "
           "triangle 4 the n·L of the interpolated normal is {3}, higher than at any of its corners ({4} at most).",
-          "Abseits des Glanzlichts und der Kanten sind bei Beleuchtung pro Pixel {1} Pixel heller und {2} dunkler: In der "
-          "Mitte von Dreieck 4 ist das n·L der interpolierten Normalen {3}, höher als an jeder seiner Ecken (dort "
-          "höchstens {4})."},
+          "Abseits des Glanzlichts und der Kanten sind bei Beleuchtung pro Pixel {1} Pixel heller und {2} dunkler: "
+          "In der Mitte von Dreieck 4 ist das n·L der interpolierten Normalen {3}, höher als an jeder seiner Ecken "
+          "(dort höchstens {4})."},
          [](const Question& q) {
              const model::Explanation gouraud = measures::explained(q.asked), perPixel = measures::explained(q.shows);
              const measures::Layer a = measures::specularPart(q.asked), b = measures::specularPart(q.shows);
@@ -572,8 +572,8 @@ const std::vector<Question>& table()
          at({"20*Down"}, {"--light-position", "0,1,1.5"}),
          {"Rim vertices 2 and 3 are both {1} (specular factor {2} each), so the colour along the rim between them is "
           "the same all the way, and no pixel of the cone is brighter than {3}.",
-          "Die Randeckpunkte 2 und 3 haben beide die Farbe {1} (Glanzfaktor je {2}), also ist die Farbe entlang des Rands "
-          "zwischen ihnen überall dieselbe, und kein Pixel des Kegels ist heller als {3}."},
+          "Die Randeckpunkte 2 und 3 haben beide die Farbe {1} (Glanzfaktor je {2}), also ist die Farbe entlang des "
+          "Rands zwischen ihnen überall dieselbe, und kein Pixel des Kegels ist heller als {3}."},
          [](const Question& q) {
              const model::Explanation e = measures::explained(q.shows);
              const measures::Region band = measures::bandRegion(e, "rim 2", "rim 3", 2.0);
