@@ -364,6 +364,70 @@ const std::vector<Question>& table()
                            {figure(top->terms.nDotL, 3)}};
          }},
 
+        // The pose at a glance.
+        {"nearest-halfway",
+         "the-pose-at-a-glance",
+         {"Besides the vertices that face the light, the figure of the pose picks the vertex whose normal lies nearest "
+          "the halfway vector. Seen from 20 degrees above (10 presses of Down), which vertex is that?",
+          "Neben den Eckpunkten, die dem Licht zugewandt sind, wählt die Abbildung der Pose den Eckpunkt, dessen "
+          "Normale dem Halbvektor am nächsten liegt. Welcher ist das unter 20 Grad von oben gesehen (10-mal Down "
+          "gedrückt)?"},
+         at({"10*Down"}),
+         Kind::Vertex,
+         {},
+         "rim 3",
+         at({"10*Down"}),
+         {"Its n·H is {1}, the highest of all vertices, but its n·L is {2}: it faces away from the light, and its "
+          "specular factor is 0.",
+          "Sein n·H ist {1}, das höchste aller Eckpunkte, aber sein n·L ist {2}: Er ist vom Licht abgewandt, und sein "
+          "Glanzfaktor ist 0."},
+         [](const Question& q) {
+             const model::Explanation e =
+                 model::explainTerms(model::turnsAfter(pressesOf(q.asked)), kWidth, kHeight, variantOf(q.asked));
+             const model::ExplainedVertex* top = &e.vertices.front();
+             for (const auto& v : e.vertices)
+                 if (v.terms.nDotH > top->terms.nDotH)
+                     top = &v;
+             return Answer{top->name, 0, 0, {}, {figure(top->terms.nDotH, 3), figure(top->terms.nDotL, 3)}};
+         }},
+        {"arrows-at-rim-5",
+         "the-pose-at-a-glance",
+         {"In the same figure, which of the arrows at rim vertex 5 is longer on the screen: its normal n or its "
+          "halfway vector H, both half a unit long in the scene?",
+          "Welcher der Pfeile an Randeckpunkt 5 ist in derselben Abbildung auf dem Bildschirm länger: seine Normale n "
+          "oder sein Halbvektor H, in der Szene beide eine halbe Einheit lang?"},
+         at({"10*Down"}),
+         Kind::Choice,
+         {{"normal", {"the normal n", "die Normale n"}},
+          {"halfway", {"the halfway vector H", "der Halbvektor H"}},
+          {"same", {"neither: they are as long", "keiner: Sie sind gleich lang"}}},
+         "normal",
+         at({"10*Down"}),
+         {"Its n is {1} pixels long on the screen and its H only {2}: H points more nearly at the viewer (its z is {3} "
+          "against the {4} of n), and an arrow is shortened as far as it points at the viewer.",
+          "Sein n ist auf dem Bildschirm {1} Pixel lang und sein H nur {2}: H zeigt genauer auf den Betrachter (seine "
+          "z-Koordinate ist {3} gegenüber {4} bei n), und ein Pfeil wird umso kürzer, je genauer er auf den "
+          "Betrachter zeigt."},
+         [](const Question& q) {
+             const model::Explanation e = measures::explained(q.asked);
+             const model::ExplainedVertex& v = measures::vertexNamed(e, "rim 5");
+             const double length = std::hypot(v.normal[0], v.normal[1], v.normal[2]);
+             const model::Triple n{v.normal[0] / length, v.normal[1] / length, v.normal[2] / length};
+             const measures::Arrow normal = measures::arrowOnScreen(e, "rim 5", n);
+             const measures::Arrow halfway = measures::arrowOnScreen(e, "rim 5", v.terms.halfway);
+             const double a = std::round(normal.pixels), b = std::round(halfway.pixels);
+             const std::string word = !normal.drawn || !halfway.drawn ? ""
+                                      : a > b                         ? "normal"
+                                      : a < b                         ? "halfway"
+                                                                      : "same";
+             return Answer{
+                 word,
+                 0,
+                 0,
+                 {},
+                 {figure(normal.pixels, 0), figure(halfway.pixels, 0), figure(v.terms.halfway[2], 3), figure(n[2], 3)}};
+         }},
+
         // The highlight does not wander.
         {"next-vertex",
          "the-highlight-does-not-wander",
@@ -1175,6 +1239,130 @@ const std::vector<Question>& table()
                                       : is->g <= 10 && is->b <= 10 && is->r >= 40 ? "red"
                                                                                   : "";
              return Answer{word, 0, 0, {}, {colour(*is), colour(*was)}};
+         }},
+
+        // The vertices, term by term.
+        {"why-the-specular-rises",
+         "the-vertices-term-by-term",
+         {"From 10 presses of Down to 10 of Down and 17 of Right, the specular term of rim vertex 4 rises from {1} to "
+          "{2}. What changes it?",
+          "Von 10-mal Down zu 10-mal Down und 17-mal Right steigt der spekulare Term von Randeckpunkt 4 von {1} auf "
+          "{2}. Was ändert ihn?"},
+         at({"10*Down"}),
+         Kind::Choice,
+         {{"light", {"the light, which falls on it otherwise", "das Licht, das anders auf ihn fällt"}},
+          {"viewer",
+           {"the viewer, who does not turn with the cone, so that H changes",
+            "der Betrachter, der sich nicht mit dem Kegel dreht, sodass sich H ändert"}},
+          {"normal", {"the normal, which grows longer", "die Normale, die länger wird"}}},
+         "viewer",
+         at({"10*Down", "17*Right"}),
+         {"Its n·L is {1} in both poses, since the light turns with the cone, while its n·H rises from {2} to {3}.",
+          "Sein n·L ist in beiden Posen {1}, da sich das Licht mit dem Kegel dreht, während sein n·H von {2} auf {3} "
+          "steigt."},
+         [](const Question& q) {
+             const model::Terms before = termsOf(q.asked, "rim 4"), after = termsOf(q.shows, "rim 4");
+             const std::string word = std::abs(after.nDotL - before.nDotL) > 1e-9   ? "light"
+                                      : std::abs(after.nDotH - before.nDotH) > 1e-3 ? "viewer"
+                                                                                    : "";
+             return Answer{word,
+                           0,
+                           0,
+                           {figure(before.specularFactor, 3), figure(after.specularFactor, 3)},
+                           {figure(before.nDotL, 3), figure(before.nDotH, 3), figure(after.nDotH, 3)}};
+         }},
+        {"brightest-from-above",
+         "the-vertices-term-by-term",
+         {"Seen from 20 degrees above (10 presses of Down), which vertex does the brightest pixel of the cone lie "
+          "beside?",
+          "Unter 20 Grad von oben gesehen (10-mal Down gedrückt): Neben welchem Eckpunkt liegt das hellste Pixel des "
+          "Kegels?"},
+         at({"10*Down"}),
+         Kind::Vertex,
+         {},
+         "rim 4",
+         at({"10*Down"}),
+         {"Its colour, {1}, is the brightest of the vertices': its n·L, {2}, is the largest, and its specular term "
+          "adds {3}.",
+          "Seine Farbe, {1}, ist die hellste aller Eckpunkte: Sein n·L, {2}, ist das größte, und sein spekularer Term "
+          "fügt {3} hinzu."},
+         [](const Question& q) {
+             const model::Explanation e = measures::explained(q.asked);
+             const std::string at = highlightOf(e).vertex;
+             const model::Terms& t = measures::vertexNamed(e, at).terms;
+             double most = 0;
+             for (const auto& v : e.vertices)
+                 most = std::max(most, v.terms.nDotL);
+             return Answer{
+                 t.nDotL == most ? at : "", 0, 0, {}, {colour(t.rgb), figure(t.nDotL, 3), figure(t.specularFactor, 3)}};
+         }},
+
+        // The picture taken apart.
+        {"uniform-term",
+         "the-picture-taken-apart",
+         {"The term sheet's bottom row shows the colour that each group of terms adds, after 15 presses of Right. "
+          "Which of them is one colour all over the cone?",
+          "Die untere Reihe des Blatts der Terme zeigt die Farbe, die jede Gruppe von Termen beiträgt, nach 15 "
+          "Tastendrücken (Right). Welche davon hat auf dem ganzen Kegel eine einzige Farbe?"},
+         at({"15*Right"}),
+         Kind::Choice,
+         {{"emission-and-ambient", {"emission and ambient light", "Emission und ambientes Licht"}},
+          {"diffuse", {"the diffuse light", "das diffuse Licht"}},
+          {"specular", {"the specular light", "das spekulare Licht"}}},
+         "emission-and-ambient",
+         at({"15*Right"}),
+         {"Emission and the light's ambient term are the same at every vertex, {1} on the screen, while the diffuse "
+          "light runs from {2} to {3} in red.",
+          "Emission und der ambiente Term der Lichtquelle sind an jedem Eckpunkt gleich, {1} auf dem Bildschirm, "
+          "während das diffuse Licht im Rotkanal von {2} bis {3} reicht."},
+         [](const Question& q) {
+             const struct {
+                 const char* token;
+                 model::Term term;
+             } groups[] = {{"emission-and-ambient", model::Term::EmissionAndAmbient},
+                           {"diffuse", model::Term::Diffuse},
+                           {"specular", model::Term::Specular}};
+             std::string word;
+             for (const auto& g : groups) {
+                 const model::Picture p = measures::pictured(q.asked, g.term);
+                 if (measures::uniform(p.image, measures::surfaceRegion(p), 1))
+                     word += (word.empty() ? "" : " ") + std::string(g.token);
+             }
+             const model::Picture floor = measures::pictured(q.asked, model::Term::EmissionAndAmbient);
+             const model::Picture diffuse = measures::pictured(q.asked, model::Term::Diffuse);
+             const measures::ColourSpread seen = measures::colourOf(floor.image, measures::surfaceRegion(floor));
+             const measures::ColourSpread spread = measures::colourOf(diffuse.image, measures::surfaceRegion(diffuse));
+             return Answer{word,
+                           0,
+                           0,
+                           {},
+                           {colour({static_cast<std::uint8_t>(seen.low[0]), static_cast<std::uint8_t>(seen.low[1]),
+                                    static_cast<std::uint8_t>(seen.low[2])}),
+                            figure(spread.low[0], 0), figure(spread.high[0], 0)}};
+         }},
+        {"faint-red",
+         "the-picture-taken-apart",
+         {"The sheet's difference between GL's picture and the model's, 16 times amplified, shows a faint red over "
+          "the unlit triangles. Why?",
+          "Die Differenz zwischen dem Bild von GL und dem des Modells, 16-fach verstärkt, zeigt über den "
+          "unbeleuchteten Dreiecken ein schwaches Rot. Warum?"},
+         at({"15*Right"}),
+         Kind::Choice,
+         {{"lit-otherwise", {"GL lights them otherwise than the model", "GL beleuchtet sie anders als das Modell"}},
+          {"rounding",
+           {"their red lies exactly half-way between two levels, and the two round it to different sides",
+            "ihr Rot liegt genau zwischen zwei Stufen, und die beiden runden es nach verschiedenen Seiten"}},
+          {"marker", {"the marker's red light falls on them", "das rote Licht der Markierung fällt auf sie"}}},
+         "rounding",
+         at({"15*Right"}),
+         {"Their red is {1}, and {1} × 255 = {2}: one level of difference, amplified 16 times, is {3}/255 of red.",
+          "Ihr Rot ist {1}, und {1} × 255 = {2}: Eine Stufe Unterschied, 16-fach verstärkt, ergibt {3}/255 Rot."},
+         [](const Question& q) {
+             // The unlit vertices' red, where it lies on the 8-bit levels.
+             const model::Terms t = termsOf(q.asked, "apex");
+             const double level = t.sum[0] * 255.0;
+             const bool half = std::abs(level - std::floor(level) - 0.5) < 1e-6 && t.nDotL <= 0;
+             return Answer{half ? "rounding" : "", 0, 0, {}, {figure(t.sum[0], 1), figure(level, 1), figure(16, 0)}};
          }},
     };
     return kTable;
