@@ -315,6 +315,11 @@ const std::vector<Row>& catalogue()
         // The captions of a row of pictures: {1} presses.
         {"explain.one-press", {"1 press", "1 Tastendruck"}},
         {"explain.presses", {"{1} presses", "{1} Tastendrücke"}},
+        {"usage.questions",
+         {"usage: litcone-questions --section ANCHOR [--language en|de]\n"
+          "       litcone-questions --list",
+          "Aufruf: litcone-questions --section ANKER [--language en|de]\n"
+          "        litcone-questions --list"}},
         {"usage.explain",
          {"usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [--facing] [VARIANT OPTION ...] [KEY ...]\n"
           "       litcone-explain --track [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
@@ -480,6 +485,24 @@ const std::vector<Row>& catalogue()
         {"lesson.try-it-live", {"try it live", "live ausprobieren"}},
         {"lesson.output-of", {"The output of", "Die Ausgabe von"}},
         {"lesson.answers", {"Answers", "Antworten"}},
+        {"lesson.answer", {"Answer", "Antwort"}},
+        // {1}: a choice question's answers, each as the question gives it.
+        {"lesson.choose", {"Choose one: {1}.", "Zur Wahl: {1}."}},
+
+        // The lesson's questions (questions/): the vertices their answers name.
+        {"question.the-apex", {"the apex", "die Spitze"}},
+        {"question.rim-vertex", {"rim vertex {1}", "Randeckpunkt {1}"}},
+        // {1}: the vertices' numbers, "3, 4 and 5".
+        {"question.rim-vertices", {"rim vertices {1}", "die Randeckpunkte {1}"}},
+        {"question.and", {"{1} and {2}", "{1} und {2}"}},
+        {"question.no-vertex", {"no vertex", "kein Eckpunkt"}},
+        {"question.unknown", {"no question \"{1}\"", "keine Frage „{1}“"}},
+        {"question.list-alone",
+         {"--list names the sections: it takes no --section", "--list nennt die Abschnitte: Es nimmt kein --section"}},
+        {"question.no-section",
+         {"no questions end the section \"{1}\" (litcone-questions --list names the sections that have some)",
+          "keine Fragen beschließen den Abschnitt „{1}“ (litcone-questions --list nennt die Abschnitte, die welche "
+          "haben)"}},
 
         // The page's own words: its static parts, by index.html's data-text,
         // data-html and data-label names, and what page.js writes.
