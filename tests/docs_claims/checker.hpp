@@ -26,7 +26,8 @@ struct Finding {
 
 // Everything wrong with the documents' numbers and conclusions. The prose is
 // the documents' text without code blocks, tables, images, the tools'
-// pasted output, comments and link targets; a claim's sentence runs from its
+// pasted output, the generated questions (from <!-- questions ANCHOR --> to
+// <!-- end of questions -->), comments and link targets; a claim's sentence runs from its
 // marker to the next marker or the end of its paragraph (or list item or
 // heading), a fact's to the end of its sentence. In each claim's sentence:
 // - every number, in order, is the claim's, rounded as written (a marker
@@ -37,6 +38,7 @@ struct Finding {
 // - the claim's computation found nothing false.
 // Outside them, a number or a conclusion word belongs to no claim. Every
 // marker names a claim or fact that exists, every claim and fact is cited,
+// every questions block is closed,
 // every fact's test is in its file under `tests`, and a translation cites
 // the claims of its twin, in the same order.
 std::vector<Finding> check(const std::vector<Document>& documents, const std::vector<Claim>& claims,

@@ -18,7 +18,9 @@ using docs::expectFindings;
 // (two numbers), an ordinal term, a link target's and a code span's
 // numbers (not the prose's), markers alone on the line before a paragraph
 // or after a list item's bullet, within a line, in bold and in a heading, a
-// German marker that quotes the numbers in its own order, a fact.
+// German marker that quotes the numbers in its own order, a fact, and a
+// block of the lesson's questions, whose numbers and words are the model's
+// answers and stand in no claim.
 const std::string kEnglish = "# The fixture\n"
                              "\n"
                              "Run `script/explain --size 400x300 15*Right`, or open\n"
@@ -36,7 +38,17 @@ const std::string kEnglish = "# The fixture\n"
                              "### <!-- claim light -->The light at (-0.8, 0.4, 0.3) after the 15th press\n"
                              "\n"
                              "<!-- fact proven -->\n"
-                             "Every number here is recomputed from the model.\n";
+                             "Every number here is recomputed from the model.\n"
+                             "\n"
+                             "<!-- questions fixture -->\n"
+                             "\n"
+                             "<details class=\"answer\">\n"
+                             "<summary>Where is the highlight after 20 presses?</summary>\n"
+                             "\n"
+                             "**Answer:** rim vertex 4. Its factor falls to 0.522, and only it is lit.\n"
+                             "</details>\n"
+                             "\n"
+                             "<!-- end of questions -->\n";
 
 const std::string kGerman = "# Die Vorlage\n"
                             "\n"
@@ -56,7 +68,17 @@ const std::string kGerman = "# Die Vorlage\n"
                             "### <!-- claim light 4 1 2 3 -->Nach dem 15. Druck steht das Licht bei (-0,8; 0,4; 0,3)\n"
                             "\n"
                             "<!-- fact proven -->\n"
-                            "Jede Zahl hier wird aus dem Modell nachgerechnet.\n";
+                            "Jede Zahl hier wird aus dem Modell nachgerechnet.\n"
+                            "\n"
+                            "<!-- questions fixture -->\n"
+                            "\n"
+                            "<details class=\"answer\">\n"
+                            "<summary>Wo ist das Glanzlicht nach 20 Tastendrücken?</summary>\n"
+                            "\n"
+                            "**Antwort:** Randeckpunkt 4. Sein Faktor fällt auf 0,522, und nur er ist hell.\n"
+                            "</details>\n"
+                            "\n"
+                            "<!-- end of questions -->\n";
 
 std::vector<Claim> fixtureClaims()
 {
@@ -254,6 +276,26 @@ const Mutation kMutations[] = {
      "Every one of the 21 numbers here",
      {"of the fact \"proven\" writes the number 21, which no fact proves"}},
     {true, "fact proven", "fact bewiesen", {"cites the fact \"bewiesen\", which is not in the table of facts"}},
+    // The questions' block without its markers is prose, whose numbers and
+    // words stand in no claim; one that is not closed leaves the prose after
+    // it unchecked, and is found.
+    {false,
+     "<!-- questions fixture -->\n",
+     "",
+     {"after 20 presses?</summary>\" writes 20, which stands in no claim",
+      "\"Answer: rim vertex 4.\" writes 4, which stands in no claim",
+      "\"Its factor falls to 0.522, and only it is lit.\" writes 0.522 and says \"only\", which stands in no "
+      "claim"}},
+    {true,
+     "\n<!-- end of questions -->",
+     "\nDas Glanzlicht wandert nie.",
+     {"fixture.de.md:20: the questions block \"<!-- questions fixture -->\" has no line <!-- end of questions --> "
+      "before the next block or the end"}},
+    {false,
+     "\n<!-- questions fixture -->",
+     "\n<!-- questions fixture -->\n\n<!-- questions other -->",
+     {"fixture.md:20: the questions block \"<!-- questions fixture -->\" has no line <!-- end of questions --> "
+      "before the next block"}},
     {false,
      "Every number here",
      "Only the numbers here",
