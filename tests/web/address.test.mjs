@@ -147,10 +147,15 @@ forEachPage("the address", async (t, dir, browser) => {
             assert.deepEqual(await page.$eval("#model", c => [c.width, c.height]), [200, 150], `size ${typed}: the picture's size`);
             assert.equal(await page.evaluate(() => location.hash), address, `size ${typed}: the address`);
         }
-        // Taken: the tools' sizes, down to one pixel.
-        for (const [typed, size] of [["1x1", "1x1"], ["8x8", "8x8"], ["10x10", "10x10"], [" 30x20 ", "30x20"], ["4000x1", "4000x1"]]) {
+        // Taken: the tools' sizes, down to one pixel, as they take them; while
+        // it is typed, no reader of the page's own (a pattern) calls it invalid.
+        for (const [typed, size] of [["1x1", "1x1"], ["8x8", "8x8"], ["10x10", "10x10"], [" 30x20 ", "30x20"], ["4000x1", "4000x1"],
+            ["0800x0600", "800x600"]]) {
+            assert.ok(await page.$eval("#size", (e, t) => { e.value = t; return e.validity.valid; }, typed),
+                `size ${typed}: the browser calls it invalid while it is typed`);
             await type(typed);
             assert.equal(await text(page, "#size-error"), "", `size ${typed}: said "${await text(page, "#size-error")}"`);
+            assert.equal(await page.$eval("#size", e => e.getAttribute("aria-invalid")), null, `size ${typed}: the field is marked`);
             assert.deepEqual(await page.$eval("#model", c => [c.width, c.height]), size.split("x").map(Number), `size ${typed}`);
             assert.equal(await text(page, "#explain-command"), `script/explain --size ${size}`);
             if (size !== "4000x1") await assertModelPicture(page, size, "", "", `size ${typed}`);
