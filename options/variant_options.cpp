@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <stdexcept>
 
 namespace options {
 
@@ -192,6 +193,18 @@ VariantOption checked(VariantOption o, std::function<void(const model::Variant&)
     };
     return o;
 }
+
+// The option with what it needs of another.
+VariantOption needing(VariantOption o, Needs needs)
+{
+    o.needs = needs;
+    return o;
+}
+
+// The second light's own options are refused while it is off; the spot's
+// change nothing without a spot cone.
+constexpr Needs kSecondLightOn{"second-light", "on", true, "variant.second-light-off"};
+constexpr Needs kSpotCone{"spot-cutoff", "180", false};
 
 // GL refuses these with GL_INVALID_VALUE and keeps the value it had.
 constexpr GlRule kShininessRule{
@@ -389,26 +402,28 @@ const std::vector<VariantOption>& variantOptionTable()
             &Variant::lightFixedTo,
             {{"cone", {"cone", "Kegel"}, model::LightFixedTo::Cone},
              {"eye", {"eye", "Kamera"}, model::LightFixedTo::Eye}},
-            {{"lightEye", W::LightMatrix}, {"spotDirectionEye", W::LightMatrix}}),
+            {{"lightEye", W::LightMatrix, "eye"}, {"spotDirectionEye", W::LightMatrix, "eye"}}),
         choice<bool>("second-light", "second",
                      {{"Second light", "Zweite Lichtquelle"},
                       {"a second positional light, GL_LIGHT1, turning with the cone",
                        "ein zweites Punktlicht, GL_LIGHT1, das sich mit dem Kegel dreht"},
                       gl("glEnable(GL_LIGHT1)")},
                      &Variant::secondLight, {kOff, kOn}, {{"secondLight", W::When, "on"}}),
-        triple("second-light-position", "second",
-               {{"Second light's position", "Position der zweiten Lichtquelle"},
-                {"where the second light is (with --second-light on)",
-                 "wo die zweite Lichtquelle ist (mit --second-light on)"},
-                gl("glLightfv(GL_LIGHT1, GL_POSITION, {x, y, z, 1})")},
-               &Variant::secondLightPosition, -100.0, 100.0, {{"secondLightEye", W::TurnedPoint}}),
-        triple("second-light-color", "second",
-               {{"Second light's colour", "Farbe der zweiten Lichtquelle"},
-                {"the second light's diffuse and specular colour (with --second-light on)",
-                 "die diffuse und spekulare Farbe der zweiten Lichtquelle (mit --second-light on)"},
-                {"glLightfv(GL_LIGHT1, GL_DIFFUSE and GL_SPECULAR, ...)",
-                 "glLightfv(GL_LIGHT1, GL_DIFFUSE und GL_SPECULAR, ...)"}},
-               &Variant::secondLightColour, 0.0, 1.0, {{"secondLightColour", W::Value}}, OptionKind::Colour),
+        needing(triple("second-light-position", "second",
+                       {{"Second light's position", "Position der zweiten Lichtquelle"},
+                        {"where the second light is (with --second-light on)",
+                         "wo die zweite Lichtquelle ist (mit --second-light on)"},
+                        gl("glLightfv(GL_LIGHT1, GL_POSITION, {x, y, z, 1})")},
+                       &Variant::secondLightPosition, -100.0, 100.0, {{"secondLightEye", W::TurnedPoint}}),
+                kSecondLightOn),
+        needing(triple("second-light-color", "second",
+                       {{"Second light's colour", "Farbe der zweiten Lichtquelle"},
+                        {"the second light's diffuse and specular colour (with --second-light on)",
+                         "die diffuse und spekulare Farbe der zweiten Lichtquelle (mit --second-light on)"},
+                        {"glLightfv(GL_LIGHT1, GL_DIFFUSE and GL_SPECULAR, ...)",
+                         "glLightfv(GL_LIGHT1, GL_DIFFUSE und GL_SPECULAR, ...)"}},
+                       &Variant::secondLightColour, 0.0, 1.0, {{"secondLightColour", W::Value}}, OptionKind::Colour),
+                kSecondLightOn),
         choice<bool>("viewer", "viewer",
                      {{"Viewer", "Betrachter"},
                       gl("GL_LIGHT_MODEL_LOCAL_VIEWER"),
@@ -426,7 +441,7 @@ const std::vector<VariantOption>& variantOptionTable()
             &Variant::stepBack,
             {{"projection", {"projection", "Projektion"}, model::StepBack::Projection},
              {"modelview", {"modelview", "Modelview"}, model::StepBack::Modelview}},
-            {{"projection", W::StepBack}, {"modelview", W::StepBack}}),
+            {{"projection", W::StepBack, "projection"}, {"modelview", W::StepBack, "modelview"}}),
         choice<bool>("two-sided", "sides",
                      {{"Two-sided", "Zweiseitige Beleuchtung"},
                       gl("GL_LIGHT_MODEL_TWO_SIDE"),
@@ -462,29 +477,31 @@ const std::vector<VariantOption>& variantOptionTable()
                     if (v.attenuation[0] + v.attenuation[1] + v.attenuation[2] == 0.0)
                         throw Refusal(Message("variant.no-attenuation"));
                 }),
-        checked(triple("spot-direction", "distance",
-                       {{"Spot direction", "Spotrichtung"},
-                        {"the spot light's axis (with a cutoff below 180)",
-                         "die Achse des Spotlichts (mit einem halben Öffnungswinkel unter 180)"},
-                        gl("glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, ...)")},
-                       &Variant::spotDirection, -100.0, 100.0, {{"spotDirectionEye", W::EyeDirection}}),
-                [](const Variant& v) {
-                    if (v.spotDirection == model::Triple{0.0, 0.0, 0.0})
-                        throw Refusal(Message("variant.no-spot-direction"));
-                }),
+        needing(checked(triple("spot-direction", "distance",
+                               {{"Spot direction", "Spotrichtung"},
+                                {"the spot light's axis (with a cutoff below 180)",
+                                 "die Achse des Spotlichts (mit einem halben Öffnungswinkel unter 180)"},
+                                gl("glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, ...)")},
+                               &Variant::spotDirection, -100.0, 100.0, {{"spotDirectionEye", W::EyeDirection}}),
+                        [](const Variant& v) {
+                            if (v.spotDirection == model::Triple{0.0, 0.0, 0.0})
+                                throw Refusal(Message("variant.no-spot-direction"));
+                        }),
+                kSpotCone),
         decimal("spot-cutoff", "distance",
                 {{"Spot cutoff", "Halber Öffnungswinkel"},
                  {"the spot cone's half angle, 0 to 90 degrees, or 180 for none",
                   "der halbe Öffnungswinkel des Spotkegels, 0 bis 90 Grad, oder 180 für keinen"},
-                 gl("glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, degrees)")},
+                 {"glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, degrees)", "glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, Grad)"}},
                 &Variant::spotCutoff, 0.0, 90.0, {180.0}, kCutoffRule, {{"spotCutoff", W::Value}}),
-        decimal("spot-exponent", "distance",
-                {{"Spot exponent", "Spot-Exponent"},
-                 {"how fast the spot dims off its axis, 0 to 128 (with a cutoff below 180)",
-                  "wie schnell das Spotlicht abseits seiner Achse schwächer wird, 0 bis 128 (mit einem halben "
-                  "Öffnungswinkel unter 180)"},
-                 gl("glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, e)")},
-                &Variant::spotExponent, 0.0, 128.0, {}, kExponentRule, {{"spotExponent", W::Value}}),
+        needing(decimal("spot-exponent", "distance",
+                        {{"Spot exponent", "Spot-Exponent"},
+                         {"how fast the spot dims off its axis, 0 to 128 (with a cutoff below 180)",
+                          "wie schnell das Spotlicht abseits seiner Achse schwächer wird, 0 bis 128 (mit einem halben "
+                          "Öffnungswinkel unter 180)"},
+                         gl("glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, e)")},
+                        &Variant::spotExponent, 0.0, 128.0, {}, kExponentRule, {{"spotExponent", W::Value}}),
+                kSpotCone),
         colour("material-ambient",
                {{"Material ambient", "Ambiente Materialfarbe"},
                 {"the material's ambient colour", "die ambiente Farbe des Materials"},
@@ -594,9 +611,16 @@ model::Variant VariantReader::variant() const
     const model::Variant& v = variant_;
     if (v.lightW == 0.0 && v.lightPosition == model::Triple{0.0, 0.0, 0.0})
         throw Refusal(Message("variant.directional-from-nowhere"));
-    for (const auto& [name, as] : given_)
-        if ((name == "second-light-position" || name == "second-light-color") && !v.secondLight)
-            throw Refusal(Message("variant.second-light-off", {as}));
+    for (const auto& [name, as] : given_) {
+        const std::optional<Needs>& needs = optionNamed(name)->needs;
+        if (!needs || !needs->refusal)
+            continue;
+        const VariantOption* other = optionNamed(needs->option);
+        if (!other)
+            throw std::logic_error("--" + name + " needs --" + needs->option + ", which is no option");
+        if ((other->print(v) == needs->value) != needs->equal)
+            throw Refusal(Message(needs->refusal, {as}));
+    }
     return v;
 }
 
@@ -791,7 +815,12 @@ std::string variantSchema()
                 json += ",\"gl\":" + jsonString(use.gl);
             json += "}";
         }
-        json += "]}";
+        json += "],\"needs\":";
+        json += o.needs ? "{\"option\":" + jsonString(o.needs->option) + ",\"value\":" + jsonString(o.needs->value)
+                              + ",\"equal\":" + (o.needs->equal ? "true" : "false")
+                              + ",\"refused\":" + (o.needs->refusal ? "true" : "false") + "}"
+                        : std::string("null");
+        json += "}";
     }
     return json + "]}";
 }

@@ -47,14 +47,15 @@ enum class WebGlWay {
     When,           // a bool uniform, true when the value is the choice
     EyePosition,    // the vec4 (x, y, z, w) of --light-position and --light-w through the light's matrix
     EyeDirection,   // the direction (x, y, z, 0) through the light's matrix, made unit length
-    LightMatrix,    // which matrix the light is given with: the turns (cone), or none (eye; the step back
-                    // alone when it is in the modelview)
+    LightMatrix,    // which matrix the light is given with: the modelview, or when the value is the choice
+                    // the modelview without the turns (the step back alone, when it is in the modelview)
     TurnedPoint,    // the vec3 of the point (x, y, z, 1) through the modelview
     MarkerRedWhen,  // the uniform is the marker's red (1, 0, 0) when the value is the choice, else the
                     // material's own colour
     ConeMatrix,     // the cone's modelview is the modelview times glScalef(x, y, z); the normal matrix is its
                     // inverse transpose
-    StepBack,       // where glTranslatef(0, 0, -2) goes: into the projection or the modelview
+    StepBack,       // glTranslatef(0, 0, -2) goes into the target matrix (the projection or the modelview)
+                    // when the value is the choice
     RescaleFactor,  // when the value is the choice, 1 over the length of the normal matrix's third column,
                     // else 1
     Geometry,       // the fan's positions and normals, as litcone sends them
@@ -78,6 +79,17 @@ struct GlRule {
     double high;
 };
 
+// What an option needs of another to change anything: the other's value, or
+// any value but that one. Without it, the option is refused with the
+// message of that name ({1}: the option as written), or it changes nothing
+// (no message).
+struct Needs {
+    const char* option;  // without "--"
+    const char* value;   // as the option takes it
+    bool equal;          // the other has the value; false: any value but it
+    const char* refusal = nullptr;
+};
+
 struct VariantOption {
     std::string name;  // without "--"
     const char* notion;
@@ -90,6 +102,7 @@ struct VariantOption {
     std::vector<double> alsoAllowed;  // values beyond the range that are taken
     std::optional<GlRule> glRule;
     std::vector<WebGl> webgl;  // none: WebGL cannot draw what it changes
+    std::optional<Needs> needs;
     // Reads the value into the variant; throws texts::Refusal naming the
     // option as `as` has it ("--shininess") and what is wrong with the
     // value.
@@ -152,7 +165,7 @@ std::string variantUsage();
 // The table as JSON, for the web page's controls and its WebGL drawing:
 // the notions and options with their words in English (as the page has
 // read them so far) and, under "words", in each language; each option's
-// choices, range, GL's rule and WebGL use.
+// choices, range, GL's rule, WebGL use and what it needs of another.
 std::string variantSchema();
 
 }  // namespace options

@@ -3,7 +3,9 @@
 // one home of the terms: each of its German terms must be used in the German
 // lesson, outside the glossary, inflected as German inflects it; and the
 // words that blur a notion or name it otherwise (a table of its own here,
-// each with the term to use) must stand in neither German document.
+// each with the term to use) must stand in neither German document, nor in
+// the German words of the live page (the catalogue's rows and the option
+// table's words, from which the page takes every word it shows).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,9 @@
 #include <tuple>
 #include <vector>
 
+#include "options/variant_options.hpp"
 #include "tests/docs_support.hpp"
+#include "texts/texts.hpp"
 
 namespace {
 
@@ -41,7 +45,7 @@ const Rejected kRejected[] = {
     {"Halbwegvektor", "", "Halbvektor"},
     {"Dämpfung", "", "Abschwächung"},
     {"Spot-Öffnungswinkel", "", "der halbe Öffnungswinkel (des Spotkegels)"},
-    {"Öffnungswinkel", "halbe[nmrs]?\\s+$",
+    {"Öffnungswinkel", "[Hh]albe[nmrs]?\\s+$",
      "der halbe Öffnungswinkel: the cutoff is the half angle, the Öffnungswinkel the full one"},
     {"befestigt", "", "an die Kamera gebunden, an den Kegel gebunden"},
     {"Schritt\\s+zurück", "", "der Betrachtungsabstand"},
@@ -49,6 +53,7 @@ const Rejected kRejected[] = {
     {"Hinweis", "", "der Hint (glHint)"},
     {"Drücke[n]?\\s+von", "", "der Tastendruck: 15-mal Right gedrückt, nach 15 Tastendrücken (Right)"},
     {"Machband|Mach-Band(?!-Effekt)", "", "das Machsche Band, der Mach-Band-Effekt"},
+    {"\\bRunter\\b", "", "Nach unten (the turn button's words)"},
 };
 
 struct Term {
@@ -408,6 +413,57 @@ const Change kAccepted[] = {
     {"de", "das Glanzlicht an", "Glanzlichter an", {}},
 };
 
+// The German words of the page, each a document named by where it lives:
+// every row of the catalogue (the page's own words, the vertices' names, the
+// messages it shows), each notion's title and sentence, and each option's
+// label, help, GL call, choices and GL's rule.
+std::vector<Document> germanPageWords()
+{
+    std::vector<Document> words;
+    for (const texts::Row& row : texts::catalogue())
+        words.push_back({std::string("the catalogue's ") + row.name, row.text.de});
+    for (const options::Notion& n : options::notions()) {
+        words.push_back({std::string("the notion ") + n.id + "'s title", n.title.de});
+        words.push_back({std::string("the notion ") + n.id + "'s sentence", n.sentence.de});
+    }
+    for (const options::VariantOption& o : options::variantOptionTable()) {
+        const std::string name = "--" + o.name + "'s ";
+        for (const auto& [part, text] : {std::pair{"label", o.label}, {"help", o.help}, {"GL call", o.call}})
+            words.push_back({name + part, text.de});
+        for (const options::Choice& c : o.choices)
+            words.push_back({name + "choice " + c.token, c.word.de});
+        if (o.glRule)
+            words.push_back({name + "GL rule", o.glRule->words.de});
+    }
+    return words;
+}
+
+std::vector<std::string> pageWordFindings(const std::vector<Document>& words)
+{
+    std::vector<std::string> findings;
+    for (const Document& d : words)
+        rejectedWords(d, findings);
+    return findings;
+}
+
+TEST(DocsTerms, FindsEachWrongTermInThePagesWords)
+{
+    const std::vector<std::pair<Document, std::string>> rows{
+        {{"the catalogue's page.vertex", "Rand 4"},
+         "the catalogue's page.vertex:1: \"Rand 4\" in \"Rand 4\": write Randeckpunkt N"},
+        {{"the catalogue's page.down", "Runter ▼"}, "\"Runter\" in \"Runter ▼\": write Nach unten"},
+        {{"--spot-cutoff's label", "Öffnungswinkel"}, "--spot-cutoff's label:1: \"Öffnungswinkel\""},
+        {{"--step-back's label", "Schritt zurück in"}, "write der Betrachtungsabstand"},
+        {{"--light-fixed-to's label", "Licht befestigt am"}, "write an die Kamera gebunden"},
+    };
+    for (const auto& [words, expected] : rows)
+        expectFindings(pageWordFindings({words}), {expected}, words.name + ": " + words.text);
+    expectFindings(pageWordFindings({{"--spot-cutoff's label", "Halber Öffnungswinkel"},
+                                     {"the catalogue's page.down", "Nach unten ▼"},
+                                     {"the catalogue's vertex.rim", "Randeckpunkt {1}"}}),
+                   {}, "the page's own terms");
+}
+
 TEST(DocsTerms, TakesTheTermsInflected)
 {
     for (const Change& c : kAccepted)
@@ -421,5 +477,13 @@ TEST(Docs, TheGermanDocumentsKeepToTheGlossarysTerms)
     const auto read = [](const char* name) { return Document{name, docs::readFile(docs::kSource / name)}; };
     for (const std::string& finding :
          termFindings(read("docs/lesson.md"), {read("docs/lesson.de.md"), read("README.de.md")}))
+        ADD_FAILURE() << finding;
+}
+
+TEST(Docs, ThePagesGermanWordsKeepToTheGlossarysTerms)
+{
+    const std::vector<Document> words = germanPageWords();
+    EXPECT_GT(words.size(), 200u) << "the page's German words were not found";
+    for (const std::string& finding : pageWordFindings(words))
         ADD_FAILURE() << finding;
 }

@@ -7,6 +7,7 @@
 // which it checks before it opens a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -374,7 +375,8 @@ TEST(Options, TheSchemaHasEveryWordAndWebGlUse)
         for (const options::WebGl& use : o.webgl) {
             const bool named = use.way == options::WebGlWay::When || use.way == options::WebGlWay::MarkerRedWhen
                                || use.way == options::WebGlWay::RescaleFactor || use.way == options::WebGlWay::GlCall
-                               || use.way == options::WebGlWay::EnabledUnless;
+                               || use.way == options::WebGlWay::EnabledUnless
+                               || use.way == options::WebGlWay::LightMatrix || use.way == options::WebGlWay::StepBack;
             EXPECT_EQ(std::string(use.choice).empty(), !named) << "--" << o.name << " " << use.target;
             bool among = !named;
             for (const options::Choice& c : o.choices)
@@ -385,6 +387,26 @@ TEST(Options, TheSchemaHasEveryWordAndWebGlUse)
         for (const texts::Language language : texts::languages())
             EXPECT_NE(schema.find("\"label\":" + texts::jsonString(o.label.in(language))), std::string::npos)
                 << "--" << o.name << ": the schema has no label in " << texts::codeOf(language);
+        // What an option needs of another names an option and one of its
+        // values; in litcone's scene it is not there, and the option is
+        // refused, where the row says so.
+        if (o.needs) {
+            const auto& table = options::variantOptionTable();
+            const auto other = std::find_if(table.begin(), table.end(),
+                                            [&](const options::VariantOption& x) { return x.name == o.needs->option; });
+            ASSERT_NE(other, table.end()) << "--" << o.name << " needs --" << o.needs->option << ", no option";
+            EXPECT_TRUE(other->kind != options::OptionKind::Choice
+                        || std::any_of(other->choices.begin(), other->choices.end(),
+                                       [&](const options::Choice& c) { return c.token == o.needs->value; }))
+                << "--" << o.name << " needs --" << o.needs->option << " " << o.needs->value
+                << ", not one of its values";
+            EXPECT_NE(other->print(model::Variant{}) == o.needs->value, o.needs->equal) << "--" << o.name;
+            const std::vector<std::string> alone{"--" + o.name, o.print(model::Variant{})};
+            if (o.needs->refusal)
+                EXPECT_THROW(options::variantOf(alone), texts::Refusal) << "--" << o.name << " alone";
+            else
+                EXPECT_NO_THROW(options::variantOf(alone)) << "--" << o.name << " alone";
+        }
     }
 }
 

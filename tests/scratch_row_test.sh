@@ -6,9 +6,11 @@
 # tools built from it show it everywhere: in the usage under its notion, in
 # what they take and refuse, in the pose they print, in LITCONE_VARIANT
 # (litcone-variant draws it, and the picture is checked against the model),
-# and in the schema in both languages. The page's part follows the same
-# way: build the page from the copy (web/build.sh "$copy" "$work/web") and
-# open it (see web_page in tests/CMakeLists.txt).
+# and in the schema in both languages. And the page built from the copy
+# (web/build.sh) shows its control under its notion in English and German,
+# puts it on the command line and sets what its row names in WebGL, in
+# Chromium (tests/web/scratch_row.test.mjs), where the suite has the page's
+# driver (LITCONE_WEB_NODE, LITCONE_NODE and LITCONE_CHROMIUM set).
 set -euo pipefail
 source=$1 work=$2
 copy=$work/source build=$work/build
@@ -74,4 +76,15 @@ words = row[0]["words"]
 assert (words["en"]["label"], words["de"]["label"]) == ("Scratch row", "Probezeile"), words
 assert words["de"]["choices"] == ["aus", "an"] and row[0]["notion"] == "colour", row[0]
 ' || fail "expected the row in the schema in both languages"
-echo "scratch row: one row in a copy of the sources shows in the usage, the readers, the printer, LITCONE_VARIANT and the schema"
+
+# The page, built from the copy, in the browser.
+if [ -z "${LITCONE_WEB_NODE:-}" ]; then
+    echo "scratch row: the page's part is left out: no browser driver (LITCONE_WEB_NODE)"
+else
+    "$copy/web/build.sh" "$copy" "$work/web" >"$work/web.log" 2>&1 ||
+        fail "the page does not build from the copy: $(tail -n5 "$work/web.log")"
+    LITCONE_WEB_PAGES=$work/web LITCONE_CHROMIUM=$LITCONE_CHROMIUM \
+        "$LITCONE_NODE" --test "$LITCONE_WEB_NODE/scratch_row.test.mjs" >"$work/page.log" 2>&1 ||
+        fail "the page built from the copy does not show the row: $(grep -m5 -E 'not ok|error:|expected|actual' "$work/page.log")"
+fi
+echo "scratch row: one row in a copy of the sources shows in the usage, the readers, the printer, LITCONE_VARIANT, the schema and the page"

@@ -571,6 +571,8 @@ TEST(TextsLint, NoMessageIsWrittenInEnglishAlone)
         {"measures/measures.cpp", "the regions are of pictures of different sizes"},
         {"measures/measures.cpp", "the region shows none of the cone"},
         {"measures/measures.cpp", "no pixel of the region shows the cone"},
+        {"options/variant_options.cpp", " needs --"},
+        {"options/variant_options.cpp", ", which is no option"},
         {"texts/texts.cpp", "the text "},
         {"texts/texts.cpp", " has no argument {"},
         {"texts/texts.cpp", "two texts named "},

@@ -507,11 +507,10 @@ const std::vector<Row>& catalogue()
         // The page's own words: its static parts, by index.html's data-text,
         // data-html and data-label names, and what page.js writes.
         {"page.intro",
-         {"litcone's lit cone, turned with the arrow keys (or the buttons, or a drag; a drag from the red marker\n"
-          "moves the light, with Shift nearer or farther), with any variant of\n"
-          "fixed-function lighting: drawn by the project's own model, compiled to WebAssembly, and by WebGL with a\n"
-          "shader that does what the OpenGL 1.x pipeline did. <a href=\"../lesson.html\">The lesson</a> explains it "
-          "all.",
+         {"litcone's lit cone, turned with the arrow keys (or the buttons, or a drag; a drag from the red marker "
+          "moves the light, with Shift nearer or farther), with any variant of fixed-function lighting: drawn by the "
+          "project's own model, compiled to WebAssembly, and by WebGL with a shader that does what the OpenGL 1.x "
+          "pipeline did. <a href=\"../lesson.html\">The lesson</a> explains it all.",
           "Der beleuchtete Kegel von litcone, gedreht mit den Pfeiltasten (oder den Knöpfen oder durch Ziehen; "
           "Ziehen an der roten Markierung bewegt das Licht, mit Umschalt näher oder ferner), mit jeder Variante der "
           "Fixed-Function-Beleuchtung: gezeichnet vom eigenen Modell des Projekts, nach WebAssembly übersetzt, und "
@@ -523,7 +522,7 @@ const std::vector<Row>& catalogue()
         {"page.webglCaption",
          {"WebGL: what GL 1.x did for you, in one shader.", "WebGL: was GL 1.x für Sie tat, in einem Shader."}},
         {"page.drawVectors",
-         {"Draw n (white), L (yellow) and H (blue) at the vertices that\nface the light and at the one with the "
+         {"Draw n (white), L (yellow) and H (blue) at the vertices that face the light and at the one with the "
           "largest n·H, and ring the light (red)",
           "n (weiß), L (gelb) und H (blau) an den Eckpunkten zeichnen, die dem Licht zugewandt sind, und an dem mit "
           "dem größten n·H, und das Licht (rot) einkreisen"}},
@@ -543,6 +542,14 @@ const std::vector<Row>& catalogue()
         {"page.resetAll", {"litcone's scene", "litcones Szene"}},
         {"page.size", {"Size", "Größe"}},
         {"page.sizeHelp", {"WIDTHxHEIGHT, at most 4000x4000", "BREITExHÖHE, höchstens 4000x4000"}},
+        {"page.keysHint",
+         {"The arrow keys turn the cone when the picture, a button, a check box, a colour or a list has the focus, "
+          "and with nothing focused while the picture is in view (else they scroll the page); a field, a slider and "
+          "a table or listing that scrolls keep them for themselves.",
+          "Die Pfeiltasten drehen den Kegel, wenn das Bild, ein Knopf, ein Kästchen, eine Farbwahl oder eine "
+          "Auswahlliste den Fokus hat, und ohne Fokus, solange das Bild zu sehen ist (sonst rollen sie die Seite); "
+          "ein Feld, ein Schieberegler und eine Tabelle oder ein Listing, das sich rollen lässt, behalten sie für "
+          "sich."}},
         {"page.commandLine", {"The same on the command line", "Dasselbe auf der Kommandozeile"}},
         {"page.changes", {"What changes", "Was sich ändert"}},
         {"page.vertices", {"Every vertex, term by term", "Jeder Eckpunkt, Term für Term"}},
@@ -559,39 +566,52 @@ const std::vector<Row>& catalogue()
           "Zeigen Sie auf ein Bild (oder tippen Sie darauf), um die Farbe eines Pixels und seine Terme zu sehen."}},
         {"page.hidden", {"hidden by the depth test", "vom Tiefentest verdeckt"}},
         {"page.outOfView", {"out of view", "außer Sicht"}},
-        {"page.badPress",
-         {"{1} (not a press count and an arrow key, such as 15*Right)",
-          "{1} (keine Anzahl von Tastendrücken mit einer Pfeiltaste, etwa 15*Right)"}},
-        {"page.notArrow",
-         {"{1} (not an arrow key: Left, Right, Up or Down)", "{1} (keine Pfeiltaste: Left, Right, Up oder Down)"}},
-        {"page.notCount", {"{1} (not a press count)", "{1} (keine Anzahl von Tastendrücken)"}},
-        {"page.tooMany",
-         {"{1} (too many presses: at most {2} in all)", "{1} (zu viele Tastendrücke: höchstens {2} insgesamt)"}},
         {"page.notOption", {"{1} (not an option)", "{1} (keine Option)"}},
         {"page.needsValue", {"{1} (needs a value)", "{1} (braucht einen Wert)"}},
-        {"page.notSize",
-         {"size {1} (not a window size such as 640x480)", "Größe {1} (keine Fenstergröße wie 640x480)"}},
-        {"page.tooLarge", {"size {1} (too large: at most {2})", "Größe {1} (zu groß: höchstens {2})"}},
         {"page.notLanguage",
          {"lang {1} (not a language of this page: en or de)", "lang {1} (keine Sprache dieser Seite: en oder de)"}},
+        // {1}, {2}: a part of the address, as NAME=VALUE.
+        {"page.notPart",
+         {"{1}={2} (not a part of this page's address: keys, size, options or lang)",
+          "{1}={2} (kein Teil der Adresse dieser Seite: keys, size, options oder lang)"}},
+        {"page.repeated",
+         {"{1}={2} (given twice: the first is taken)", "{1}={2} (zweimal angegeben: Die erste Angabe gilt)"}},
         {"page.notTaken", {"Not taken: {1}.", "Nicht übernommen: {1}."}},
-        {"page.notTakenEither", {" Not taken either: {1}.", " Ebenfalls nicht übernommen: {1}."}},
+        // A field's value that cannot be a word of the command line.
+        {"page.spaceInValue",
+         {"\"{1}\" is not a value (a space stands within a number)",
+          "„{1}“ ist kein Wert (ein Leerzeichen steht in einer Zahl)"}},
         {"page.stale",
          {"The pictures and tables still show the last state that was taken, not what was asked for.",
           "Die Bilder und Tabellen zeigen noch den letzten übernommenen Zustand, nicht den verlangten."}},
         {"page.nothing",
          {"Nothing is shown: the address asks for nothing that can be drawn.",
           "Nichts zu sehen: Die Adresse verlangt nichts, was sich zeichnen lässt."}},
-        {"page.screenLinear",
+        // What WebGL's picture shows of an option's value, by the option's
+        // name and the value (GL 1.x cannot draw these).
+        {"page.webgl.interpolation.screen-linear",
          {"WebGL 2 has no screen-linear interpolation; the model's picture alone shows it.",
           "WebGL 2 kennt keine auf dem Bildschirm lineare Interpolation; nur das Bild des Modells zeigt sie."}},
-        {"page.perPixel",
+        {"page.webgl.shading.per-pixel",
          {"Lit per pixel in the fragment shader: what GL 1.x cannot do.",
           "Pro Pixel beleuchtet, im Fragment-Shader: was GL 1.x nicht kann."}},
-        {"page.phong",
+        {"page.webgl.highlight.phong",
          {"Phong's own highlight, R·V, in the shader: what GL 1.x cannot do.",
           "Phongs eigenes Glanzlicht, R·V, im Shader: was GL 1.x nicht kann."}},
         {"page.noWebGl", {"WebGL is not available here: {1}", "WebGL ist hier nicht verfügbar: {1}"}},
+        {"page.noWebGl2", {"this browser offers no WebGL 2", "dieser Browser bietet kein WebGL 2"}},
+        // {1}: the size; {2}: what a picture of the model costs there; {3}: a
+        // display frame (both in milliseconds).
+        {"page.slow",
+         {"At {1} a picture of the model takes {2} ms here, longer than a frame of the display ({3} ms): the size is "
+          "large for this machine, and the model's picture follows the keys as fast as it can; WebGL's keeps up.",
+          "Bei {1} braucht ein Bild des Modells hier {2} ms, länger als ein Bild der Anzeige ({3} ms): Die Größe ist "
+          "für diesen Rechner groß, und das Bild des Modells folgt den Tasten, so schnell es kann; das von WebGL hält "
+          "Schritt."}},
+        // Beside a control whose option changes nothing without another's
+        // value: {1} the other's label, {2} the value.
+        {"page.needs", {"only when \"{1}\" is {2}", "nur, wenn „{1}“ {2} ist"}},
+        {"page.needsNot", {"only when \"{1}\" is not {2}", "nur, wenn „{1}“ nicht {2} ist"}},
         {"page.after", {"after {1}", "nach {1}"}},
         {"page.firstFrame", {"the first frame, no key pressed", "das erste Bild, keine Taste gedrückt"}},
         {"page.trueEye", {"eye coordinates (the camera at the origin)", "Augkoordinaten (die Kamera im Ursprung)"}},
@@ -657,7 +677,6 @@ const std::vector<Row>& catalogue()
         {"page.heading.secondDiffuse", {"light 1: diffuse", "Licht 1: diffus"}},
         {"page.heading.secondSpecular", {"light 1: specular", "Licht 1: spekular"}},
         {"page.heading.sum", {"sum", "Summe"}},
-        // The vertices' names: {1} is the number.
         {"page.webglPixel", {"WebGL, pixel {1}, {2}: {3}", "WebGL, Pixel {1}, {2}: {3}"}},
         // {1}, {2}: the pixel; {3} its colour; {4} to {6}: what each group of
         // terms adds there.

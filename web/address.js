@@ -1,12 +1,14 @@
 // The page's state and its address: the presses, the variant options and
 // the picture's size, written as the tools take them, and read back from
-// an address part by part, each part that is not taken named with its
-// reason (a note: a function that says it in the page's language).
+// an address part by part with the tools' own readers (the module's), each
+// part that is not taken named with its reason (a note: a function that
+// says it in the page's language).
 "use strict";
 
 // The variant options of script/explain, grouped by the lesson's notions,
-// each with the GL call it changes and the values it takes: the model's own
-// table, read from it once it has loaded.
+// each with the GL call it changes, the values it takes, what it sets in
+// WebGL and what it needs of another: the model's own table, read from it
+// once it has loaded.
 let OPTIONS = [], NOTIONS = [], DEFAULTS = {};
 // The page's own copy of the model (its worker has another).
 let model = null;
@@ -38,23 +40,11 @@ function keyWords(presses) {
     return words.join(" ");
 }
 
-// The presses that the words ask for, and the words that are not taken,
-// each with the reason, as the tools would refuse them.
+// The presses that key words ask for, read by the tools' reader, and the
+// words that are not taken, each with its message in the page's language.
 function pressesOf(words) {
-    const presses = [], dropped = [];
-    for (const word of words.split(/\s+/).filter(Boolean)) {
-        const parts = /^(?:([0-9]+)\*)?([A-Za-z]+)$/.exec(word);
-        if (!parts) { dropped.push(() => say().badPress(word)); continue; }
-        const count = parts[1] === undefined ? 1 : Number(parts[1]), key = parts[2];
-        if (!["Left", "Right", "Up", "Down"].includes(key)) { dropped.push(() => say().notArrow(word)); continue; }
-        if (count < 1) { dropped.push(() => say().notCount(word)); continue; }
-        if (presses.length + count > model.mostPresses()) {
-            dropped.push(() => say().tooMany(word, model.mostPresses()));
-            continue;
-        }
-        for (let i = 0; i < count; ++i) presses.push(key);
-    }
-    return { presses, dropped };
+    const read = () => JSON.parse(model.readPresses(words, language));
+    return { presses: read().presses, dropped: read().dropped.map((_, i) => () => read().dropped[i]) };
 }
 
 // Whether two values of an option are the same value: numbers by what they
@@ -66,11 +56,25 @@ function sameValue(o, a, b) {
     return x.length === y.length && x.every((v, i) => v === y[i]);
 }
 
-const changed = (o, options) => !sameValue(o, options[o.name], DEFAULTS[o.name]);
+const optionNamed = name => OPTIONS.find(o => o.name === name);
 
-// The options that differ from litcone's scene, as the tools take them.
-function optionWords(options = state.options) {
-    return OPTIONS.filter(o => changed(o, options)).map(o => `--${o.name} ${options[o.name]}`).join(" ");
+// Whether the option has what it needs of another to change anything.
+function needsMet(o, options) {
+    const needs = o.needs;
+    return !needs || sameValue(optionNamed(needs.option), options[needs.option], needs.value) === needs.equal;
+}
+
+// An option changed from litcone's scene that the tools would refuse as it
+// is, without what it needs (the second light's place with the second light
+// off): held in its field, out of the state's words until that is there.
+const held = (o, options) => o.needs?.refused && !needsMet(o, options);
+const changed = (o, options) => !sameValue(o, options[o.name], DEFAULTS[o.name]) && !held(o, options);
+
+// The options that differ from litcone's scene, as the tools take them:
+// those held left out, or with them, as they were given.
+function optionWords(options = state.options, asGiven = false) {
+    return OPTIONS.filter(o => asGiven ? !sameValue(o, options[o.name], DEFAULTS[o.name]) : changed(o, options))
+        .map(o => `--${o.name} ${options[o.name]}`).join(" ");
 }
 
 // The pose of a state as the model takes it.
@@ -81,12 +85,12 @@ function poseOf(s) {
 const samePose = (a, b) => Boolean(a && b) && a.keys === b.keys && a.width === b.width && a.height === b.height
     && a.options === b.options;
 
-// The model's refusal of a state, or undefined where it takes it. Nothing
-// it refuses depends on the picture's size but the size itself, which
-// readSize checks, so the smallest picture answers as the state's own would.
-function refusalOf(s) {
-    const pose = poseOf(s);
-    return model.frame(pose.keys, 1, 1, pose.options).error;
+// The model's refusal of a state in the page's language, or undefined
+// where it takes it. Nothing it refuses depends on the picture's size but
+// the size itself, which readSize checks, so the smallest picture's terms
+// answer as the state's own would.
+function refusalOf(s, asGiven = false) {
+    return JSON.parse(model.terms(keyWords(s.presses), 1, 1, optionWords(s.options, asGiven), language)).error;
 }
 
 // The address of a state: what the page writes, what a link shows.
@@ -98,15 +102,12 @@ function addressOf(s) {
     return "#" + address.toString();
 }
 
-// A picture's size, WIDTHxHEIGHT, as the tools take it: from 1x1 to their
-// largest on each side.
+// A picture's size, WIDTHxHEIGHT, read by the tools' reader: its width and
+// height, or the note on why it is refused.
 function readSize(text) {
-    const size = /^([1-9][0-9]*)x([1-9][0-9]*)$/.exec(text.trim());
-    const largest = model.largestSide();
-    if (!size) return { error: () => say().notSize(text) };
-    if (Number(size[1]) > largest || Number(size[2]) > largest)
-        return { error: () => say().tooLarge(text, largest) };
-    return { width: Number(size[1]), height: Number(size[2]) };
+    const read = () => JSON.parse(model.readSize(text.trim(), language));
+    const size = read();
+    return size.error === undefined ? size : { error: () => read().error };
 }
 
 // The option words of an address, --name value or --name=value, each with
@@ -140,13 +141,13 @@ function optionsOf(text) {
 function readAddress(hash) {
     const notes = [], address = new URLSearchParams(hash.slice(1)), seen = new Set();
     for (const [name, value] of address) {
-        if (!ADDRESS_PARTS.includes(name)) notes.push(() => say().notPart(name, value));
-        else if (seen.has(name)) notes.push(() => say().repeated(name, value));
+        if (!ADDRESS_PARTS.includes(name)) notes.push(() => said("page.notPart", name, value));
+        else if (seen.has(name)) notes.push(() => said("page.repeated", name, value));
         seen.add(name);
     }
     const lang = address.get("lang") ?? "";
     language = languageNamed(lang) ?? browserLanguage();
-    if (lang && !languageNamed(lang)) notes.push(() => say().notLanguage(lang));
+    if (lang && !languageNamed(lang)) notes.push(() => said("page.notLanguage", lang));
 
     const taken = pressesOf(address.get("keys") ?? "");
     notes.push(...taken.dropped);
@@ -155,30 +156,32 @@ function readAddress(hash) {
     if (sizeText !== null) {
         const size = readSize(sizeText);
         if (size.error) notes.push(size.error);
-        else Object.assign(s, size);
+        else Object.assign(s, { width: size.width, height: size.height });
     }
-    // Each option is tried with those taken so far; one refused is tried
-    // again once the others are in, since it may need one that comes later
-    // (the second light's place, with the second light on after it).
+    // Each option is tried with those taken so far, as the tools would take
+    // them together; one refused is tried again once the others are in,
+    // since it may need one that comes later (the second light's place, with
+    // the second light on after it).
     let waiting = [];
     for (const { name, word, value, text } of optionsOf(address.get("options") ?? "")) {
-        if (name === null) notes.push(() => say().notOption(text));
-        else if (value === undefined) notes.push(() => say().needsValue(word));
+        if (name === null) notes.push(() => said("page.notOption", text));
+        else if (value === undefined) notes.push(() => said("page.needsValue", word));
         else waiting.push({ name, value });
     }
+    const tried = ({ name, value }) => ({ ...s, options: { ...s.options, [name]: value } });
     for (let progress = true; waiting.length && progress;) {
         progress = false;
-        waiting = waiting.filter(({ name, value }) => {
-            const tried = { ...s, options: { ...s.options, [name]: value } };
-            if (refusalOf(tried) !== undefined) return true;
-            s.options = tried.options;
+        waiting = waiting.filter(option => {
+            const t = tried(option);
+            if (refusalOf(t, true) !== undefined) return true;
+            s.options = t.options;
             progress = true;
             return false;
         });
     }
-    for (const { name, value } of waiting) {
-        const refusal = refusalOf({ ...s, options: { ...s.options, [name]: value } });
-        notes.push(() => translated(refusal, language));
+    for (const option of waiting) {
+        const t = tried(option);
+        notes.push(() => refusalOf(t, true));
     }
     Object.assign(state, copyState(s));
     return notes;

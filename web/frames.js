@@ -8,10 +8,12 @@
 // size whose pictures cost the model less than half a display frame, the
 // page's own model draws the latest state in the animation frame
 // itself, which saves the round trip to the worker: a press is in the next
-// frame's picture, as a blank page's would be.
+// frame's picture, as a blank page's would be. The tables follow the latest
+// state taken in each animation frame, from its terms (tables.js).
 "use strict";
 
-let webgl = null, webglError = "";
+// WebGL's drawing, or why there is none (a note, in the page's language).
+let webgl = null, webglError = () => "";
 // The animation frames that have passed, and the pictures of the model and
 // of WebGL drawn in them: for the tests and the benchmark.
 const drawCounts = { animation: 0, model: 0, webgl: 0 };
@@ -22,6 +24,7 @@ let latestAsked = null;  // the pose it was last asked for
 let arrived = null;      // a picture it has handed back, not yet put
 let shown = null;        // what the model's canvas shows: the pose, its state, explanation, cost and frame
 let glShown = null;      // the pose WebGL's canvas shows
+let fan = null;          // the fan WebGL draws, and the words of the options that made it
 let frameAsked = false;
 let waiting = [];        // callers waiting until the pictures show the state taken
 
@@ -43,7 +46,7 @@ function workerMain() {
         const { keys, width, height, options } = ask.pose;
         if (ask.kind === "frame") {
             const started = performance.now();
-            const result = litcone.frame(keys, width, height, options);
+            const result = litcone.frame(keys, width, height, options, ask.language);
             if (result.error !== undefined) {
                 self.postMessage({ kind: "frame", error: result.error });
                 return;
@@ -85,13 +88,13 @@ function askWorker() {
     if (samePose(pose, latestAsked)) return;
     asked = { pose, state: copyState(lastGood) };
     latestAsked = pose;
-    worker.postMessage({ kind: "frame", pose });
+    worker.postMessage({ kind: "frame", pose, language });
 }
 
 function takePicture(data) {
     const { pose, state: s } = asked;
     asked = null;
-    if (data.error !== undefined) refuseDrawn(data.error);
+    if (data.error !== undefined) refuseDrawn(s, data.error);
     else arrived = { pose, state: s, explanation: JSON.parse(data.json), pixels: data.pixels, ms: data.ms };
     draw();
 }
@@ -112,9 +115,9 @@ function draw() {
 // The latest state drawn by the page's own model, now.
 function drawHere(s) {
     const pose = poseOf(s), started = performance.now();
-    const result = model.frame(pose.keys, pose.width, pose.height, pose.options);
+    const result = model.frame(pose.keys, pose.width, pose.height, pose.options, language);
     latestAsked = pose;
-    if (result.error !== undefined) refuseDrawn(result.error);
+    if (result.error !== undefined) refuseDrawn(s, result.error);
     else arrived = { pose, state: copyState(s), explanation: JSON.parse(result.json), pixels: result.pixels,
                      ms: performance.now() - started };
 }
@@ -134,6 +137,7 @@ function animationFrame(time) {
         arrived = null;
         ++drawCounts.model;
     }
+    if (lastGood) showTerms(lastGood);
     if (lastGood && webgl && !samePose(glShown, poseOf(lastGood))) {
         drawWebGl(lastGood);
         ++drawCounts.webgl;
@@ -167,8 +171,8 @@ function modelContext() {
 }
 
 // The model's picture into its canvas (which is resized only when the size
-// changes, as resizing clears it and lays it out anew), the overlay and the
-// tables for it, in the animation frame that began at `time`.
+// changes, as resizing clears it and lays it out anew) and the overlay for
+// it, in the animation frame that began at `time`.
 function putPicture(picture, time) {
     const { width, height } = picture.pose, canvas = document.getElementById("model");
     if (canvas.width !== width) canvas.width = width;
@@ -182,7 +186,6 @@ function putPicture(picture, time) {
     // What is shown, without its pixels, which the canvas keeps.
     shown = { ...kept, drawnAt: time };
     drawVectors(picture.explanation, width, height);
-    showTerms(picture.explanation, picture.state.options);
     noteSpeed(picture);
     document.body.dataset.ready = "true";
 }
@@ -205,8 +208,8 @@ function noteSpeed(picture) {
 
 function showSpeedNote() {
     const note = document.getElementById("model-note");
-    const said = speedNote ? say().slow(speedNote.size, speedNote.ms, speedNote.frame) : "";
-    if (note.textContent !== said) note.textContent = note.title = said;
+    const words = speedNote ? said("page.slow", speedNote.size, speedNote.ms, speedNote.frame) : "";
+    if (note.textContent !== words) note.textContent = note.title = words;
 }
 
 function measureDisplay() {
@@ -220,33 +223,20 @@ function measureDisplay() {
     requestAnimationFrame(tick);
 }
 
-// The variant as the WebGL renderer takes it.
-function variantForGl(o) {
-    const three = t => t.split(",").map(Number);
-    return {
-        normals: o.normals, rimNormals: o["rim-normals"], normalize: o.normalize, apexNormal: o["apex-normal"],
-        shading: o.shading, shininess: Number(o.shininess), segments: Number(o.segments),
-        lightPosition: three(o["light-position"]), lightW: Number(o["light-w"]),
-        lightFixedTo: o["light-fixed-to"], viewer: o.viewer, stepBack: o["step-back"], twoSided: o["two-sided"],
-        cull: o.cull, attenuation: three(o.attenuation), spotDirection: three(o["spot-direction"]),
-        spotCutoff: Number(o["spot-cutoff"]), spotExponent: Number(o["spot-exponent"]),
-        materialAmbient: three(o["material-ambient"]), materialDiffuse: three(o["material-diffuse"]),
-        materialSpecular: three(o["material-specular"]), lightAmbient: three(o["light-ambient"]),
-        lightDiffuse: three(o["light-diffuse"]), lightSpecular: three(o["light-specular"]),
-        colorMaterial: o["color-material"], sceneAmbient: three(o["scene-ambient"]), colorControl: o["color-control"],
-        highlight: o.highlight, secondLight: o["second-light"], secondLightPosition: three(o["second-light-position"]),
-        secondLightColour: three(o["second-light-color"]), scale: three(o.scale), frontFace: o["front-face"],
-    };
-}
-
-// WebGL's picture of a state (none for screen-linear interpolation, which
-// WebGL 2 cannot do), and the note on what it shows.
+// WebGL's picture of a state (none where it changes what WebGL cannot
+// draw), and the note on what it shows. The fan is asked of the model
+// when the options that make it change.
 function drawWebGl(s) {
     const canvas = document.getElementById("webgl");
     if (canvas.width !== s.width) canvas.width = s.width;
     if (canvas.height !== s.height) canvas.height = s.height;
-    if (s.options.interpolation === "screen-linear") clearWebGl();
-    else webgl.draw(s.presses, variantForGl(s.options));
+    const gl = glStateOf(s);
+    if (!gl.drawable) {
+        clearWebGl();
+    } else {
+        if (fan?.words !== gl.fanWords) fan = { words: gl.fanWords, ...JSON.parse(model.fan(gl.fanWords, language)) };
+        webgl.draw(gl, fan);
+    }
     glShown = poseOf(s);
     showWebGlNote();
 }
@@ -257,11 +247,15 @@ function clearWebGl() {
     gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
 }
 
+// What WebGL's picture shows of the options' values that GL 1.x cannot
+// draw, each said by the catalogue's row for the option and its value: of
+// those WebGL cannot draw either, where there are such, else of the others.
 function showWebGlNote() {
-    const o = (lastGood ?? state).options;
-    document.getElementById("webgl-note").textContent = !webgl ? say().noWebGl(webglError)
-        : o.interpolation === "screen-linear" ? say().screenLinear : o.shading === "per-pixel" ? say().perPixel
-            : o.highlight === "phong" ? say().phong : "";
+    const o = (lastGood ?? state).options, noted = OPTIONS.filter(x => changed(x, o)
+        && `page.webgl.${x.name}.${o[x.name]}` in WORDS[language]);
+    const undrawn = noted.filter(x => !x.webgl.length);
+    document.getElementById("webgl-note").textContent = !webgl ? said("page.noWebGl", webglError())
+        : (undrawn.length ? undrawn : noted).map(x => said(`page.webgl.${x.name}.${o[x.name]}`)).join(" ");
 }
 
 // Nothing drawn: both pictures black, the overlay and the tables left as

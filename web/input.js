@@ -51,23 +51,24 @@ function canvasPoint(canvas, event) {
     return { x: (event.clientX - box.left) * canvas.width / box.width, y: (event.clientY - box.top) * canvas.height / box.height };
 }
 
-// A light dragged: which one (its option), the matrix it is given with, and
-// where the drag is, in the picture and in eye coordinates. Across the
-// screen it moves in the plane through the light that faces the viewer,
-// with Shift towards the viewer (down) and away (up). A pixel at the
-// light's distance d from the camera spans 2 d tan 30 degrees / height (the
-// field of view is 60 degrees); the step in eye coordinates goes back
-// through the matrix the light is given with, whose transpose undoes a
-// rotation. Shift pressed or let go starts the drag anew where it is, so
+// A light dragged: which one (the option that places it, the one whose row
+// sets the shader's place of that light from three numbers), the matrix it
+// is given with, and where the drag is, in the picture and in eye
+// coordinates. Across the screen it moves in the plane through the light
+// that faces the viewer, with Shift towards the viewer (down) and away (up).
+// A pixel at the light's distance d from the camera spans 2 d tan 30
+// degrees / height (the field of view is 60 degrees); the step in eye
+// coordinates goes back through the matrix the light is given with: its
+// upper 3x3 is a rotation, which its transpose undoes (a translation moves
+// no step). Shift pressed or let go starts the drag anew where it is, so
 // that the light moves on from there rather than jumping.
 function lightDragFrom(at, second, depth, pointer) {
-    const option = second ? "second-light-position" : "light-position", { explanation, state: s } = shown;
-    // The second light is always given with the turns.
-    const fixedToEye = !second && s.options["light-fixed-to"] === "eye";
+    const { explanation, state: s } = shown, target = second ? "secondLightEye" : "lightEye";
+    const option = OPTIONS.find(o => isTriple(o) && o.webgl.some(use => use.target === target)).name;
+    const gl = glStateOf(s);
     return { pointer, option, depth, from: at, height: shown.pose.height,
              light: second ? explanation.secondLight : explanation.light,
-             matrix: fixedToEye ? Mat4.identity() : turnsAfter(s.presses), position: s.options[option].split(",").map(Number),
-             camera: s.options["step-back"] === "modelview" ? 0 : 2 };
+             matrix: gl.givenWith[target], position: s.options[option].split(",").map(Number), camera: gl.camera[2] };
 }
 
 // Where the dragged light is for the pointer at `at`: its position as the
@@ -147,7 +148,7 @@ function listenToPointers() {
     webglCanvas.addEventListener("pointermove", hover);
     webglCanvas.addEventListener("pointerdown", hover);
     for (const c of [canvas, webglCanvas])
-        c.addEventListener("pointerleave", e => { if (e.pointerType === "mouse") showPixel(() => say().hint); });
+        c.addEventListener("pointerleave", e => { if (e.pointerType === "mouse") showPixel(() => said("page.hint")); });
 }
 
 // The pixel under the pointer: its colour, and on the model's picture what
@@ -162,11 +163,11 @@ function hover(event) {
         const gl = webgl.gl, colour = new Uint8Array(4);
         // GL's rows run from the bottom up.
         gl.readPixels(x, canvas.height - 1 - y, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, colour);
-        const said = rgb([...colour.subarray(0, 3)]);
-        showPixel(() => say().webglPixel(x, y, said));
+        const seen = [...colour.subarray(0, 3)];
+        showPixel(() => said("page.webglPixel", x, y, rgb(seen)));
         return;
     }
-    if (shown) askPixel(x, y, colours => showPixel(() => say().pixel(x, y, ...colours.map(rgb))));
+    if (shown) askPixel(x, y, colours => showPixel(() => said("page.pixel", x, y, ...colours.map(rgb))));
 }
 
 function listenToInput() {

@@ -2,9 +2,9 @@
 // (or of one group of its terms) as RGBA pixels, and the pose taken apart
 // vertex by vertex as JSON, for the keys and the variant options that the
 // command-line tools take, read by the tools' own readers; the turns'
-// matrix for the page's WebGL; every word of the page and of the model's
-// refusals, in English or German ("en" or "de"); and the lesson's questions,
-// with the model's answers.
+// matrix and the cone's fan for the page's WebGL; every word of the page and
+// of the model's refusals, in English or German ("en" or "de"); and the
+// lesson's questions, with the model's answers.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -165,10 +165,34 @@ std::string errorJson(const std::string& message)
     return Json().raw("{\"error\":").string(message).raw("}").text();
 }
 
+// What of the variant the tables and the sentence on the light show, as
+// script/explain decides it: the normals' length (when they need not be
+// unit length), R·V (for Phong's own highlight), which eye coordinates, the
+// cone's scale and what GL makes of the normals' length then, and the
+// separate specular colour.
+void showsJson(Json& json, const model::Variant& v)
+{
+    const model::Variant litcone;
+    const char* length = v.normalLength == model::NormalLength::Normalize ? "normalized"
+                         : v.normalLength == model::NormalLength::Rescale ? "rescaled"
+                                                                          : "as-given";
+    json.raw(",\"shows\":{\"normalLengths\":").raw(v.scale != litcone.scale || !v.unitRimNormals ? "true" : "false");
+    json.raw(",\"rDotV\":").raw(v.highlight == model::Highlight::Phong ? "true" : "false");
+    json.raw(",\"trueEye\":").raw(v.stepBack == model::StepBack::Modelview ? "true" : "false");
+    json.raw(",\"scale\":");
+    if (v.scale != litcone.scale)
+        json.triple(v.scale);
+    else
+        json.raw("null");
+    json.raw(",\"normalLength\":").string(length);
+    json.raw(",\"separateSpecular\":").raw(v.separateSpecular ? "true" : "false").raw("}");
+}
+
 std::string explanationJson(const model::Explanation& e, const model::Variant& variant, texts::Language language)
 {
     Json json;
     json.raw("{\"light\":").triple(e.light).raw(",\"lightW\":").number(e.lightW);
+    showsJson(json, variant);
     if (e.secondLight)
         json.raw(",\"secondLight\":").triple(*e.secondLight).raw(",\"secondMarker\":").point(*e.secondMarker);
     json.raw(",\"marker\":").point(e.marker).raw(",\"glCanDraw\":").raw(model::glCanDraw(variant) ? "true" : "false");
@@ -274,6 +298,48 @@ std::string termsIn(const std::string& keys, int width, int height, const std::s
 std::string terms(const std::string& keys, int width, int height, const std::string& options)
 {
     return termsIn(keys, width, height, options, "en");
+}
+
+// The fan as litcone sends it to GL, in the cone's own coordinates, for the
+// page's WebGL drawing: the model's vertices where nothing moves them (no
+// turns, no scale, the step back in the projection, the normals as given,
+// the lights away from the cone, which they do not change), each vertex's
+// position and normal, and the triangles' corners. {"positions": [x, y, z,
+// ...], "normals": [...], "triangles": [a, b, c, ...]}, or {"error":
+// MESSAGE} in the language.
+std::string fan(const std::string& options, const std::string& code)
+{
+    texts::Language language = texts::Language::English;
+    try {
+        language = texts::languageOf(code);
+        model::Variant variant = options::variantOf(words(options));
+        const model::Variant litcone;
+        variant.scale = litcone.scale;
+        variant.stepBack = litcone.stepBack;
+        variant.normalLength = model::NormalLength::AsGiven;
+        variant.lightPosition = {0.0, 0.0, 100.0};
+        variant.lightW = 1.0;
+        variant.secondLight = false;
+        const model::Explanation e = model::explainTerms(model::identity(), 1, 1, variant);
+        Json json;
+        json.raw("{\"positions\":[");
+        for (std::size_t i = 0; i < e.vertices.size(); ++i) {
+            const model::Triple& p = e.vertices[i].position;
+            json.raw(i ? "," : "").number(p[0]).raw(",").number(p[1]).raw(",").number(p[2]);
+        }
+        json.raw("],\"normals\":[");
+        for (std::size_t i = 0; i < e.vertices.size(); ++i) {
+            const model::Triple& n = e.vertices[i].normal;
+            json.raw(i ? "," : "").number(n[0]).raw(",").number(n[1]).raw(",").number(n[2]);
+        }
+        json.raw("],\"triangles\":[");
+        for (std::size_t t = 0; t < e.triangles.size(); ++t)
+            for (std::size_t c = 0; c < 3; ++c)
+                json.raw(t + c ? "," : "").number(double(e.triangles[t][c]));
+        return json.raw("]}").text();
+    } catch (const std::exception& error) {
+        return errorJson(texts::messageIn(error, language));
+    }
 }
 
 // The explanation alone, as JSON.
@@ -469,6 +535,7 @@ EMSCRIPTEN_BINDINGS(litcone)
     emscripten::function("terms", &terms);
     emscripten::function("terms", &termsIn);
     emscripten::function("edges", &edges);
+    emscripten::function("fan", &fan);
     emscripten::function("schema", &schema);
     emscripten::function("questions", &questionsIn);
     emscripten::function("checkAnswer", &checkAnswer);

@@ -1,19 +1,15 @@
 // Every vertex, term by term, and where the lights are: the tables and the
-// sentence under the pictures, as script/explain prints them, for the
-// picture the model has drawn.
+// sentence under the pictures, as script/explain prints them (in English;
+// in German with its numbers), for the state taken. Their terms come from
+// the model without a picture (terms()), at a cost that does not grow with
+// the picture's size; which columns and sentences a variant adds, the
+// explanation says.
 "use strict";
 
-function fixed(value, decimals) {
-    // Rounded values that print as -0.000 read as 0.000, as script/explain prints them.
-    return (Math.abs(value) < 0.5 * 10 ** -decimals ? 0 : value).toFixed(decimals);
-}
-const triple = t => `(${t.map(x => fixed(x, 3)).join(", ")})`;
-const rgb = c => `(${c.join(", ")})`;
-const place = p => p.placement === "shown" ? `${fixed(p.x, 1)}, ${fixed(p.y, 1)}`
-    : p.placement === "hidden" ? say().hidden : say().outOfView;
-
-// Whether the cone is scaled (by anything but 1 on some axis).
-const scaled = o => o.scale.split(",").some(k => Number(k) !== 1);
+const triple = t => tupleIn(t, 3);
+const rgb = c => tupleIn(c, 0);
+const place = p => p.placement === "shown" ? (language === "en" ? `${numberIn(p.x, 1)}, ${numberIn(p.y, 1)}`
+    : `${numberIn(p.x, 1)}; ${numberIn(p.y, 1)}`) : said(p.placement === "hidden" ? "page.hidden" : "page.outOfView");
 
 // A table's rows: its cells are kept and only their text changes, so that
 // a press lays out no new rows. The headings change only with a variant
@@ -40,54 +36,60 @@ function table(element, headings, rows) {
 
 // Where the lights are and what else changes the terms, as script/explain
 // says it.
-function lightSentence(explanation, o) {
-    const words = say();
-    const space = o["step-back"] === "modelview" ? words.trueEye : words.glEye;
-    const sentences = [(explanation.lightW !== 0 ? words.light : words.directional)(space, triple(explanation.light),
-        place(explanation.marker))];
+function lightSentence(explanation) {
+    const shows = explanation.shows, space = said(shows.trueEye ? "page.trueEye" : "page.glEye");
+    const sentences = [said(explanation.lightW !== 0 ? "page.light" : "page.directional", space,
+        triple(explanation.light), place(explanation.marker))];
     if (explanation.secondLight)
-        sentences.push(words.secondLight(triple(explanation.secondLight), place(explanation.secondMarker)));
-    if (scaled(o)) {
-        const length = o.normalize === "on" ? words.normalize : o.normalize === "rescale" ? words.rescale : words.asGiven;
-        sentences.push(words.scaled(triple(o.scale.split(",").map(Number)), length));
+        sentences.push(said("page.secondLight", triple(explanation.secondLight), place(explanation.secondMarker)));
+    if (shows.scale) {
+        const length = { "normalized": "page.normalize", "rescaled": "page.rescale", "as-given": "page.asGiven" }[shows.normalLength];
+        sentences.push(said("page.scaled", triple(shows.scale), said(length)));
     }
-    if (o["color-control"] === "separate") sentences.push(words.separate);
+    if (shows.separateSpecular) sentences.push(said("page.separate"));
     return sentences.join(" ");
 }
 
-// The sentence and the three tables for an explanation of a state's
-// picture. f, as in the equation, is 1 where the vertex faces the light,
+// The terms of the latest state taken, and the pose they are of.
+let termsShown = null;
+
+// The sentence and the three tables for the state taken, in the page's
+// language. f, as in the equation, is 1 where the vertex faces the light,
 // else 0. The columns that script/explain adds for the variant: |n| for
-// normals that need not be unit length, R·V for Phong's highlight, the
+// normals that need not be unit length, R·V for Phong's own highlight, the
 // second light's factors and terms.
-function showTerms(explanation, o) {
-    document.getElementById("light").textContent = lightSentence(explanation, o);
-    const second = Boolean(explanation.secondLight);
-    const lengths = scaled(o) || o["rim-normals"] === "raw", phong = o.highlight === "phong";
-    const h = say().headings, name = v => say().vertex(v.name);
+function showTerms(s) {
+    const pose = poseOf(s), asked = { ...pose, language };
+    if (termsShown && samePose(termsShown, asked) && termsShown.language === language) return;
+    const explanation = JSON.parse(model.terms(pose.keys, pose.width, pose.height, pose.options, language));
+    if (explanation.error !== undefined) return;
+    termsShown = asked;
+    document.getElementById("light").textContent = lightSentence(explanation);
+    const second = Boolean(explanation.secondLight), { normalLengths, rDotV } = explanation.shows;
+    const h = name => said(`page.heading.${name}`), name = v => v.label, number = x => numberIn(x, 3);
     const columns = [
-        [h.vertex, name], [h.screen, v => place(v.screen)], [h.normal, v => triple(v.normal)],
-        lengths && [h.length, v => fixed(Math.hypot(...v.normal), 3)], [h.nDotL, v => fixed(v.terms.nDotL, 3)],
-        [h.f, v => v.terms.nDotL > 0 ? "1" : "0"], [h.nDotH, v => fixed(v.terms.nDotH, 3)],
-        phong && [h.rDotV, v => fixed(v.terms.rDotV, 3)], [h.factor, v => fixed(v.terms.specularFactor, 3)],
-        second && [h.secondNDotL, v => fixed(v.terms.secondNDotL, 3)],
-        second && [h.secondFactor, v => fixed(v.terms.secondSpecularFactor, 3)],
-        [h.rgb, v => rgb(v.terms.rgb)]].filter(Boolean);
-    table(document.getElementById("vertices"), columns.map(c => c[0]),
+        ["vertex", name], ["screen", v => place(v.screen)], ["normal", v => triple(v.normal)],
+        normalLengths && ["length", v => number(Math.hypot(...v.normal))], ["nDotL", v => number(v.terms.nDotL)],
+        ["f", v => v.terms.nDotL > 0 ? "1" : "0"], ["nDotH", v => number(v.terms.nDotH)],
+        rDotV && ["rDotV", v => number(v.terms.rDotV)], ["factor", v => number(v.terms.specularFactor)],
+        second && ["secondNDotL", v => number(v.terms.secondNDotL)],
+        second && ["secondFactor", v => number(v.terms.secondSpecularFactor)],
+        ["rgb", v => rgb(v.terms.rgb)]].filter(Boolean);
+    table(document.getElementById("vertices"), columns.map(c => h(c[0])),
         explanation.vertices.map(v => columns.map(c => c[1](v))));
     const termColumns = [
-        [h.vertex, name], [h.emission, v => triple(v.terms.emission)],
-        [h.ambientLight, v => triple(v.terms.ambientLight)], [h.ambientScene, v => triple(v.terms.ambientScene)],
-        [h.diffuse, v => triple(v.terms.diffuse)], [h.specular, v => triple(v.terms.specular)],
-        second && [h.secondDiffuse, v => triple(v.terms.secondDiffuse)],
-        second && [h.secondSpecular, v => triple(v.terms.secondSpecular)],
-        [h.sum, v => triple(v.terms.sum)], [h.rgb, v => rgb(v.terms.rgb)]].filter(Boolean);
-    table(document.getElementById("colours"), termColumns.map(c => c[0]),
+        ["vertex", name], ["emission", v => triple(v.terms.emission)],
+        ["ambientLight", v => triple(v.terms.ambientLight)], ["ambientScene", v => triple(v.terms.ambientScene)],
+        ["diffuse", v => triple(v.terms.diffuse)], ["specular", v => triple(v.terms.specular)],
+        second && ["secondDiffuse", v => triple(v.terms.secondDiffuse)],
+        second && ["secondSpecular", v => triple(v.terms.secondSpecular)],
+        ["sum", v => triple(v.terms.sum)], ["rgb", v => rgb(v.terms.rgb)]].filter(Boolean);
+    table(document.getElementById("colours"), termColumns.map(c => h(c[0])),
         explanation.vertices.map(v => termColumns.map(c => c[1](v))));
     const back = document.getElementById("back");
     const twoSided = explanation.vertices.every(v => v.back);
     document.getElementById("back-heading").hidden = back.hidden = !twoSided;
-    table(back, [h.vertex, h.nDotL, h.nDotH, h.factor, h.sum, h.rgb], twoSided
-        ? explanation.vertices.map(v => [name(v), fixed(v.back.nDotL, 3), fixed(v.back.nDotH, 3),
-            fixed(v.back.specularFactor, 3), triple(v.back.sum), rgb(v.back.rgb)]) : []);
+    table(back, ["vertex", "nDotL", "nDotH", "factor", "sum", "rgb"].map(h), twoSided
+        ? explanation.vertices.map(v => [name(v), number(v.back.nDotL), number(v.back.nDotH),
+            number(v.back.specularFactor), triple(v.back.sum), rgb(v.back.rgb)]) : []);
 }

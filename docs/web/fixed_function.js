@@ -141,13 +141,6 @@ const Mat4 = {
             }
         return m;
     },
-    rotation(degrees, x, y, z) {  // glRotate
-        const l = Math.hypot(x, y, z); x /= l; y /= l; z /= l;
-        const a = degrees * Math.PI / 180, c = Math.cos(a), s = Math.sin(a), t = 1 - c;
-        return new Float32Array([x * x * t + c, y * x * t + z * s, x * z * t - y * s, 0,
-                                 x * y * t - z * s, y * y * t + c, y * z * t + x * s, 0,
-                                 x * z * t + y * s, y * z * t - x * s, z * z * t + c, 0, 0, 0, 0, 1]);
-    },
     translation(x, y, z) { const m = Mat4.identity(); m[12] = x; m[13] = y; m[14] = z; return m; },
     scale(x, y, z) { const m = Mat4.identity(); m[0] = x; m[5] = y; m[10] = z; return m; },
     perspective(fovy, aspect, near, far) {  // gluPerspective
@@ -171,46 +164,19 @@ const Mat4 = {
     },
 };
 
-// The modelview matrix after the presses, as turnByArrowKey builds it.
-function turnsAfter(presses) {
-    const turns = { Left: [-2, 0, 1, 0], Right: [2, 0, 1, 0], Up: [-2, 1, 0, 0], Down: [2, 1, 0, 0] };
-    let m = Mat4.identity();
-    for (const key of presses) m = Mat4.multiply(Mat4.rotation(...turns[key]), m);
-    return m;
-}
-
-// The fan's vertices and normals, as litcone (or litcone-variant) sends them.
-function coneGeometry(v) {
-    const positions = [], normals = [];
-    const n = v.segments, lean = v.normals === "slant" ? 0.5 : 1.0;
-    const rim = i => {
-        const a = (Math.PI + Math.PI) * i / n, c = Math.cos(a), s = Math.sin(a);
-        let nx = lean * c, ny = 1, nz = lean * s;
-        if (v.rimNormals !== "raw") { const l = Math.hypot(nx, ny, nz); nx /= l; ny /= l; nz /= l; }
-        positions.push(c, 0, s); normals.push(nx, ny, nz);
-    };
-    if (v.apexNormal === "per-triangle") {
-        for (let i = 0; i < n; ++i) {
-            const a = (Math.PI + Math.PI) * (i + 0.5) / n, l = Math.hypot(0.5 * Math.cos(a), 1, 0.5 * Math.sin(a));
-            positions.push(0, 0.5, 0); normals.push(0.5 * Math.cos(a) / l, 1 / l, 0.5 * Math.sin(a) / l);
-            rim(i); rim(i + 1);
-        }
-        return { positions, normals, mode: "TRIANGLES", count: 3 * n };
-    }
-    positions.push(0, 0.5, 0); normals.push(0, 1, 0);
-    for (let i = 0; i <= n; ++i) rim(i);
-    return { positions, normals, mode: "TRIANGLE_FAN", count: n + 2 };
-}
-
 class FixedFunction {
-    constructor(canvas) {
-        const gl = canvas.getContext("webgl2", { antialias: false, preserveDrawingBuffer: true });
-        if (!gl) throw new Error("this browser offers no WebGL 2");
+    // The canvas's WebGL 2, or null where the browser offers none.
+    static contextOf(canvas) {
+        return canvas.getContext("webgl2", { antialias: false, preserveDrawingBuffer: true });
+    }
+
+    constructor(gl) {
         this.gl = gl;
         this.cone = this.program(FIXED_FUNCTION_SHADER, FIXED_FUNCTION_FRAGMENT);
         this.marker = this.program(MARKER_VERTEX, MARKER_FRAGMENT);
         this.positions = gl.createBuffer();
         this.normals = gl.createBuffer();
+        this.corners = gl.createBuffer();
     }
 
     program(vertex, fragment) {
@@ -227,87 +193,51 @@ class FixedFunction {
         return p;
     }
 
-    // Draws the pose: the presses, one key name each, and the variant as the
-    // page keeps it.
-    draw(presses, v) {
-        const gl = this.gl, width = gl.canvas.width, height = gl.canvas.height;
-        gl.viewport(0, 0, width, height);
+    // Draws a state: its WebGL state (gl_state.js) and the fan, as the model
+    // gives it (positions and normals, three numbers a vertex, and the
+    // triangles' corners).
+    draw(setting, fan) {
+        const gl = this.gl, u = setting.uniforms;
+        gl.viewport(0, 0, gl.canvas.width, gl.canvas.height);
         gl.clearColor(0, 0, 0, 1);
         gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
         gl.enable(gl.DEPTH_TEST);
         gl.depthFunc(gl.LESS);
-        const turns = turnsAfter(presses);
-        const perspective = Mat4.perspective(60, height === 0 ? 1 : width / height, 1, 3);
-        const back = Mat4.translation(0, 0, -2);
-        const inModelview = v.stepBack === "modelview";
-        const projection = inModelview ? perspective : Mat4.multiply(perspective, back);
-        const modelview = inModelview ? Mat4.multiply(back, turns) : turns;
-        const lightMatrix = v.lightFixedTo === "eye" ? (inModelview ? back : Mat4.identity()) : modelview;
-        const lightEye = Mat4.transform(lightMatrix, [...v.lightPosition, v.lightW]);
-        const spot = Mat4.transform(lightMatrix, [...v.spotDirection, 0]).slice(0, 3);
-        const spotLength = Math.hypot(...spot);
-
-        const secondLightEye = Mat4.transform(modelview, [...v.secondLightPosition, 1]);
 
         // The markers first, like litcone: depth-tested, unlit.
         gl.useProgram(this.marker);
-        gl.uniformMatrix4fv(gl.getUniformLocation(this.marker, "projection"), false, projection);
-        for (const marked of v.secondLight === "on" ? [lightEye, secondLightEye] : [lightEye]) {
+        gl.uniformMatrix4fv(gl.getUniformLocation(this.marker, "projection"), false, u.projection);
+        for (const marked of u.secondLight ? [u.lightEye, [...u.secondLightEye, 1]] : [u.lightEye]) {
             gl.uniform4fv(gl.getUniformLocation(this.marker, "lightEye"), marked);
             gl.drawArrays(gl.POINTS, 0, 1);
         }
 
-        // The cone is scaled after the lights are given; GL_RESCALE_NORMAL's
-        // factor makes the normal (0, 0, 1) unit length again.
-        const coneModelview = Mat4.multiply(modelview, Mat4.scale(...v.scale));
-        const normalMatrix = Mat4.normalMatrix(coneModelview);
-        const normalScale = v.normalize === "rescale" ? 1 / Math.hypot(normalMatrix[6], normalMatrix[7], normalMatrix[8]) : 1;
-
-        const p = this.cone, u = name => gl.getUniformLocation(p, name);
+        const p = this.cone;
         gl.useProgram(p);
-        gl.uniformMatrix4fv(u("modelview"), false, coneModelview);
-        gl.uniformMatrix4fv(u("projection"), false, projection);
-        gl.uniformMatrix3fv(u("normalMatrix"), false, normalMatrix);
-        gl.uniform1f(u("normalScale"), normalScale);
-        gl.uniform3fv(u("sceneAmbient"), v.sceneAmbient);
-        gl.uniform1i(u("separateSpecular"), v.colorControl === "separate");
-        gl.uniform1i(u("phongHighlight"), v.highlight === "phong");
-        gl.uniform1i(u("secondLight"), v.secondLight === "on");
-        gl.uniform3fv(u("secondLightEye"), secondLightEye.slice(0, 3));
-        gl.uniform3fv(u("secondLightColour"), v.secondLightColour);
-        gl.uniform4fv(u("lightEye"), lightEye);
-        gl.uniform3fv(u("spotDirectionEye"), spot.map(x => x / spotLength));
-        gl.uniform1f(u("spotCutoff"), v.spotCutoff);
-        gl.uniform1f(u("spotExponent"), v.spotExponent);
-        gl.uniform3fv(u("attenuation"), v.attenuation);
-        gl.uniform3fv(u("lightAmbient"), v.lightAmbient);
-        gl.uniform3fv(u("lightDiffuse"), v.lightDiffuse);
-        gl.uniform3fv(u("lightSpecular"), v.lightSpecular);
-        // GL_COLOR_MATERIAL: the current colour, the marker's red, is the
-        // ambient and diffuse material.
-        gl.uniform3fv(u("materialAmbient"), v.colorMaterial === "on" ? [1, 0, 0] : v.materialAmbient);
-        gl.uniform3fv(u("materialDiffuse"), v.colorMaterial === "on" ? [1, 0, 0] : v.materialDiffuse);
-        gl.uniform3fv(u("materialSpecular"), v.materialSpecular);
-        gl.uniform3fv(u("materialEmission"), [0.1, 0, 0]);
-        gl.uniform1f(u("shininess"), v.shininess);
-        gl.uniform1i(u("localViewer"), v.viewer === "local");
-        gl.uniform1i(u("normalize_"), v.normalize === "on");
-        gl.uniform1i(u("twoSided"), v.twoSided === "on");
-        gl.uniform1i(u("flatShading"), v.shading === "flat");
-        gl.uniform1i(u("perPixel"), v.shading === "per-pixel");
-        gl.frontFace(v.frontFace === "cw" ? gl.CW : gl.CCW);
-        if (v.cull === "none") gl.disable(gl.CULL_FACE);
-        else { gl.enable(gl.CULL_FACE); gl.cullFace(v.cull === "back" ? gl.BACK : gl.FRONT); }
+        // litcone's material emission, which no option changes.
+        for (const [name, value] of Object.entries({ materialEmission: [0.1, 0, 0], ...u })) {
+            const at = gl.getUniformLocation(p, name);
+            if (at === null) continue;
+            if (typeof value === "boolean") gl.uniform1i(at, value);
+            else if (typeof value === "number") gl.uniform1f(at, value);
+            else if (value.length === 16) gl.uniformMatrix4fv(at, false, value);
+            else if (value.length === 9) gl.uniformMatrix3fv(at, false, value);
+            else gl[`uniform${value.length}fv`](at, value);
+        }
+        for (const [call, argument] of setting.calls) gl[call](gl[argument]);
+        for (const capability of setting.enable) gl.enable(gl[capability]);
+        for (const capability of setting.disable) gl.disable(gl[capability]);
 
-        const cone = coneGeometry(v);
-        for (const [buffer, data, name] of [[this.positions, cone.positions, "position"], [this.normals, cone.normals, "normal"]]) {
+        for (const [buffer, data, name] of [[this.positions, fan.positions, "position"], [this.normals, fan.normals, "normal"]]) {
             gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
             gl.bufferData(gl.ARRAY_BUFFER, new Float32Array(data), gl.DYNAMIC_DRAW);
             const at = gl.getAttribLocation(p, name);
             gl.enableVertexAttribArray(at);
             gl.vertexAttribPointer(at, 3, gl.FLOAT, false, 0, 0);
         }
-        gl.drawArrays(gl[cone.mode], 0, cone.count);
-        gl.disable(gl.CULL_FACE);
+        gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, this.corners);
+        gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, new Uint16Array(fan.triangles), gl.DYNAMIC_DRAW);
+        gl.drawElements(gl.TRIANGLES, fan.triangles.length, gl.UNSIGNED_SHORT, 0);
+        for (const capability of setting.enable) gl.disable(gl[capability]);
     }
 }

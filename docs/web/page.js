@@ -2,10 +2,11 @@
 // or a drag, with any variant of the lighting, drawn by the project's own
 // model (compiled to WebAssembly) and by WebGL, with every vertex's terms.
 // The state lives in the page's address, so that a link shows one picture,
-// in the language it was read in. The page's scripts, in the order
-// index.html loads them after the model: texts.js (the words),
+// in the language it was read in; every word of it is the module's. The
+// page's scripts, in the order index.html loads them after the model:
 // fixed_function.js (WebGL), address.js (the state and its address),
-// language.js, tables.js, vectors.js, controls.js, frames.js (drawing),
+// language.js (the words and numbers), gl_state.js (WebGL's state from the
+// option table), tables.js, vectors.js, controls.js, frames.js (drawing),
 // input.js (keys and pointers), and this one, which takes each state and
 // starts the page.
 "use strict";
@@ -14,21 +15,22 @@
 // address asked for and was not taken, or why the state was refused.
 let notice = () => "";
 // The line under the pictures: the hint, or a pixel's colour and terms.
-let pixelWords = () => say().hint;
+let pixelWords = () => said("page.hint");
 
 const notesSaid = notes => notes.map(note => note()).join("; ");
 
 // Takes the state asked for, or refuses it. Taken, the address, the command
-// lines, the count of presses and the controls follow at once, and the
-// pictures and tables as soon as they are drawn. Refused, the state goes
-// back to the last one taken, the pictures are marked as not what was
-// asked for, and the model's refusal is returned.
+// lines, the count of presses and the controls follow at once, the tables
+// at the next animation frame and the pictures as soon as they are drawn.
+// Refused, the state goes back to the last one taken, the pictures are
+// marked as not what was asked for, and the model's refusal is returned (a
+// note, which says it in the page's language).
 function take() {
-    const refusal = refusalOf(state);
-    if (refusal !== undefined) {
+    if (refusalOf(state) !== undefined) {
+        const refused = copyState(state);
         Object.assign(state, copyState(lastGood ?? sceneState()));
         markStale();
-        return refusal;
+        return () => refusalOf(refused);
     }
     accept([]);
     return undefined;
@@ -37,17 +39,19 @@ function take() {
 // The state taken, and what is said of it: the notes on what was not.
 function accept(notes) {
     lastGood = copyState(state);
-    notice = () => notes.length ? say().notTaken(notesSaid(notes)) : "";
+    notice = () => notes.length ? said("page.notTaken", notesSaid(notes)) : "";
     document.body.classList.remove("stale");
     showState();
     syncControls();
     draw();
 }
 
-// A press, taken at once; more presses than the tools take are not.
+// A press, taken at once; more presses than the tools take are not, with
+// the tools' message.
 function press(key) {
     if (state.presses.length >= model.mostPresses()) {
-        notice = () => say().notTaken(say().tooMany(key, model.mostPresses()));
+        const tooMany = pressesOf(`${keyWords(state.presses)} ${key}`).dropped;
+        notice = () => said("page.notTaken", notesSaid(tooMany));
         showState();
         return;
     }
@@ -61,13 +65,13 @@ function markStale() {
     showState();
 }
 
-// The model refused a state only when it came to draw it (a turn brought a
-// light fixed to the eye onto a vertex): the page goes back to the state
-// its picture shows.
-function refuseDrawn(message) {
+// The model refused a state only when it came to draw it: the page goes
+// back to the state its picture shows, and says why in its language (as
+// the model said it while drawing, should its terms take the state).
+function refuseDrawn(refused, message) {
     lastGood = shown ? copyState(shown.state) : null;
     Object.assign(state, copyState(lastGood ?? sceneState()));
-    notice = () => say().notTaken(translated(message, language));
+    notice = () => said("page.notTaken", refusalOf(refused) ?? message);
     showState();
     syncControls();
     // Nothing drawn at all: the page is as ready as it will be.
@@ -82,7 +86,7 @@ function refuseDrawn(message) {
 function showState() {
     document.getElementById("error").textContent = notice();
     const stale = document.body.classList.contains("stale");
-    document.getElementById("stale-note").textContent = !stale ? "" : lastGood ? say().stale : say().nothing;
+    document.getElementById("stale-note").textContent = !stale ? "" : said(lastGood ? "page.stale" : "page.nothing");
     if (!lastGood) return;
     const { keys, width, height, options } = poseOf(lastGood), size = `${width}x${height}`;
     const words = [`--size ${size}`, options, keys].filter(Boolean).join(" ");
@@ -90,7 +94,7 @@ function showState() {
     document.getElementById("picture-command").textContent = options
         ? `script/explain --picture pose.png ${words}` : `script/snapshot pose.png --size ${size}${keys ? " " + keys : ""}`;
     const pose = document.getElementById("pose");
-    pose.textContent = keys ? say().after(keys) : say().firstFrame;
+    pose.textContent = keys ? said("page.after", keys) : said("page.firstFrame");
     pose.title = pose.textContent;
     history.replaceState(null, "", addressOf(lastGood));
 }
@@ -104,13 +108,14 @@ function showPixel(words) {
 // the state, what is said and a refused field's value stay.
 function relabel() {
     applyLanguage();
-    if (OPTIONS.length) labelControls();
+    labelControls();
+    showValues(true);
     showState();
     showFieldNotes();
     showSpeedNote();
     showWebGlNote();
     showPixel(pixelWords);
-    if (shown) showTerms(shown.explanation, shown.state.options);
+    if (lastGood) showTerms(lastGood);
 }
 
 // The state the address asks for, taken as far as it can be: readAddress
@@ -127,22 +132,24 @@ async function start() {
         "// ---- both stages: the lighting equation ----", LIGHTING.trim(), "",
         FIXED_FUNCTION_SHADER.replace(LIGHTING, `// ${shared}\n`), FIXED_FUNCTION_FRAGMENT.replace(LIGHTING, `// ${shared}\n`),
     ].join("\n");
-    keepEnglish();
-    language = languageNamed(new URLSearchParams(location.hash.slice(1)).get("lang") ?? "") ?? browserLanguage();
-    applyLanguage();
-    showPixel(() => say().hint);
-    try {
-        webgl = new FixedFunction(document.getElementById("webgl"));
-    } catch (error) {
-        webglError = error.message;
-    }
-    showWebGlNote();
     // The worker's model loads beside the page's own.
     startWorker();
     measureDisplay();
     model = await createLitconeModel();
-    ({ options: OPTIONS, notions: NOTIONS } = JSON.parse(model.schema()));
+    ({ languages: LANGUAGES, options: OPTIONS, notions: NOTIONS } = JSON.parse(model.schema()));
     DEFAULTS = Object.fromEntries(OPTIONS.map(o => [o.name, o.default]));
+    loadWords();
+    language = languageNamed(new URLSearchParams(location.hash.slice(1)).get("lang") ?? "") ?? browserLanguage();
+    applyLanguage();
+    showPixel(() => said("page.hint"));
+    // WebGL's drawing, where the browser offers WebGL 2 and its shaders compile.
+    const gl = FixedFunction.contextOf(document.getElementById("webgl"));
+    try {
+        if (gl) webgl = new FixedFunction(gl);
+        else webglError = () => said("page.noWebGl2");
+    } catch (error) {
+        webglError = () => error.message;
+    }
     buildControls();
     listenToInput();
     // An address typed or pasted anew; not the one the page wrote itself.
@@ -152,7 +159,7 @@ async function start() {
 
 // For the tests, the benchmark and anyone at the console.
 window.litcone = {
-    state, press, keyWords, optionWords, drawCounts,
+    state, press, keyWords, optionWords, drawCounts, glState: () => glStateOf(lastGood ?? state),
     get model() { return model; },
     // The pose the model's picture shows, how many presses it has, when the
     // animation frame that drew it began and what it cost the model (ms).

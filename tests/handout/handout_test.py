@@ -82,13 +82,27 @@ def text_of(fragment):
     return html.unescape(re.sub(r'<a class="live".*?</a>|<[^>]+>', "", fragment, flags=re.S))
 
 
-def explain_rows():
+def german_cell(cell):
+    """A cell of script/explain's as the German page writes it: the decimal
+    comma and the minus sign, and numbers with decimals in brackets (or a
+    place on the screen) separated by semicolons."""
+    numbers = cell.strip("()").split(", ")
+    if not all(re.fullmatch(r"-?[0-9]+(\.[0-9]+)?", n) for n in numbers):
+        return cell
+    joined = ("; " if any("." in n for n in numbers) else ", ").join(
+        n.replace("-", "\u2212").replace(".", ",") for n in numbers)
+    return f"({joined})" if cell.startswith("(") else joined
+
+
+def explain_rows(lang):
     """Each vertex's row of the two tables of terms that the page shows in its
-    first frame, as script/explain gives them, but for the vertex's name
-    (which the German page says in German)."""
+    first frame, as script/explain gives them (with the German page's
+    numbers in German), but for the vertex's name (which the German page
+    says in German)."""
     markdown = run([EXPLAIN, "--markdown", "--size", "400x300"])
     tables = re.findall(r"((?:^\|.*\n)+)", markdown, re.M)[:2]
-    return [[cell.strip() for cell in line.strip().strip("|").split("|")][1:]
+    return [[cell.strip() if lang == "en" else german_cell(cell.strip())
+             for cell in line.strip().strip("|").split("|")][1:]
             for table in tables for line in table.splitlines()[2:]]
 
 
@@ -193,7 +207,7 @@ class Printed(unittest.TestCase):
         with self.subTest("each picture is on a page, whole"):
             self.check_pictures(name, pdf, shown, height)
         with self.subTest("no table and no command is cut"):
-            self.check_text(name, pdf, None if lesson is None else os.path.join(work, "lesson.html"))
+            self.check_text(name, pdf, lang, None if lesson is None else os.path.join(work, "lesson.html"))
         if lesson is not None:
             with open(os.path.join(work, "lesson.html"), encoding="utf-8") as f:
                 answers = Answers(f.read()).found
@@ -242,14 +256,14 @@ class Printed(unittest.TestCase):
             self.assertLessEqual(tall, room, f"{name}: the {image[3]}x{image[4]} picture on page {image[0]} is "
                                              f"{tall:.0f} pt tall, more than the page's {room:.0f} pt: it is cut")
 
-    def check_text(self, name, pdf, html_file):
+    def check_text(self, name, pdf, lang, html_file):
         """Every table cell and command of a lesson, every vertex's row of the
         page's tables of terms, is in the PDF's text: Chromium leaves out
         what a page cuts. In the order the PDF draws it (pdftotext -raw), a
         cell's lines follow each other, however the table wraps them."""
         printed = flattened(run(["pdftotext", "-raw", pdf, "-"]))
         if html_file is None:
-            wanted = ["".join(row) for row in explain_rows()]
+            wanted = ["".join(row) for row in explain_rows(lang)]
             what = "vertex rows of the tables of terms"
         else:
             with open(html_file, encoding="utf-8") as f:

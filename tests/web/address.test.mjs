@@ -22,7 +22,7 @@ forEachPage("the address", async (t, dir, browser) => {
             ["#keys=&options=--highlight+gouraud", "not a value for --highlight: \"gouraud\" (use blinn, phong)"],
             ["#keys=&options=--second-light+on+--second-light-position+0,0.5,0", "the light is at one of the cone's vertices"],
             ["#keys=&options=--light-diffuse+1,1", "not three numbers for --light-diffuse: \"1,1\""],
-            ["#keys=20001*Left", "20001*Left (too many presses: at most 20000 in all)"],
+            ["#keys=20001*Left", "too many presses at \"20001*Left\": more than 20000 in all (over 111 full turns) would take too long"],
         ];
         for (const [hash, message] of rows) {
             const { page, errors } = await open(browser, dir, hash);
@@ -43,7 +43,8 @@ forEachPage("the address", async (t, dir, browser) => {
         await page.click("#option-segments", { clickCount: 3 });
         await page.keyboard.type("2");
         await page.keyboard.press("Tab");
-        const reason = await page.$eval("#option-segments", e => document.getElementById(e.getAttribute("aria-describedby")).textContent);
+        const reason = await page.$eval("#option-segments", e => e.getAttribute("aria-describedby").split(" ")
+            .map(id => document.getElementById(id).textContent).join(""));
         assert.ok(reason.includes("out of range for --segments: 2"), `segments 2 and Tab: the field's reason is "${reason}"`);
         assert.ok(await page.evaluate(() => document.body.classList.contains("stale")), "the old picture is not marked");
         assert.ok((await text(page, "#stale-note")).includes("last state that was taken"));
@@ -60,10 +61,10 @@ forEachPage("the address", async (t, dir, browser) => {
     await t.test("what the address asks for and is not taken is named, and the rest is taken", async () => {
         const rows = [
             // the address; what is said of it; the options and keys taken
-            [{ keys: "1000000*Left 3*Up" }, "1000000*Left (too many presses", "", "3*Up"],
-            [{ keys: "Foo 3*Up" }, "Foo (not an arrow key", "", "3*Up"],
-            [{ keys: "-5*Left 3*Up" }, "-5*Left (not a press count", "", "3*Up"],
-            [{ keys: "1e3*Left 3*Up" }, "1e3*Left (not a press count", "", "3*Up"],
+            [{ keys: "1000000*Left 3*Up" }, "too many presses at \"1000000*Left\"", "", "3*Up"],
+            [{ keys: "Foo 3*Up" }, "not an arrow key: \"Foo\"", "", "3*Up"],
+            [{ keys: "-5*Left 3*Up" }, "not a press count in \"-5*Left\"", "", "3*Up"],
+            [{ keys: "1e3*Left 3*Up" }, "not a press count in \"1e3*Left\"", "", "3*Up"],
             [{ keys: "3*Up", options: "--colour red" }, "--colour red (not an option)", "", "3*Up"],
             [{ keys: "3*Up", options: "--shading=flat" }, "", "--shading flat", "3*Up"],
             [{ keys: "3*Up", options: "--shininess" }, "--shininess (needs a value)", "", "3*Up"],
@@ -79,8 +80,8 @@ forEachPage("the address", async (t, dir, browser) => {
             [{ options: "--second-light-position 0,0.5,0 --second-light on" }, "the light is at one of the cone's vertices",
                 "--second-light on", ""],
             [{ keys: "Foo 3*Up", options: "--shininess 200 --shading flat", size: "9999x9999" },
-                "Foo (not an arrow key: Left, Right, Up or Down); size 9999x9999 (too large: at most 4000x4000); "
-                + "out of range for --shininess: 200",
+                "not an arrow key: \"Foo\" (use Left, Right, Up or Down); window size too large: \"9999x9999\" (at most "
+                + "4000x4000); out of range for --shininess: 200",
                 "--shading flat", "3*Up", "400x300"],
             // Parts that are not the address's, or are there twice: named; the first of two taken.
             ["size=200x150&keys=3*Up&keys=5*Left", "keys=5*Left (given twice: the first is taken)", "", "3*Up"],
@@ -121,7 +122,7 @@ forEachPage("the address", async (t, dir, browser) => {
 
     await t.test("the size is capped, takes the sizes the tools take, and keeps what it holds", async () => {
         const { page, errors } = await open(browser, dir, "#size=9999x9999");
-        assert.ok((await text(page, "#error")).includes("size 9999x9999 (too large: at most 4000x4000)"));
+        assert.ok((await text(page, "#error")).includes("window size too large: \"9999x9999\" (at most 4000x4000)"));
         assert.equal(await page.$eval("#model", c => c.width), 400);
         const type = async typed => {
             await page.click("#size", { clickCount: 3 });
@@ -133,9 +134,10 @@ forEachPage("the address", async (t, dir, browser) => {
         await type("200x150");
         const address = await page.evaluate(() => location.hash);
         // Refused: the reason beside the field, which names it; the picture, its size and the address as they were.
-        for (const [typed, message] of [["5000x10", "size 5000x10 (too large: at most 4000x4000)"], ["200 by 150", "not a window size"],
-            ["0x10", "not a window size"], ["10x", "not a window size"], ["-5x5", "not a window size"],
-            ["99999999999999999999x1", "too large: at most 4000x4000"], ["4001x4000", "too large"]]) {
+        for (const [typed, message] of [["5000x10", "window size too large: \"5000x10\" (at most 4000x4000)"],
+            ["200 by 150", "not a window size: \"200 by 150\" (use WIDTHxHEIGHT, such as 640x480)"],
+            ["0x10", "not a window size: \"0x10\""], ["10x", "not a window size"], ["-5x5", "not a window size"],
+            ["99999999999999999999x1", "(at most 4000x4000)"], ["4001x4000", "window size too large"]]) {
             await type(typed);
             const reason = await page.$eval("#size", e => e.getAttribute("aria-describedby").split(" ")
                 .map(id => document.getElementById(id).textContent).join(" "));
@@ -145,10 +147,15 @@ forEachPage("the address", async (t, dir, browser) => {
             assert.deepEqual(await page.$eval("#model", c => [c.width, c.height]), [200, 150], `size ${typed}: the picture's size`);
             assert.equal(await page.evaluate(() => location.hash), address, `size ${typed}: the address`);
         }
-        // Taken: the tools' sizes, down to one pixel.
-        for (const [typed, size] of [["1x1", "1x1"], ["8x8", "8x8"], ["10x10", "10x10"], [" 30x20 ", "30x20"], ["4000x1", "4000x1"]]) {
+        // Taken: the tools' sizes, down to one pixel, as they take them; while
+        // it is typed, no reader of the page's own (a pattern) calls it invalid.
+        for (const [typed, size] of [["1x1", "1x1"], ["8x8", "8x8"], ["10x10", "10x10"], [" 30x20 ", "30x20"], ["4000x1", "4000x1"],
+            ["0800x0600", "800x600"]]) {
+            assert.ok(await page.$eval("#size", (e, t) => { e.value = t; return e.validity.valid; }, typed),
+                `size ${typed}: the browser calls it invalid while it is typed`);
             await type(typed);
             assert.equal(await text(page, "#size-error"), "", `size ${typed}: said "${await text(page, "#size-error")}"`);
+            assert.equal(await page.$eval("#size", e => e.getAttribute("aria-invalid")), null, `size ${typed}: the field is marked`);
             assert.deepEqual(await page.$eval("#model", c => [c.width, c.height]), size.split("x").map(Number), `size ${typed}`);
             assert.equal(await text(page, "#explain-command"), `script/explain --size ${size}`);
             if (size !== "4000x1") await assertModelPicture(page, size, "", "", `size ${typed}`);
@@ -157,17 +164,35 @@ forEachPage("the address", async (t, dir, browser) => {
         await page.close();
     });
 
-    await t.test("the module reads key words with the tools' own reader", async () => {
-        const { page, errors } = await open(browser, dir, "#size=200x150");
-        for (const words of ["0*Left", "x*Left", "*Left", "20001*Left", "15000*Right 5001*Up"]) {
-            const module = await page.evaluate(w => window.litcone.model.frame(w, 40, 30, "").error, words);
-            let tool = "";
+    await t.test("the page reads key words and sizes with the tools' own readers", async () => {
+        const toolSays = words => {
             try {
-                execFileSync(explainTool, ["--size", "40x30", ...words.split(" ")], { stdio: ["ignore", "ignore", "pipe"] });
+                execFileSync(explainTool, words, { stdio: ["ignore", "ignore", "pipe"] });
+                return "";
             } catch (error) {
-                tool = String(error.stderr).split("\n")[0].replace(/^litcone-explain: /, "");
+                return String(error.stderr).split("\n")[0].replace(/^litcone-explain: /, "");
             }
+        };
+        for (const words of ["0*Left", "x*Left", "*Left", "20001*Left", "15000*Right 5001*Up"]) {
+            const tool = toolSays(["--size", "40x30", ...words.split(" ")]);
+            const { page, errors } = await open(browser, dir, `#${new URLSearchParams({ size: "200x150", keys: words })}`);
+            const module = await page.evaluate(w => window.litcone.model.frame(w, 40, 30, "").error, words);
             assert.equal(module, tool, `${words}: the module and script/explain refuse it alike`);
+            assert.equal(await text(page, "#error"), `Not taken: ${tool}.`, `${words}: the page's note is not the tools' message`);
+            assert.deepEqual(errors, []);
+            await page.close();
+        }
+        // Sizes, typed into the field: taken as the tools take them, or refused with their message.
+        const { page, errors } = await open(browser, dir, "#size=200x150");
+        for (const size of ["8x8", "0800x0600", "0x8", "8x8x8", "4001x1"]) {
+            await page.click("#size", { clickCount: 3 });
+            await page.keyboard.type(size);
+            await page.keyboard.press("Enter");
+            await page.$eval("#size", e => e.dispatchEvent(new Event("change")));
+            await settle(page);
+            const tool = toolSays(["--size", size]), reason = await text(page, "#size-error");
+            assert.equal(reason, tool, `size ${size}: the page and script/explain`);
+            if (!tool) assert.equal(await text(page, "#explain-command"), `script/explain --size ${size.replace(/^0+|(?<=x)0+/g, "")}`, `size ${size}`);
         }
         assert.deepEqual(errors, []);
         await page.close();

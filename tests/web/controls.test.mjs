@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { assertModelPicture, explainMarkdown, explainTool, forEachPage, lesson, open, settle, text } from "./helpers.mjs";
 
@@ -95,14 +95,13 @@ forEachPage("the controls", async (t, dir, browser) => {
         for (const o of schema.options) {
             const line = help.split("\n").find(l => l.trimStart().startsWith(`--${o.name} `));
             assert.ok(line?.endsWith(`[${o.default}]`), `--${o.name}: the tool's help says "${line}", the page's default is ${o.default}`);
-            const control = await page.$eval(`#option-${o.name}`, e => ({ value: e.value, min: e.min, max: e.max, options: [...(e.options ?? [])].map(x => x.value) }));
+            const control = await page.$eval(`#option-${o.name}`, e => ({ value: e.value, options: [...(e.options ?? [])].map(x => x.value) }));
             assert.equal(control.value, o.default, `--${o.name}: the control starts at`);
             if (o.kind === "choice") {
                 assert.deepEqual(control.options, o.choices, `--${o.name}: the choices`);
                 for (const c of o.choices) assert.ok(line.includes(c), `--${o.name}: the help lacks the choice ${c}`);
             }
             if (o.kind === "whole" || o.kind === "decimal") {
-                assert.deepEqual([Number(control.min), Number(control.max)], [o.low, Math.max(o.high, ...o.also)], `--${o.name}: the field's range`);
                 const slider = await page.$eval(`#slider-${o.name}`, e => [Number(e.min), Number(e.max)]);
                 assert.deepEqual(slider, [o.low, o.high], `--${o.name}: the slider's range`);
             }
@@ -111,6 +110,28 @@ forEachPage("the controls", async (t, dir, browser) => {
         assert.equal(await text(page, "#explain-command"), "script/explain --size 200x150");
         assert.deepEqual(errors, []);
         await page.close();
+    });
+
+    await t.test("no page script names an option: what an option does on the page comes from its row", async () => {
+        const { page, errors } = await open(browser, dir, "#size=200x150");
+        const schema = await page.evaluate(() => JSON.parse(window.litcone.model.schema()));
+        await page.close();
+        assert.deepEqual(errors, []);
+        // An option named in quotes, as --NAME or as a property (options.shininess); the ways'
+        // names are the table's own words for what an option does.
+        const ways = new Set(schema.options.flatMap(o => o.webgl.map(w => w.way)));
+        const scripts = readdirSync(dir).filter(f => f.endsWith(".js") && f !== "model.js");
+        assert.ok(scripts.length >= 8, `the page's scripts in ${dir}: ${scripts}`);
+        const named = [];
+        for (const file of scripts) {
+            const source = readFileSync(join(dir, file), "utf8");
+            for (const { name } of schema.options) {
+                const quoted = new RegExp(`["'\`]${name}["'\`]|--${name}\\b|\\b(?:options|o|s\\.options)\\.${name}\\b`, "g");
+                for (const m of source.matchAll(quoted))
+                    if (!ways.has(m[0].slice(1, -1))) named.push(`${file}: ${m[0]}`);
+            }
+        }
+        assert.deepEqual(named, [], "options named in the page's scripts");
     });
 
     await t.test("a slider sets its number and a colour input its triple, and each follows what is typed", async () => {

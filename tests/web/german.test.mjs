@@ -1,6 +1,8 @@
 // The page in German: chosen by the browser's language, the switch or the
-// address; every word of it German; the messages of refused input and each
-// control's words in German, saying what the English say.
+// address; every word of it German, and the module's (its catalogue, the
+// option table's rows, the model's messages), in either language; numbers
+// as German writes them; the messages of refused input and each control's
+// words in German, saying what the English say.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { forEachPage, lesson, open, text, textOnce } from "./helpers.mjs";
@@ -64,14 +66,14 @@ forEachPage("the page in German", async (t, dir, inEnglish, inGerman) => {
         // A state that shows every sentence and table: two lights, a scale, the separate specular
         // colour and two sides; then a pixel pointed at on each picture.
         const hash = `#${new URLSearchParams({ size: "400x300", keys: "15*Right",
-            options: "--second-light on --scale 1,2,1 --color-control separate --two-sided on --shading per-pixel" })}`;
+            options: "--second-light on --scale 1,2,1 --normalize on --color-control separate --two-sided on --shading per-pixel" })}`;
         const seen = async browser => {
             const { page, errors } = await open(browser.browser, dir, hash);
             const texts = await page.evaluate(() => {
                 const out = [];
                 const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
                 for (let n = walker.nextNode(); n; n = walker.nextNode())
-                    if (!n.parentElement.closest("pre, code, option, td, script, #lang-en, #lang-de") && n.textContent.trim())
+                    if (!n.parentElement.closest("pre, code, td, script, noscript, #lang-en, #lang-de") && n.textContent.trim())
                         out.push(n.textContent.trim());
                 for (const e of document.querySelectorAll("[aria-label], [title]"))
                     out.push(e.getAttribute("aria-label") ?? "", e.getAttribute("title") ?? "");
@@ -89,13 +91,84 @@ forEachPage("the page in German", async (t, dir, inEnglish, inGerman) => {
             return texts;
         };
         const inEnglish = await seen(english), inGerman = await seen(german);
-        // Words that are the same in both: GL's names, symbols and the title.
-        const neutral = /^(?:[0-9., ()x:|/-]+|RGB|n·L|n·H|R·V|\|n\||f|WebGL|Interpolation|Culling|GL_[A-Z_]+|Normalen, Phong-Glanz, Gouraud-Interpolation)$/;
+        // Words that are the same in both: GL's names, names, symbols, the title, and
+        // a heading whose words are German too.
+        const neutral = /^(?:[0-9., ()x:|/-]+|RGB|n·L|n·H|R·V|\|n\||f|WebGL|Interpolation|Culling|Gouraud|Blinn|Phong|GL_[A-Z_]+|ambient \(global\)|Normalen, Phong-Glanz, Gouraud-Interpolation)$/;
         const left = inGerman.filter(w => inEnglish.includes(w) && !neutral.test(w));
         assert.deepEqual([...new Set(left)], [], "English words left on the German page");
         assert.ok(inGerman.some(w => w.startsWith("Pixel 120, 70: (")), "the pixel's terms in German");
         assert.ok(inGerman.some(w => w.startsWith("WebGL, Pixel 120, 70: (")), "WebGL's pixel in German");
-        assert.ok(inGerman.includes("Spitze") && inGerman.includes("Rand 4"), "the vertices' names in German");
+        // The terms of the German documents, as the page shows them.
+        for (const [words, what] of [["Spitze", "the apex"], ["Randeckpunkt 4", "rim vertex 4"], ["(geändert)", "a changed option's mark"],
+            ["▲ Nach oben", "the button Up"], ["Nach unten ▼", "the button Down"], ["litcones Szene", "the button for litcone's scene"],
+            ["Halber Öffnungswinkel", "the spot cutoff"], ["Betrachtungsabstand in", "where the step back is"],
+            ["Kamera", "the light fixed to the eye"], ["unendlich fern", "the infinite viewer"]])
+            assert.ok(inGerman.includes(words), `${what}: "${words}" is not on the German page`);
+        assert.ok(inGerman.some(w => w.includes("GL_NORMALIZE teilt sie vor der Beleuchtung durch ihre Länge")),
+            "what GL_NORMALIZE does to the scaled cone's normals");
+        for (const rejected of [/\bRand [0-9]/, /Runter/, /Die Szene von litcone/, /Schritt zurück/, /befestigt/, /(?<![Hh]albe[nmrs]? )Öffnungswinkel/])
+            assert.deepEqual(inGerman.filter(w => rejected.test(w)), [], `${rejected} on the German page`);
+    });
+
+    await t.test("the page's words are the module's in either language, and each name holds its visible words", async () => {
+        for (const browser of [english, german]) {
+            const { page, errors } = await open(browser.browser, dir, "#size=200x150");
+            const got = await page.evaluate(() => {
+                const words = JSON.parse(window.litcone.model.words(document.documentElement.lang)), out = [];
+                for (const [kind, read] of [["text", e => e.textContent], ["html", e => e.innerHTML], ["label", e => e.getAttribute("aria-label")]])
+                    for (const e of document.querySelectorAll(`[data-${kind}]`))
+                        out.push([`${kind} ${e.dataset[kind]}`, read(e), words[`page.${e.dataset[kind]}`]]);
+                // WCAG's label in name: a control's accessible name holds the words it shows.
+                const named = [...document.querySelectorAll("button[aria-label], a[aria-label], input[aria-label]")]
+                    .filter(e => e.textContent.trim())
+                    .map(e => [e.getAttribute("aria-label"), e.textContent.replace(/[◀▶▲▼]/g, "").trim()]);
+                return { out, named };
+            });
+            const where = browser === german ? "German" : "English";
+            for (const [what, shown, words] of got.out) assert.equal(shown, words, `${where}: ${what} is not the catalogue's`);
+            for (const [name, visible] of got.named)
+                assert.ok(name.toLowerCase().includes(visible.toLowerCase()), `${where}: the name "${name}" lacks the visible "${visible}"`);
+            assert.ok(got.named.length >= 4, `${where}: the turn buttons have no names`);
+            assert.deepEqual(errors, []);
+            await page.close();
+        }
+    });
+
+    await t.test("the German page writes numbers as German does, in the tables and the sentence on the light", async () => {
+        // A number of the tools' as German writes it, and a cell: in brackets, or a place on the screen.
+        const number = x => x.replace("-", "\u2212").replace(".", ",");
+        const inGerman = cell => {
+            const numbers = cell.replace(/^\(|\)$/g, "").split(", ");
+            if (!numbers.every(x => /^-?[0-9]+(\.[0-9]+)?$/.test(x))) return null;
+            const joined = numbers.map(number).join(numbers.some(x => x.includes(".")) ? "; " : ", ");
+            return cell.startsWith("(") ? `(${joined})` : joined;
+        };
+        const rows = [
+            ["", ""], ["15*Right", "--scale 1,2,1 --second-light on"], ["10*Down", "--two-sided on --light-w 0"],
+        ];
+        for (const [keys, options] of rows) {
+            const hash = `#${new URLSearchParams({ size: "400x300", keys, options })}`, seen = {};
+            for (const browser of [english, german]) {
+                const { page, errors } = await open(browser.browser, dir, hash);
+                seen[browser === german ? "de" : "en"] = await page.evaluate(() => ({
+                    light: document.getElementById("light").textContent,
+                    cells: [...document.querySelectorAll("#vertices td, #colours td, #back td")].map(td => td.textContent) }));
+                assert.deepEqual(errors, []);
+                await page.close();
+            }
+            const { en, de } = seen, where = `${keys || "no key"} ${options}`;
+            assert.equal(de.cells.length, en.cells.length, `${where}: the tables' cells`);
+            en.cells.forEach((cell, i) => {
+                const expected = inGerman(cell);
+                if (expected !== null) assert.equal(de.cells[i], expected, `${where}: the German of the cell ${cell}`);
+            });
+            // The numbers of the sentence, in order; decimals with a comma, and semicolons between them.
+            const numbers = (text, point) => text.match(new RegExp(`[-\u2212]?[0-9]+(?:\\${point}[0-9]+)?`, "g"))
+                .map(x => x.replace("\u2212", "-").replace(",", "."));
+            assert.deepEqual(numbers(de.light, ","), numbers(en.light, "."), `${where}: the numbers of the sentence on the light`);
+            assert.ok(!/[0-9]\.[0-9]/.test(de.light), `${where}: a decimal point in "${de.light}"`);
+            assert.match(de.light, /\((?:\u2212)?[0-9]+,[0-9]{3}; (?:\u2212)?[0-9]+,[0-9]{3}; (?:\u2212)?[0-9]+,[0-9]{3}\)/, where);
+        }
     });
 
     await t.test("the German page's longer words fit a phone's width", async () => {
@@ -108,30 +181,36 @@ forEachPage("the page in German", async (t, dir, inEnglish, inGerman) => {
         await page.close();
     });
 
-    await t.test("a refused value's message in German", async () => {
+    await t.test("a refused value's message in German, the module's own", async () => {
         const rows = [
-            ["#options=--segments+2", "außerhalb des Bereichs für --segments: 2 (eine ganze Zahl von 3 bis 360)"],
-            ["#options=--segments+4.5", "keine ganze Zahl für --segments: 4.5 (eine ganze Zahl von 3 bis 360)"],
-            ["#options=--shininess+129", "außerhalb des Bereichs für --shininess: 129 (eine Zahl von 0 bis 128): "
+            // the options of the address; words of the German message
+            ["--segments 2", "außerhalb des Bereichs für --segments: 2 (eine ganze Zahl von 3 bis 360)"],
+            ["--segments 4.5", "keine ganze Zahl für --segments: 4.5 (eine ganze Zahl von 3 bis 360)"],
+            ["--shininess 129", "außerhalb des Bereichs für --shininess: 129 (eine Zahl von 0 bis 128): "
                 + "GL lehnt jeden anderen Glanzexponenten mit GL_INVALID_VALUE ab und behält den bisherigen"],
-            ["#options=--spot-cutoff+120", "außerhalb des Bereichs für --spot-cutoff: 120 (eine Zahl von 0 bis 90, "
-                + "oder 180): GL lehnt jeden anderen Öffnungswinkel mit GL_INVALID_VALUE ab"],
-            ["#options=--spot-exponent+-1", "GL lehnt jeden anderen Exponenten mit GL_INVALID_VALUE ab"],
-            ["#options=--shininess+x", "keine Zahl für --shininess: \"x\" (eine Zahl von 0 bis 128)"],
-            ["#options=--shininess+0.1234567", "zu viele Nachkommastellen für --shininess: 0.1234567 (höchstens 6)"],
-            ["#options=--attenuation+0,0,0", "--attenuation braucht einen Faktor über 0 (1,0,0 ist keine Abschwächung)"],
-            ["#options=--scale+1,0,1", "--scale braucht Faktoren ungleich 0"],
-            ["#options=--light-position+0,0,0+--light-w+0", "--light-position braucht einen anderen Punkt als 0,0,0, der für ein gerichtetes Licht keine Richtung wäre"],
-            ["#options=--spot-direction+0,0,0", "--spot-direction braucht eine Richtung, nicht 0,0,0"],
-            ["#options=--highlight+gouraud", "kein Wert für --highlight: \"gouraud\" (möglich sind blinn, phong)"],
-            ["#options=--second-light+on+--second-light-position+0,0.5,0", "das Licht steht an einem der Eckpunkte des Kegels"],
-            ["#options=--light-diffuse+1,1", "keine drei Zahlen für --light-diffuse: \"1,1\" (etwa 1,0.5,0)"],
+            ["--spot-cutoff 120", "außerhalb des Bereichs für --spot-cutoff: 120 (eine Zahl von 0 bis 90 oder 180): "
+                + "GL lehnt jeden anderen halben Öffnungswinkel mit GL_INVALID_VALUE ab"],
+            ["--spot-exponent -1", "GL lehnt jeden anderen Spot-Exponenten mit GL_INVALID_VALUE ab"],
+            ["--attenuation 1,-1,0", "GL lehnt einen negativen Abschwächungsfaktor mit GL_INVALID_VALUE ab"],
+            ["--shininess x", "keine Zahl für --shininess: „x“ (eine Zahl von 0 bis 128)"],
+            ["--shininess 0.1234567", "zu viele Nachkommastellen für --shininess: 0.1234567 (höchstens 6)"],
+            ["--attenuation 0,0,0", "--attenuation braucht einen Faktor über 0 (1,0,0 ist keine Abschwächung)"],
+            ["--scale 1,0,1", "--scale braucht Faktoren ungleich 0"],
+            ["--light-position 0,0,0 --light-w 0", "--light-position braucht einen anderen Punkt als 0,0,0, der für ein gerichtetes Licht keine Richtung wäre"],
+            ["--spot-direction 0,0,0", "--spot-direction braucht eine Richtung, nicht 0,0,0"],
+            ["--highlight gouraud", "kein Wert für --highlight: „gouraud“ (möglich sind blinn, phong)"],
+            ["--second-light on --second-light-position 0,0.5,0", "das Licht steht an einem der Eckpunkte des Kegels"],
+            ["--second-light-position 1,1,1", "--second-light-position ändert die zweite Lichtquelle, die aus ist: Geben Sie auch --second-light on an"],
+            ["--light-diffuse 1,1", "keine drei Zahlen für --light-diffuse: „1,1“ (etwa 1,0.5,0)"],
         ];
-        for (const [hash, message] of rows) {
+        for (const [options, message] of rows) {
+            const hash = `#${new URLSearchParams({ options })}`;
             const { page, errors } = await open(german.browser, dir, hash);
             const error = await text(page, "#error");
-            assert.ok(error.startsWith("Nicht übernommen: ") && error.includes(message),
-                `${hash}: expected "${message}" in the message, got "${error}"`);
+            // Word for word the module's message in German, whatever its wording.
+            const module = await page.evaluate(o => window.litcone.model.frame("", 1, 1, o, "de").error, options);
+            assert.equal(error, `Nicht übernommen: ${module}.`, `${hash}: not the module's German message`);
+            assert.ok(error.includes(message), `${hash}: expected "${message}" in the message, got "${error}"`);
             // Dropped alone: the rest of the address is drawn.
             assert.equal(await text(page, "#stale-note"), "", `${hash}: the pictures are marked`);
             assert.deepEqual(errors, [], `${hash}: console errors`);
@@ -150,14 +229,17 @@ forEachPage("the page in German", async (t, dir, inEnglish, inGerman) => {
 
     await t.test("what the address asks for and is not taken is named in German", async () => {
         const rows = [
-            ["1000000*Left 3*Up", "", "400x300", "1000000*Left (zu viele Tastendrücke: höchstens 20000 insgesamt)"],
-            ["Foo 3*Up", "", "400x300", "Foo (keine Pfeiltaste: Left, Right, Up oder Down)"],
-            ["-5*Left", "", "400x300", "-5*Left (keine Anzahl von Tastendrücken mit einer Pfeiltaste, etwa 15*Right)"],
-            ["0*Left", "", "400x300", "0*Left (keine Anzahl von Tastendrücken)"],
+            ["1000000*Left 3*Up", "", "400x300",
+                "zu viele Tastendrücke bei „1000000*Left“: mehr als 20\u202F000 insgesamt (über 111 volle Umdrehungen) dauerten zu lange"],
+            ["Foo 3*Up", "", "400x300", "keine Pfeiltaste: „Foo“ (möglich sind Left, Right, Up und Down)"],
+            ["-5*Left", "", "400x300", "keine Anzahl von Tastendrücken in „-5*Left“: N*TASTE mit N ab 1"],
+            ["0*Left", "", "400x300", "keine Anzahl von Tastendrücken in „0*Left“: N*TASTE mit N ab 1"],
             ["3*Up", "--colour red", "400x300", "--colour red (keine Option)"],
             ["3*Up", "--shininess", "400x300", "--shininess (braucht einen Wert)"],
-            ["3*Up", "", "9999x9999", "Größe 9999x9999 (zu groß: höchstens 4000x4000)"],
-            ["3*Up", "", "200 by 150", "Größe 200 by 150 (keine Fenstergröße wie 640x480)"],
+            ["3*Up", "", "9999x9999", "Fenstergröße zu groß: „9999x9999“ (höchstens 4000x4000)"],
+            ["3*Up", "", "200 by 150", "keine Fenstergröße: „200 by 150“ (BREITExHÖHE, etwa 640x480)"],
+            ["3*Up", "--shading flat --shininess 200", "400x300", "außerhalb des Bereichs für --shininess: 200 (eine Zahl von 0 "
+                + "bis 128): GL lehnt jeden anderen Glanzexponenten mit GL_INVALID_VALUE ab und behält den bisherigen"],
         ];
         for (const [keys, options, size, note] of rows) {
             const { page, errors } = await open(german.browser, dir, `#${new URLSearchParams({ size, keys, options })}`);
@@ -171,7 +253,7 @@ forEachPage("the page in German", async (t, dir, inEnglish, inGerman) => {
         const open2 = async browser => {
             const { page, errors } = await open(browser.browser, dir, "#size=200x150");
             const controls = await page.$$eval(".option", rows => rows.map(r => ({
-                name: r.querySelector("[id^=option-]").id.replace("option-", ""), label: r.querySelector("label").textContent,
+                name: r.querySelector("[id^=option-]").id.replace("option-", ""), label: r.querySelector("label span").textContent,
                 help: r.querySelector("label").title, call: r.querySelector("code").textContent,
                 slider: r.querySelector("[type=range]")?.getAttribute("aria-label") ?? null })));
             const groups = await page.$$eval("#options fieldset", fs => fs.map(f => ({
@@ -182,8 +264,10 @@ forEachPage("the page in German", async (t, dir, inEnglish, inGerman) => {
             return { controls, groups };
         };
         const en = await open2(english), de = await open2(german);
-        // What must stay as it is: the numbers, the options and GL's names.
-        const facts = w => (w.match(/--[a-z-]+|GL_[A-Z_]+|gl[A-Z][A-Za-z0-9]*|[0-9]+(?:\.[0-9]+)?/g) ?? []).join(" ");
+        // What must stay as it is: the numbers (with the German decimal comma read as the
+        // tools' point), the options and GL's names.
+        const facts = w => (w.match(/--[a-z-]+|GL_[A-Z_]+|gl[A-Z][A-Za-z0-9]*|[0-9]+(?:[.,][0-9]+)?/g) ?? [])
+            .map(x => x.replace(",", ".")).join(" ");
         en.controls.forEach((e, i) => {
             const g = de.controls[i];
             assert.equal(g.name, e.name);

@@ -23,14 +23,15 @@ const modelPicture = process.env.LITCONE_MODEL_PICTURE;
 const chromium = process.env.LITCONE_CHROMIUM ?? "chromium";
 
 // A browser that asks for pages in one language (English unless told
-// otherwise), whatever the machine's own is.
-export async function browserOf(language = "en-US") {
+// otherwise), whatever the machine's own is, with Chromium's switches of a
+// test's own (`more`).
+export async function browserOf(language = "en-US", more = []) {
     const profile = mkdtempSync(join(tmpdir(), "litcone-chromium-"));
     // Gone however the run ends (puppeteer ends the process on SIGINT, SIGTERM and SIGHUP).
     process.on("exit", () => rmSync(profile, { recursive: true, force: true }));
     const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
                   "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
-                  `--user-data-dir=${profile}`, `--lang=${language}`, `--accept-lang=${language},${language.split("-")[0]}`];
+                  `--user-data-dir=${profile}`, `--lang=${language}`, `--accept-lang=${language},${language.split("-")[0]}`, ...more];
     if (process.getuid?.() === 0) args.push("--no-sandbox");
     let browser;
     try {

@@ -1,12 +1,13 @@
 // The page's keys: it loads with no console error; the arrow keys turn the
 // scene as the native model does, where they have no use of their own, and
 // keep to what has one (a field, a slider, a region that scrolls, the page
-// itself with the picture out of view); and a held key at a large size
-// draws at most one model picture an animation frame, the last of them the
-// final pose.
+// itself with the picture out of view); a held key at a large size draws at
+// most one model picture an animation frame, the last of them the final
+// pose; and the tables follow a press at once, from the pose's terms, while
+// the picture is still being drawn.
 import assert from "node:assert/strict";
 import { setTimeout as sleep } from "node:timers/promises";
-import { assertModelPicture, forEachPage, open, settle, text } from "./helpers.mjs";
+import { assertModelPicture, explainMarkdown, forEachPage, open, settle, text } from "./helpers.mjs";
 
 // Counts, from before the page's own scripts, the pictures put into the
 // model's canvas and the animation frames that pass while counting.
@@ -26,6 +27,19 @@ function countPictures() {
         start() { Object.assign(counts, { pictures: 0, frames: 0, on: true }); requestAnimationFrame(tick); },
         stop() { counts.on = false; return { pictures: counts.pictures, frames: counts.frames }; },
     };
+}
+
+// Holds, from before the page's own scripts, the pictures that the page asks
+// of its model's worker while `window.heldFrames.hold` is set, until
+// `window.releaseFrames()`.
+function holdFrames() {
+    const post = Worker.prototype.postMessage, held = { hold: false, queue: [] };
+    Worker.prototype.postMessage = function (message, ...rest) {
+        if (held.hold && message?.kind === "frame") held.queue.push(() => post.call(this, message, ...rest));
+        else post.call(this, message, ...rest);
+    };
+    window.heldFrames = held;
+    window.releaseFrames = () => { held.hold = false; for (const send of held.queue.splice(0)) send(); };
 }
 
 forEachPage("the keys", async (t, dir, browser) => {
@@ -142,6 +156,29 @@ forEachPage("the keys", async (t, dir, browser) => {
         });
         await Promise.race([drawn, sleep(20000).then(() => assert.fail("the pictures never showed the state taken"))]);
         await assertModelPicture(page, "200x150", "", "2*Right", "two presses across the bound");
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
+    await t.test("the tables follow a press at once, from its terms, while the model's picture is still drawn", async () => {
+        const size = "1600x1200";
+        const { page, errors } = await open(browser, dir, `#size=${size}`, null, holdFrames);
+        const screens = () => page.$$eval("#vertices tbody tr", trs => trs.map(tr => tr.cells[1].textContent));
+        // Every picture at any size is the worker's, and none comes back until it is let go.
+        await page.evaluate(() => {
+            displayFrame = 0; // eslint-disable-line no-undef
+            window.heldFrames.hold = true;
+        });
+        await page.focus("#model");
+        await page.keyboard.press("ArrowRight");
+        await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const explained = explainMarkdown(size, "", "Right").split("\n\n").find(b => b.startsWith("| vertex |"))
+            .split("\n").slice(2).filter(Boolean).map(l => l.slice(2, -2).split(" | ")[1]);
+        assert.equal((await page.evaluate(() => window.litcone.shown)).presses, 0, "the picture was drawn though the worker was held");
+        assert.deepEqual(await screens(), explained, `the tables two frames after a press at ${size}`);
+        await page.evaluate(() => window.releaseFrames());
+        await settle(page);
+        await assertModelPicture(page, size, "", "Right", `the picture at ${size} after the worker was let go`);
         assert.deepEqual(errors, []);
         await page.close();
     });

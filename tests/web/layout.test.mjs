@@ -3,7 +3,7 @@
 // and on a phone; a refused value's reason sits beside its field, named by
 // it, and stays, in the other language too, when the language is switched;
 // a phone's width, the shader listing once, both colour schemes with their
-// marks readable, and the two resets.
+// marks and notes readable, and the two resets.
 import assert from "node:assert/strict";
 import { forEachPage, open, settle, text, textOnce } from "./helpers.mjs";
 
@@ -64,7 +64,7 @@ forEachPage("the layout", async (t, dir, browser) => {
 
     await t.test("a refused value's reason sits beside its field, named by it", async () => {
         for (const [field, typed, said] of [["#option-segments", "2", "out of range for --segments: 2"],
-            ["#option-light-diffuse", "1,2,0", "out of range for --light-diffuse"], ["#size", "0x10", "size 0x10 (not a window size"]]) {
+            ["#option-light-diffuse", "1,2,0", "out of range for --light-diffuse"], ["#size", "0x10", "not a window size: \"0x10\""]]) {
             const { page, errors } = await open(browser, dir, "#size=200x150");
             await typeInto(page, field, typed);
             const found = await page.$eval(field, e => {
@@ -90,13 +90,13 @@ forEachPage("the layout", async (t, dir, browser) => {
             reason: await text(page, "#error-segments"), size: await page.$eval("#size", e => e.value),
             sizeReason: await text(page, "#size-error"), stale: await text(page, "#stale-note") });
         const rows = [
-            ["#lang-de", { error: "Nicht übernommen: Foo (keine Pfeiltaste: Left, Right, Up oder Down).", segments: "2", invalid: "true",
-                reason: "außerhalb des Bereichs für --segments: 2 (eine ganze Zahl von 3 bis 360)", size: "0x10",
-                sizeReason: "Größe 0x10 (keine Fenstergröße wie 640x480)",
+            ["#lang-de", { error: "Nicht übernommen: keine Pfeiltaste: „Foo“ (möglich sind Left, Right, Up und Down).", segments: "2",
+                invalid: "true", reason: "außerhalb des Bereichs für --segments: 2 (eine ganze Zahl von 3 bis 360)", size: "0x10",
+                sizeReason: "keine Fenstergröße: „0x10“ (BREITExHÖHE, etwa 640x480)",
                 stale: "Die Bilder und Tabellen zeigen noch den letzten übernommenen Zustand, nicht den verlangten." }],
-            ["#lang-en", { error: "Not taken: Foo (not an arrow key: Left, Right, Up or Down).", segments: "2", invalid: "true",
+            ["#lang-en", { error: "Not taken: not an arrow key: \"Foo\" (use Left, Right, Up or Down).", segments: "2", invalid: "true",
                 reason: "out of range for --segments: 2 (a whole number from 3 to 360)", size: "0x10",
-                sizeReason: "size 0x10 (not a window size such as 640x480)",
+                sizeReason: "not a window size: \"0x10\" (use WIDTHxHEIGHT, such as 640x480)",
                 stale: "The pictures and tables still show the last state that was taken, not what was asked for." }],
         ];
         for (const [button, expected] of rows) {
@@ -117,15 +117,16 @@ forEachPage("the layout", async (t, dir, browser) => {
         assert.equal(shader.split("void lighting(").length - 1, 1, "lighting() is listed more than once");
         for (const [scheme, dark] of [["dark", true], ["light", false]]) {
             await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
-            const [body, field, mark] = await page.evaluate(() => [getComputedStyle(document.body).backgroundColor,
+            const [body, field, ...marks] = await page.evaluate(() => [getComputedStyle(document.body).backgroundColor,
                 getComputedStyle(document.getElementById("option-shininess")).backgroundColor,
-                getComputedStyle(document.querySelector(".option.changed label"), "::after").color]);
+                ...[".option.changed label .mark", "#needs-second-light-position"].map(s => getComputedStyle(document.querySelector(s)).color)]);
             const lum = c => c.match(/\d+/g).slice(0, 3).map(Number).reduce((a, b) => a + b, 0);
             assert.equal(lum(body) < 300, dark, `${scheme}: the page's ground is ${body}`);
             assert.equal(lum(field) < 300, dark, `${scheme}: a field's ground is ${field}`);
-            // WCAG asks 4.5:1 for text.
-            assert.ok(contrast(mark, body) >= 4.5, `${scheme}: the "(changed)" mark ${mark} on ${body} has a contrast of `
-                + `${contrast(mark, body).toFixed(2)}:1`);
+            // WCAG asks 4.5:1 for text: the changed option's mark, and what a control that is off needs.
+            for (const [what, colour] of [["the changed option's mark", marks[0]], ["the note beside a control that is off", marks[1]]])
+                assert.ok(contrast(colour, body) >= 4.5, `${scheme}: ${what}, ${colour} on ${body}, has a contrast of `
+                    + `${contrast(colour, body).toFixed(2)}:1`);
         }
         await page.click("#reset");
         assert.equal(await text(page, "#explain-command"), "script/explain --size 400x300 --shading flat");

@@ -1,8 +1,10 @@
 // WebGL's picture agrees with the model's, off the edges, within the
 // picture tests' tolerance, for the variants WebGL draws (each in a few
-// poses): the shader does what GL 1.x did.
+// poses): the shader does what GL 1.x did. In a browser that offers no
+// WebGL 2, the model's picture is still drawn and the page says why
+// WebGL's is not, in its language.
 import assert from "node:assert/strict";
-import { bytesOf, forEachPage, open, worst } from "./helpers.mjs";
+import { assertModelPicture, browserOf, bytesOf, forEachPage, open, settle, text, worst } from "./helpers.mjs";
 
 const poses = ["", "20*Right", "30*Down", "30*Up"];
 const variants = ["", "--shading flat", "--normals slant", "--light-w 0", "--viewer local", "--two-sided on",
@@ -33,5 +35,34 @@ forEachPage("WebGL", async (t, dir, browser) => {
             }
         }
         await page.close();
+    });
+
+    await t.test("without WebGL 2 the model's picture is drawn, and the note says why in the page's language", async () => {
+        // Chromium's own switch: the browser as one that has no WebGL 2.
+        const without = await browserOf("de-DE", ["--disable-webgl2"]);
+        try {
+            const { page, errors } = await open(without.browser, dir, "#size=200x150&keys=3*Right");
+            assert.equal(await page.evaluate(() => document.createElement("canvas").getContext("webgl2")), null,
+                "the browser offers WebGL 2 after all");
+            const rows = [
+                // the language switched to (none: the browser's), and the note under WebGL's picture
+                [null, "WebGL ist hier nicht verfügbar: dieser Browser bietet kein WebGL 2"],
+                ["#lang-en", "WebGL is not available here: this browser offers no WebGL 2"],
+                ["#lang-de", "WebGL ist hier nicht verfügbar: dieser Browser bietet kein WebGL 2"],
+            ];
+            for (const [button, note] of rows) {
+                if (button) await page.click(button);
+                assert.equal(await text(page, "#webgl-note"), note, `after ${button ?? "the start"}`);
+            }
+            // A press is taken and drawn by the model alone.
+            await page.evaluate(() => window.litcone.press("Right"));
+            await settle(page);
+            await assertModelPicture(page, "200x150", "", "4*Right", "without WebGL 2, after a press");
+            assert.equal(await text(page, "#error"), "");
+            assert.deepEqual(errors, []);
+            await page.close();
+        } finally {
+            await without.close();
+        }
     });
 });
