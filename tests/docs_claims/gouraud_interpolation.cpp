@@ -2,6 +2,7 @@
 // every pixel beside it, more segments, screen-linear interpolation, and the
 // light moved along the rim.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -61,7 +62,7 @@ std::string lightPositionAround(double degreesRound)
 
 struct MovedLight {
     model::Explanation gouraud;
-    picture::Image perPixel;
+    model::Picture perPixel;
 };
 
 // The pose of the row, 20 presses of Down, at the pictures' size.
@@ -73,33 +74,10 @@ MovedLight lightAround(Proof& p, double degreesRound)
               "that a picture of the row has the light at " + position + " after 20*Down");
     const model::Matrix turns = turnsAfter({"20*Down"});
     return {model::explain(turns, 400, 300, variantOf({"--light-position", position})),
-            model::render(turns, 400, 300, variantOf({"--light-position", position, "--shading", "per-pixel"}))
-                .image};
+            model::render(turns, 400, 300, variantOf({"--light-position", position, "--shading", "per-pixel"}))};
 }
 
-// The brightest pixel (the largest sum of its channels; the first of those
-// in reading order).
-struct Pixel {
-    int x = 0, y = 0;
-    picture::Rgb rgb;
-};
-
-Pixel brightest(const picture::Image& image)
-{
-    Pixel best;
-    int most = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const picture::Rgb c = image.at(x, y);
-            if (c.r + c.g + c.b > most) {
-                most = c.r + c.g + c.b;
-                best = {x, y, c};
-            }
-        }
-    return best;
-}
-
-bool isAt(const Pixel& p, const model::ExplainedVertex& v)
+bool isAt(const docs::Pixel& p, const model::ExplainedVertex& v)
 {
     return std::hypot(p.x - v.screen.x, p.y - v.screen.y) <= 2.0;
 }
@@ -131,6 +109,8 @@ std::vector<Claim> gouraudInterpolation()
                      }
              }
              p.proves("only", vertices, "that GL lights the vertices only and the pixels between take their colours");
+             p.proves("stays", staysAtItsVertex(highlightTrack(false)),
+                      "that the highlight stays at its vertex's place on the surface as the cone turns");
              const model::Explanation& e = firstFrame();
              p.numbers({double(e.vertices.size()), double(e.triangles.size())});
          }},
@@ -177,6 +157,25 @@ std::vector<Claim> gouraudInterpolation()
          }},
         {"ridge",
          [](Proof& p) {
+             // In every fourth row across rim vertex 4's two triangles, the brightest pixel lies on the edge from
+             // the apex to rim vertex 4, within a pixel and a half: the ridge is in the numbers.
+             const model::Explanation picture = docs::explained(Setting{kRight15});
+             const model::ScreenPoint apex = docs::screenOf(picture, "apex"), four = docs::screenOf(picture, rim(4));
+             bool onTheEdge = true;
+             int rows = 0;
+             for (int y = int(std::ceil(apex.y)) + 2; y < int(four.y) - 1; y += 4) {
+                 docs::Region lit = docs::rowRegion(400, 300, y);
+                 for (std::size_t i = 0; i < lit.in.size(); ++i)
+                     lit.in[i] = lit.in[i] && (picture.picture.surface[i] == 3 || picture.picture.surface[i] == 4);
+                 if (docs::area(lit) == 0)
+                     continue;
+                 const docs::Pixel top = docs::brightest(picture.picture, lit);
+                 const double edgeX = apex.x + (four.x - apex.x) * (y + 0.5 - apex.y) / (four.y - apex.y);
+                 onTheEdge = onTheEdge && std::abs(top.x + 0.5 - edgeX) <= 1.5;
+                 ++rows;
+             }
+             p.proves("brightest", onTheEdge && rows >= 10,
+                      "that the brightest pixel of each row across triangles 3 and 4 lies on the edge to rim vertex 4");
              const model::Explanation e = at(kRight15);
              for (const int i : {3, 4, 5}) {
                  const picture::Rgb c = vertex(e, rim(i)).terms.rgb;
@@ -307,7 +306,15 @@ std::vector<Claim> gouraudInterpolation()
              const model::Variant v = variantOf({"--light-position", lightPositionAround(72)});
              const double segment = 360.0 / v.segments;
              p.proves("farther", std::abs((108 - 72) / segment - 1) < 1e-9, "that the light moves on by one segment");
-             p.numbers({elevation(above2.gouraud), 20, std::hypot(v.lightPosition[0], v.lightPosition[2]),
+             p.proves("moves", distance(lightAround(p, 108).gouraud.light, above2.gouraud.light) > 0.5,
+                      "that the light moves from the one place to the other");
+             // The rim's radius, from where its vertices lie before any turn.
+             const double radius =
+                 std::hypot(vertex(firstFrame(), rim(0)).position[0] - vertex(firstFrame(), "apex").position[0],
+                            vertex(firstFrame(), rim(0)).position[2] - vertex(firstFrame(), "apex").position[2]);
+             p.expects(std::hypot(v.lightPosition[0], v.lightPosition[2]) > radius,
+                       "that the light's circle lies outside the rim");
+             p.numbers({elevation(above2.gouraud), 20, std::hypot(v.lightPosition[0], v.lightPosition[2]), radius,
                         v.lightPosition[1], 72, 108, 72 / segment, 108 / segment, segment});
          }},
         {"gouraud-highlight-at-vertex",
@@ -334,7 +341,7 @@ std::vector<Claim> gouraudInterpolation()
              const auto& v = vertex(e, rim(2));
              for (const auto& other : e.vertices)
                  p.expects(other.terms.specularFactor <= v.terms.specularFactor, "that rim vertex 2 has the highlight");
-             p.proves("brightest", isAt(brightest(e.picture.image), v),
+             p.proves("brightest", isAt(docs::brightest(e.picture), v),
                       "that the brightest pixel of the Gouraud picture is at rim vertex 2");
              p.numbers({72, 2, v.terms.specularFactor, 2});
          }},
@@ -344,29 +351,52 @@ std::vector<Claim> gouraudInterpolation()
              const auto &a = vertex(e, rim(2)), &b = vertex(e, rim(3));
              p.expects(std::abs(a.terms.specularFactor - b.terms.specularFactor) < 1e-9,
                        "that rim vertices 2 and 3 have the same factor");
-             const Pixel top = brightest(e.picture.image);
+             const docs::Pixel top = docs::brightest(e.picture);
              const int vertexSum =
                  std::max(a.terms.rgb.r + a.terms.rgb.g + a.terms.rgb.b, b.terms.rgb.r + b.terms.rgb.g + b.terms.rgb.b);
              const bool none = top.rgb.r + top.rgb.g + top.rgb.b <= vertexSum && (isAt(top, a) || isAt(top, b));
              p.proves("brighter", none, "that no pixel of the Gouraud picture is brighter than rim vertices 2 and 3");
              p.proves("none", none, "that no pixel of the Gouraud picture is brighter than rim vertices 2 and 3");
-             p.numbers({90, 2, 3, a.terms.specularFactor});
+             p.proves("same", a.terms.rgb == b.terms.rgb, "that rim vertices 2 and 3 have the same colour");
+             // The band: the rim between them, on the triangle they share, one colour to 2/255, and that colour
+             // the picture's brightest; with the light at 72 degrees the same stretch is no band.
+             const auto band = [&](const model::Explanation& x) {
+                 return docs::both(docs::bandRegion(x, rim(2), rim(3), 4), docs::triangleRegion(x.picture, 2));
+             };
+             const int tolerance = 2;
+             const docs::ColourSpread spread = docs::colourOf(e.picture.image, band(e));
+             const bool flat = docs::uniform(e.picture.image, band(e), tolerance) && spread.pixels > 200
+                               && !docs::uniform(lightAround(p, 72).gouraud.picture.image,
+                                                 band(lightAround(p, 72).gouraud), tolerance);
+             p.proves("band", flat, "that the rim between rim vertices 2 and 3 is one pale-yellow band, to 2/255");
+             p.proves("brightest",
+                      flat && top.rgb == a.terms.rgb
+                          && spread.high == std::array<int, 3>{top.rgb.r, top.rgb.g, top.rgb.b}
+                          && docs::bandRegion(e, rim(2), rim(3), 4).contains(top.x, top.y),
+                      "that the band holds the picture's brightest pixel, in the vertices' colour");
+             p.numbers({90, 2, 3, a.terms.specularFactor, double(a.terms.rgb.r), double(a.terms.rgb.g),
+                        double(a.terms.rgb.b), double(tolerance)});
          }},
         {"light-at-108",
          [](Proof& p) {
              const model::Explanation& e = lightAround(p, 108).gouraud;
-             const Pixel from = brightest(lightAround(p, 72).gouraud.picture.image), to = brightest(e.picture.image);
-             p.expects(isAt(to, vertex(e, rim(3))), "that the brightest pixel at 108 degrees is at rim vertex 3");
+             const docs::Pixel from = docs::brightest(lightAround(p, 72).gouraud.picture),
+                               to = docs::brightest(e.picture);
+             p.expects(isAt(to, vertex(e, rim(3))) && looksWhite(to.rgb),
+                       "that the brightest pixel at 108 degrees is white, at rim vertex 3");
              p.proves("farther", from.x > to.x, "that the brightest pixel lies further to the left at 108 degrees");
+             p.proves("moves", from.x - to.x > 100, "that the spot has jumped from rim vertex 2 to rim vertex 3");
              p.numbers({108, double(from.x - to.x), 3});
          }},
         {"per-pixel-glides",
          [](Proof& p) {
-             const Pixel a = brightest(lightAround(p, 72).perPixel), b = brightest(lightAround(p, 90).perPixel),
-                         c = brightest(lightAround(p, 108).perPixel);
+             const docs::Pixel a = docs::brightest(lightAround(p, 72).perPixel),
+                               b = docs::brightest(lightAround(p, 90).perPixel),
+                               c = docs::brightest(lightAround(p, 108).perPixel);
              p.proves("every", white(a.rgb) && white(b.rgb) && white(c.rgb),
                       "that the per-pixel highlight is white in every picture");
              p.proves("then", a.x > b.x && b.x > c.x, "that the brightest pixel moves to the left at each step");
+             p.proves("moves", a.x > b.x && b.x > c.x, "that the brightest pixel moves to the left at each step");
              p.provesByItsNumbers("brightest", "the distances between the pictures' brightest pixels");
              p.numbers({double(a.x - b.x), double(b.x - c.x), 255, 255, 255});
          }},

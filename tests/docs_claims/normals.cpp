@@ -110,6 +110,7 @@ std::vector<Claim> normals()
                  for (const auto& pose : termsOverATurn(key))
                      dark = dark && pose[0].rgb == picture::Rgb{77, 51, 51};
              p.proves("every", dark, "that the apex stays dark in every pose");
+             p.proves("stays", dark, "that the apex stays dark in every pose");
              const model::Explanation& e = firstFrame();
              const model::ExplainedVertex& apex = vertex(e, "apex");
              p.proves("therefore",
@@ -223,10 +224,20 @@ std::vector<Claim> normals()
                  same = same && std::abs(length(v.normal) - length(e.vertices[0].normal)) < 1e-9;
              p.proves("every", same,
                       "that the scale is the same on every axis, and every normal comes out as long as the apex's");
-             p.expects(white(vertex(e, rim(4)).terms.rgb) && white(vertex(e, rim(5)).terms.rgb),
-                       "that rim vertices 4 and 5 burn white under the scale of 0.6");
+             std::vector<double> burnt;
+             for (int i = 0; i < 10; ++i)
+                 if (white(vertex(e, rim(i)).terms.rgb))
+                     burnt.push_back(i);
+             // The light is given before the scale: it stays where it was, and the shrunk rim comes under it, so
+             // that rim vertex 3, which faces away from it at full size, faces it now.
+             p.proves("stays", distance(e.light, at(kRight15).light) < 1e-9,
+                      "that the light stays where it was given while the cone is scaled");
+             p.proves("therefore", nDotL(e, 3) > 0 && nDotL(at(kRight15), 3) < 0,
+                      "that rim vertex 3 faces the light only on the scaled cone");
              p.numbers({scaled.scale[0], length(e.vertices[0].normal), 4, vertex(e, rim(4)).terms.nDotL,
-                        vertex(e, rim(4)).terms.specularFactor, 4, 5});
+                        vertex(e, rim(4)).terms.specularFactor});
+             p.numbers(burnt);
+             p.numbers({3});
          }},
         {"rescale-uniform",
          [](Proof& p) {
