@@ -119,6 +119,25 @@ std::vector<Claim> theVerticesTermByTerm()
              }
              p.proves("stays", stays, "that each vertex's diffuse term stays as the cone turns");
          }},
+        // The pixels beside the vertices in the table of what litcone shows: a few pixels inside a triangle of
+        // the vertex, where the colour has moved off the vertex's own.
+        {"pixels-inside",
+         [](Proof& p) {
+             const model::Explanation e = docs::explained(Setting{{"10*Down"}});
+             bool inside = true, interpolated = false;
+             for (std::size_t v = 0; v < e.vertices.size(); ++v) {
+                 const auto place = model::pixelNextTo(e, v);
+                 if (!place)
+                     continue;
+                 const model::ScreenPoint& at = e.vertices[v].screen;
+                 const double d = std::hypot(place->x + 0.5 - at.x, place->y + 0.5 - at.y);
+                 inside = inside && d >= 1.0 && d <= 8.0;
+                 interpolated = interpolated || !(e.picture.image.at(place->x, place->y) == e.vertices[v].terms.rgb);
+             }
+             p.proves("therefore", inside && interpolated,
+                      "that the pixels lie a few pixels inside the triangles, and some show another colour than "
+                      "their vertex");
+         }},
         {"sheet-specular",
          [](Proof& p) {
              // The sheet's specular panel shows the term before anything is added to it: grey, the factor alone.
