@@ -92,8 +92,7 @@ std::vector<Claim> phongGloss()
              const bool narrower = eighty.perPixel.area < twenty.perPixel.area / 2;
              const bool keeps = std::abs(double(eighty.gouraud.area) / twenty.gouraud.area - 1.0) < 0.1;
              p.proves("higher", narrower, "that the higher the shininess, the narrower the highlight lit per pixel");
-             p.proves("narrower", narrower && eighty.forty.area < twenty.forty.area,
-                      "that the highlight narrows lit at every pixel, and with 40 segments");
+             p.proves("narrower", narrower, "that the highlight narrows lit at every pixel");
              p.proves("only", narrower && keeps,
                       "that only where the lighting is computed between the vertices does the highlight narrow");
              p.proves("keeps-size", keeps, "that with Gouraud shading the wedge keeps its size, within a tenth");
@@ -106,14 +105,21 @@ std::vector<Claim> phongGloss()
                  most = std::max(most, v.terms.nDotH);
              p.proves("none", most < 0.99, "that no vertex lies at the mirror direction");
              p.proves("because", most < 0.99 && keeps, "that no vertex lies at the mirror direction");
+             p.expects(twenty.gouraud.rims == std::vector<double>{4}, "that the wedge spreads from rim vertex 4");
+             p.numbers({4});
+         }},
+        {"forty-segments-narrow",
+         [](Proof& p) {
+             const Areas twenty = areasAt("20"), eighty = areasAt("80");
              const auto on15and16 = [](const Highlight& h) {
                  return h.triangles.size() == 2 && h.triangles.count(15) && h.triangles.count(16);
              };
+             p.proves("narrower", eighty.forty.area < twenty.forty.area,
+                      "that with 40 segments the highlight of shininess 80 is narrower than that of 20");
              p.proves("stays", on15and16(twenty.forty) && on15and16(eighty.forty),
                       "that with 40 segments the highlight stays on rim vertex 16's two triangles");
-             p.expects(twenty.gouraud.rims == std::vector<double>{4} && twenty.forty.rims == std::vector<double>{16},
-                       "that the wedge spreads from rim vertex 4, and from rim vertex 16 of 40");
-             p.numbers({4, 40, 16, 400, 300, 15});
+             p.expects(twenty.forty.rims == std::vector<double>{16}, "that it spreads from rim vertex 16 of 40");
+             p.numbers({40, 16, 400, 300, 15});
          }},
         {"shininess-areas",
          [](Proof& p) {

@@ -67,8 +67,7 @@ std::vector<Claim> tryThisFirst()
              const double slid = highlightOf(litAfter).place - highlightOf(litBefore).place;
              const bool onTheSurface = a.rims == std::vector<double>{4} && b.rims == std::vector<double>{4}
                                        && std::abs(b.place - a.place) < 2.0 && slid > 2 * std::abs(b.place - a.place);
-             p.proves("only", onTheSurface, "that the highlight moves only with the surface, at rim vertex 4");
-             p.proves("stays", onTheSurface, "that the highlight does not slide across the surface");
+             p.proves("stays", onTheSurface, "that the highlight keeps its place on the surface, at rim vertex 4");
              for (const int i : {0, 1, 2, 3, 5, 6, 7, 8, 9})
                  p.expects(specularOverATurn(i)[to] < 0.01,
                            "that no other vertex has a highlight after the five presses");
