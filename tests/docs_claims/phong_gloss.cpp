@@ -195,7 +195,7 @@ std::vector<Claim> phongGloss()
              const double k = std::log(std::cos(turned * t)) / std::log(std::cos(t));
              p.proves("same", std::abs(k - 4 * c * c) < 1e-3,
                       "that across the plane Blinn's factor with 4 cos²(i) times the exponent is Phong's");
-             p.numbers({lv, 2, half, 2 * c, 4, half, 4 * c * c, 4, half, 4 * c});
+             p.numbers({lv, 2, half, 2 * c, 4, half, 4 * c * c, 4, 4 * c * c, 4, half, 4 * c});
          }},
         {"phong-blinn-match",
          [](Proof& p) {
