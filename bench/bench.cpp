@@ -331,9 +331,9 @@ Instructions countInstructions(const harness::VirtualDisplay& display, int press
 }
 
 // What the benchmark is doing, on standard error, as it goes.
-void progress(const char* part)
+void progress(const texts::Message& part)
 {
-    std::fprintf(stderr, "litcone-bench: measuring %s...\n", part);
+    std::fprintf(stderr, "litcone-bench: %s\n", part.english().c_str());
 }
 
 // The variants whose frames the model draws, natively here and in the
@@ -363,7 +363,7 @@ std::vector<double> modelFrameMs(const model::Variant& variant, int repetitions)
             frames.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             if (picture.image.empty())
-                throw std::runtime_error("the model drew nothing");
+                throw std::logic_error("the model drew nothing");
         }
         std::sort(frames.begin(), frames.end());
         medians.push_back(frames[frames.size() / 2]);
@@ -387,7 +387,7 @@ std::vector<double> modelFrameAtSizeMs(const model::Variant& variant, Size size,
             const model::Picture picture = model::render(turns, size.width, size.height, variant);
             times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
             if (picture.image.empty())
-                throw std::runtime_error("the model drew nothing");
+                throw std::logic_error("the model drew nothing");
         }
         medians.push_back(spread(times).median);
     }
@@ -415,7 +415,7 @@ std::vector<double> trackMs(Size size, bool withPictures, int repetitions)
         }
         times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
         if (!(factors > 0))
-            throw std::runtime_error("the track found no highlight");
+            throw std::logic_error("the track found no highlight");
     }
     return times;
 }
@@ -456,9 +456,7 @@ int wholeNumber(const std::string& option, const std::string& text, int low, int
 Options parse(int argc, char** argv)
 {
     Options options;
-    const std::string usage = "usage: litcone-bench [--full] [--repetitions N] [--presses N] [--sizes WxH,...] "
-                              "[--threads default,1,...] [--parts model,starts,sizes,held,instructions] "
-                              "[--held-seconds S] [--json PATH]";
+    const std::string usage = texts::Message("usage.bench").english();
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--help" || word == "-h") {
@@ -567,7 +565,7 @@ int main(int argc, char** argv)
                     usable, online, renderer.c_str(), options.repetitions);
 
         if (wanted(options, "model")) {
-            progress("the model's frames");
+            progress(texts::Message("bench.measuring-model"));
             std::printf("\nThe model drawing one 800x600 frame, natively (ms)\n");
             out << ",\n  \"model frame ms\": {";
             const char* separator = "";
@@ -618,7 +616,7 @@ int main(int argc, char** argv)
         }
 
         if (wanted(options, "starts")) {
-            progress("the first frames");
+            progress(texts::Message("bench.measuring-starts"));
             const StartFigures starts = measureStarts(display, programs, options.repetitions);
             std::printf("\nProcess start to first frame, 800x600 (ms)\n");
             std::printf("%-10s %24s %24s %10s\n", "", "cold shader cache", "warm shader cache", "cold/warm");
@@ -637,7 +635,7 @@ int main(int argc, char** argv)
         }
 
         if (wanted(options, "sizes")) {
-            progress("the window sizes");
+            progress(texts::Message("bench.measuring-sizes"));
             out << ",\n  \"sizes\": [";
             const char* separator = "";
             for (const std::string& threads : options.threads) {
@@ -700,7 +698,7 @@ int main(int argc, char** argv)
         }
 
         if (wanted(options, "held")) {
-            progress("a held key");
+            progress(texts::Message("bench.measuring-held"));
             std::printf("\nA held key (litcone): keys sent, all applied (final picture = model's), frames drawn, "
                         "last key to settled picture\n");
             out << ",\n  \"held\": [";
@@ -732,7 +730,7 @@ int main(int argc, char** argv)
             out << "\n  ]";
         }
         if (wanted(options, "instructions")) {
-            progress("instructions under callgrind");
+            progress(texts::Message("bench.measuring-instructions"));
             // The difference between a run of N presses and one of 3N is
             // what 2N frames cost, without the start and the end.
             const int few = options.presses, many = 3 * options.presses;

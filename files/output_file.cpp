@@ -12,34 +12,41 @@
 #include <unistd.h>
 
 #include "lifetime/lifetime.hpp"
+#include "texts/texts.hpp"
 
 namespace files {
 
 namespace {
 
-// Why the last call failed; a write past the file size limit names it.
-std::string reason()
+// Why the last call failed, in the system's words; a write past the file
+// size limit names it.
+texts::Argument reason()
 {
     const int error = errno;
-    std::string why = std::strerror(error);
+    texts::Argument why = texts::Argument::whole(std::strerror(error));
     rlimit limit {};
     if (error == EFBIG && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-        why += " (past the file size limit, ulimit -f, of " + std::to_string(limit.rlim_cur) + " bytes)";
+        return texts::Message("files.past-the-size-limit", {why, static_cast<unsigned long>(limit.rlim_cur)});
     return why;
 }
 
 // What a path names that cannot be replaced by a file, as a person says it.
-const char* kindOf(mode_t mode)
+texts::Message kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a directory";
+        return texts::Message("files.a-directory");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return texts::Message("files.a-device");
     if (S_ISFIFO(mode))
-        return "a FIFO (named pipe)";
+        return texts::Message("files.a-fifo");
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
+        return texts::Message("files.a-socket");
+    return texts::Message("files.not-a-regular-file");
+}
+
+[[noreturn]] void cannotWrite(const std::string& path, const texts::Argument& why)
+{
+    throw texts::Failure(texts::Message("files.cannot-write", {texts::Argument::whole(path), why}));
 }
 
 std::string directoryOf(const std::string& path)
@@ -74,7 +81,8 @@ bool mayActAsAnyOwner()
     return found ? (effective >> kFowner & 1) != 0 : ::geteuid() == 0;
 }
 
-void writeAll(int fd, const char* bytes, std::size_t size)
+// Whether all of it was written; if not, errno says why.
+bool writeAll(int fd, const char* bytes, std::size_t size)
 {
     std::size_t done = 0;
     while (done < size) {
@@ -82,20 +90,21 @@ void writeAll(int fd, const char* bytes, std::size_t size)
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0)
-            throw std::runtime_error(reason());
+            return false;
         done += static_cast<std::size_t>(wrote);
     }
+    return true;
 }
 
 } // namespace
 
 OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
 {
-    const auto refuse = [&](const std::string& why) {
-        throw std::invalid_argument("cannot write " + path_ + ": " + why);
+    const auto refuse = [&](const texts::Argument& why) {
+        throw texts::Refusal(texts::Message("files.cannot-write", {texts::Argument::whole(path_), why}));
     };
     if (path.empty())
-        refuse("the path is empty");
+        refuse(texts::Message("files.path-empty"));
     if (path == "-") {
         fd_ = STDOUT_FILENO;
         return;
@@ -112,7 +121,7 @@ OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
         }
         if (S_ISLNK(status.st_mode)) {
             if (links == 40)
-                refuse("too many levels of symbolic links");
+                refuse(texts::Message("files.too-many-links"));
             char link[PATH_MAX];
             const ssize_t length = ::readlink(target_.c_str(), link, sizeof link - 1);
             if (length < 0)
@@ -122,14 +131,13 @@ OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
             continue;
         }
         if (!S_ISREG(status.st_mode))
-            refuse(std::string("it is ") + kindOf(status.st_mode));
+            refuse(texts::Message("files.it-is", {kindOf(status.st_mode)}));
         // Renaming over another user's file in a sticky directory is not
         // permitted: said now, not after the work.
         struct stat place {};
         if (::stat(directoryOf(target_).c_str(), &place) == 0 && (place.st_mode & S_ISVTX) != 0
             && status.st_uid != ::geteuid() && place.st_uid != ::geteuid() && !mayActAsAnyOwner())
-            refuse("it belongs to another user, in a directory with the sticky bit: "
-                   + std::string(std::strerror(EPERM)));
+            refuse(texts::Message("files.another-users", {texts::Argument::whole(std::strerror(EPERM))}));
         existing_ = true;
         // The permissions, but not the setuid, setgid and sticky bits: the
         // new file belongs to whoever writes it.
@@ -150,7 +158,7 @@ OutputFile::OutputFile(const std::string& path) : path_(path), target_(path)
     else
         anonymous_ = true;
     if (fd_ < 0) {
-        const std::string why = reason();
+        const texts::Argument why = reason();
         temporary_.clear();
         anonymous_ = false;
         ::close(directory_);
@@ -173,13 +181,10 @@ OutputFile::~OutputFile()
 
 void OutputFile::write(const char* bytes, std::size_t size)
 {
-    try {
-        if (fd_ < 0)
-            throw std::logic_error("the file is already in place");
-        writeAll(fd_, bytes, size);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error("cannot write " + path_ + ": " + error.what());
-    }
+    if (fd_ < 0)
+        throw std::logic_error("the file is already in place");
+    if (!writeAll(fd_, bytes, size))
+        cannotWrite(path_, reason());
 }
 
 void OutputFile::commit(const std::string& contents)
@@ -190,38 +195,34 @@ void OutputFile::commit(const std::string& contents)
 
 void OutputFile::commit()
 {
-    try {
-        if (fd_ == STDOUT_FILENO) {
-            fd_ = -1;
-            return;
-        }
-        if (anonymous_ && !lifetime::nameTemporaryFile(directory_, fd_, ".litcone-", temporary_))
-            throw std::runtime_error(reason());
-        anonymous_ = false;
-        mode_t mode = mode_;
-        if (!existing_) {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0)
-            throw std::runtime_error(reason());
-        const int fd = fd_;
+    if (fd_ == STDOUT_FILENO) {
         fd_ = -1;
-        if (::close(fd) != 0)
-            throw std::runtime_error(reason());
-        // The target may have changed since it was checked; never rename
-        // over anything but a regular file.
-        struct stat status {};
-        if (::fstatat(directory_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
-            throw std::runtime_error(std::string("it is now ") + kindOf(status.st_mode));
-        if (::renameat(directory_, temporary_.c_str(), directory_, name_.c_str()) != 0)
-            throw std::runtime_error(reason());
-        lifetime::forgetFile(directory_, temporary_);
-        temporary_.clear();
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error("cannot write " + path_ + ": " + error.what());
+        return;
     }
+    if (anonymous_ && !lifetime::nameTemporaryFile(directory_, fd_, ".litcone-", temporary_))
+        cannotWrite(path_, reason());
+    anonymous_ = false;
+    mode_t mode = mode_;
+    if (!existing_) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0)
+        cannotWrite(path_, reason());
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        cannotWrite(path_, reason());
+    // The target may have changed since it was checked; never rename
+    // over anything but a regular file.
+    struct stat status {};
+    if (::fstatat(directory_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+        cannotWrite(path_, texts::Message("files.it-is-now", {kindOf(status.st_mode)}));
+    if (::renameat(directory_, temporary_.c_str(), directory_, name_.c_str()) != 0)
+        cannotWrite(path_, reason());
+    lifetime::forgetFile(directory_, temporary_);
+    temporary_.clear();
 }
 
 bool closeStandardOutput(const char* tool)
@@ -231,8 +232,9 @@ bool closeStandardOutput(const char* tool)
     const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || std::fclose(stdout) != 0;
     if (!failed && std::ferror(stderr) == 0)
         return true;
-    std::fprintf(stderr, "%s: cannot write the output: %s\n", tool,
-                 errno != 0 ? reason().c_str() : "a write to it failed");
+    const texts::Message message("output.cannot-write",
+                                 {errno != 0 ? reason() : texts::Argument(texts::Message("output.write-failed"))});
+    std::fprintf(stderr, "%s: %s\n", tool, message.english().c_str());
     return false;
 }
 

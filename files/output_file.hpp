@@ -18,7 +18,8 @@ public:
     // (a directory, a device, a FIFO, a socket) is refused, and so is a
     // directory that cannot be written: the constructor checks all this and
     // makes the temporary file at once, so that a bad path is refused before
-    // any work is done. Throws std::invalid_argument naming the path.
+    // any work is done. Throws texts::Refusal (an std::invalid_argument)
+    // naming the path.
     explicit OutputFile(const std::string& path);
     // Removes the temporary file unless commit() has put it in place.
     ~OutputFile();
@@ -27,14 +28,14 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     // Adds to the contents, which go to the temporary file at once, so that
-    // a file of any size needs no memory. Throws std::runtime_error naming
-    // the path on failure.
+    // a file of any size needs no memory. Throws texts::Failure (an
+    // std::runtime_error) naming the path on failure.
     void write(const char* bytes, std::size_t size);
     // Puts the contents in place, in the directory where the target was
     // found even if it has been moved since. An existing file keeps its
     // permission bits (never its setuid, setgid or sticky bit). Throws
-    // std::runtime_error naming the path on failure, leaving the target as
-    // it was.
+    // texts::Failure naming the path on failure, leaving the target as it
+    // was.
     void commit();
     // Both at once.
     void commit(const std::string& contents);

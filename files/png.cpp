@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "files/output_file.hpp"
+#include "texts/texts.hpp"
 
 namespace files {
 
@@ -18,10 +19,10 @@ std::string encodePng(const picture::Image& image)
     png.format = PNG_FORMAT_RGB;
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&png, nullptr, &size, 0, &image.at(0, 0), 0, nullptr))
-        throw std::runtime_error(std::string("cannot encode the picture: ") + png.message);
+        throw texts::Failure(texts::Message("files.cannot-encode", {texts::Argument::whole(png.message)}));
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, &image.at(0, 0), 0, nullptr))
-        throw std::runtime_error(std::string("cannot encode the picture: ") + png.message);
+        throw texts::Failure(texts::Message("files.cannot-encode", {texts::Argument::whole(png.message)}));
     bytes.resize(size);
     return bytes;
 }
@@ -37,12 +38,14 @@ picture::Image readPng(const std::string& path)
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path.c_str()))
-        throw std::runtime_error("cannot read " + path + ": " + png.message);
+        throw texts::Failure(
+            texts::Message("files.cannot-read", {texts::Argument::whole(path), texts::Argument::whole(png.message)}));
     png.format = PNG_FORMAT_RGB;
     picture::Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, &image.at(0, 0), 0, nullptr)) {
         png_image_free(&png);
-        throw std::runtime_error("cannot read " + path + ": " + png.message);
+        throw texts::Failure(
+            texts::Message("files.cannot-read", {texts::Argument::whole(path), texts::Argument::whole(png.message)}));
     }
     return image;
 }

@@ -18,6 +18,7 @@
 
 #include "harness/keys.hpp"
 #include "lifetime/lifetime.hpp"
+#include "texts/texts.hpp"
 
 namespace harness {
 
@@ -47,20 +48,27 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask)
 // What a program killed by SIGBUS most likely ran into: the renderer keeps
 // its shader cache in the private directory, in a memory-mapped file, and
 // a page of it that the file system has no room for ends the program with
-// SIGBUS as it is written. Empty if the temporary directory has room.
-std::string busErrorCause()
+// SIGBUS as it is written. The message as it is if the temporary directory
+// has room.
+texts::Message withBusErrorCause(const texts::Message& message)
 {
     struct statvfs place {};
     if (::statvfs(lifetime::privateDirectory().c_str(), &place) != 0)
-        return "";
+        return message;
     const unsigned long long room = static_cast<unsigned long long>(place.f_bavail) * place.f_frsize;
     constexpr unsigned long long kEnoughRoom = 1 << 20;
     if (room >= kEnoughRoom)
-        return "";
+        return message;
     const std::string& directory = lifetime::privateDirectory();
-    return " (the temporary directory " + directory.substr(0, directory.rfind('/')) + " is full, "
-           + std::to_string(room / 1024) + " KiB free: the renderer's shader cache, a memory-mapped file in "
-           + directory + ", could not grow; make room there, or set TMPDIR to a directory that has some)";
+    return texts::Message("harness.temporary-directory-full",
+                          {message, texts::Argument::whole(directory.substr(0, directory.rfind('/'))),
+                           static_cast<unsigned long>(room / 1024), texts::Argument::whole(directory)});
+}
+
+// A window size as the tools write it.
+std::string sizeText(int width, int height)
+{
+    return std::to_string(width) + "x" + std::to_string(height);
 }
 
 } // namespace
@@ -104,11 +112,11 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     XSetErrorHandler(ignoreXError);
     display_ = XOpenDisplay(display.name().c_str());
     if (!display_)
-        throw std::runtime_error("cannot connect to the virtual display " + display.name());
+        throw texts::Failure(texts::Message("harness.cannot-connect", {display.name()}));
     int major = 0, minor = 0, event = 0, error = 0;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor)
         || !XDamageQueryExtension(display_, &damageEvent_, &error))
-        fail("the virtual display lacks the XTEST or DAMAGE extension");
+        fail(texts::Message("harness.no-extension"));
 
     // Watch the root for the program's window before the program starts, so
     // that its damage is tracked from its very first frame.
@@ -134,7 +142,7 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
             return e.type == CreateNotify && e.xcreatewindow.parent == root;
         });
         if (!appeared)
-            fail("no window appeared");
+            fail(texts::Message("harness.no-window"));
         window_ = created.xcreatewindow.window;
         damage_ = XDamageCreate(display_, window_, XDamageReportNonEmpty);
         XSelectInput(display_, window_, StructureNotifyMask);
@@ -149,9 +157,9 @@ Litcone::Litcone(const VirtualDisplay& display, const Launch& launch) : patience
     if (attributes.map_state != IsViewable && !nextEvent(patience_, mapped, [&](const XEvent& e) {
             return e.type == MapNotify && e.xmap.window == window_;
         }))
-        fail("the window was never mapped");
+        fail(texts::Message("harness.never-mapped"));
     if (!drawn && !waitForDamage(patience_))
-        fail("the window showed no first frame");
+        fail(texts::Message("harness.no-first-frame"));
     timeToFirstFrame_ = Clock::now() - started;
     settle(kQuietAfterReshape);
 
@@ -199,7 +207,7 @@ bool Litcone::findByTitle(const std::string& title)
         return false;
     });
     if (!found)
-        fail("no window titled \"" + title + "\" appeared");
+        fail(texts::Message("harness.no-window-titled", {title}));
     for (const auto& [window, damage] : candidates) {
         if (window == window_)
             damage_ = damage;
@@ -244,24 +252,24 @@ void Litcone::disconnect()
     display_ = nullptr;
 }
 
-void Litcone::fail(const std::string& what)
+void Litcone::fail(const texts::Message& what)
 {
-    std::string message = "litcone: " + what;
+    texts::Message message("harness.failed", {what});
     if (process_) {
         if (!process_->running()) {
             const lifetime::ExitStatus status = process_->waitForExit(std::chrono::seconds(0));
-            message += "; the program ended with " + status.describe();
+            message = texts::Message("harness.program-ended", {message, status.description()});
             if (status.signal == SIGBUS)
-                message += busErrorCause();
+                message = withBusErrorCause(message);
             // The status of an exec that found nothing to run.
             if (status.exited && status.code == 127 && process_->standardError().empty())
-                message += " (" + command_ + " could not be started: is it installed?)";
+                message = texts::Message("harness.not-installed", {message, texts::Argument::whole(command_)});
         }
         const std::string errors = process_->standardError();
         if (!errors.empty())
-            message += "; it wrote: " + errors;
+            message = texts::Message("harness.it-wrote", {message, texts::Argument::whole(errors)});
     }
-    throw std::runtime_error(message);
+    throw texts::Failure(message);
 }
 
 bool Litcone::waitForDamage(std::chrono::milliseconds timeout)
@@ -287,7 +295,7 @@ void Litcone::sendKey(const std::string& key)
     const KeySym symbol = XStringToKeysym(key.c_str());
     const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
     if (code == 0)
-        throw std::invalid_argument("no key on the virtual keyboard for \"" + key + "\"");
+        throw texts::Refusal(texts::Message("harness.no-key", {key}));
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
     XFlush(display_);
@@ -298,7 +306,7 @@ std::chrono::nanoseconds Litcone::press(const std::string& key)
     const auto sent = Clock::now();
     sendKey(key);
     if (!waitForDamage(patience_))
-        fail("no frame followed a press of " + key);
+        fail(texts::Message("harness.no-frame-after-press", {key}));
     return Clock::now() - sent;
 }
 
@@ -352,7 +360,7 @@ void Litcone::resize(int width, int height)
             return e.type == ConfigureNotify && e.xconfigure.window == window_ && e.xconfigure.width == width
                    && e.xconfigure.height == height;
         }))
-        fail("the window was not resized to " + std::to_string(width) + "x" + std::to_string(height));
+        fail(texts::Message("harness.not-resized", {sizeText(width, height)}));
     // The server's own painting of what the resize uncovered is damage too,
     // but only over part of the window: the frame covers all of it. (Two
     // damages that arrive together are reported once, as the first one's
@@ -368,7 +376,7 @@ void Litcone::resize(int width, int height)
         if (!damaged && partial)
             break;
         if (!damaged)
-            fail("no frame followed the resize to " + std::to_string(width) + "x" + std::to_string(height));
+            fail(texts::Message("harness.no-frame-after-resize", {sizeText(width, height)}));
         XDamageSubtract(display_, damage_, None, None);
         const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(damage).area;
         if (area.x == 0 && area.y == 0 && area.width >= width && area.height >= height)
@@ -402,7 +410,7 @@ picture::Image Litcone::capture()
         previous = std::move(current);
         settle(kQuietAfterPress);
     }
-    fail("the picture did not settle");
+    fail(texts::Message("harness.did-not-settle"));
 }
 
 picture::Image Litcone::grab() const
@@ -411,7 +419,7 @@ picture::Image Litcone::grab() const
     XImage* shot = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(size.width),
                              static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
     if (!shot)
-        throw std::runtime_error("litcone: the window could not be captured");
+        throw texts::Failure(texts::Message("harness.failed", {texts::Message("harness.not-captured")}));
     picture::Image image(size.width, size.height);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {

@@ -21,6 +21,7 @@
 #include "harness/virtual_display.hpp"
 #include "lifetime/process.hpp"
 #include "picture/image.hpp"
+#include "texts/texts.hpp"
 
 namespace harness {
 
@@ -77,9 +78,9 @@ struct Launch {
 
 class Litcone {
 public:
-    // Starts litcone and waits for its first frame. Throws
-    // std::runtime_error, with what the program wrote, if no window with a
-    // frame appears.
+    // Starts litcone and waits for its first frame. Throws texts::Failure
+    // (an std::runtime_error), with what the program wrote, if no window
+    // with a frame appears.
     explicit Litcone(const VirtualDisplay& display, const Launch& launch = {});
     ~Litcone();
 
@@ -145,7 +146,7 @@ private:
     void settle(std::chrono::milliseconds quiet);
     void sendKey(const std::string& key);
     picture::Image grab() const;
-    [[noreturn]] void fail(const std::string& what);
+    [[noreturn]] void fail(const texts::Message& what);
 
     ::Display* display_ = nullptr;
     ::Window window_ = 0;

@@ -2,6 +2,7 @@
 
 #include "harness/litcone.hpp"
 #include "lifetime/lifetime.hpp"
+#include "texts/texts.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,9 +23,15 @@ namespace harness {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what)
+[[noreturn]] void fail(const texts::Message& why)
 {
-    throw std::runtime_error("Xvfb: " + what);
+    throw texts::Failure(texts::Message("display.failed", {why}));
+}
+
+// The system's words for the last call's failure.
+texts::Argument lastError()
+{
+    return texts::Argument::whole(std::strerror(errno));
 }
 
 // The one authorisation cookie of this process's X servers, in its private
@@ -38,7 +45,7 @@ const std::string& cookieFile()
     static const std::string path = [] {
         unsigned char cookie[16];
         if (::getrandom(cookie, sizeof cookie, 0) != static_cast<ssize_t>(sizeof cookie))
-            fail(std::string("cannot make an authorisation cookie: ") + std::strerror(errno));
+            fail(texts::Message("display.no-cookie", {lastError()}));
         const std::string name = "MIT-MAGIC-COOKIE-1";
         std::string record;
         const auto field = [&](const std::string& bytes) {
@@ -55,7 +62,7 @@ const std::string& cookieFile()
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 || ::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size())
             || ::close(fd) != 0)
-            fail("cannot write the authorisation file " + file + ": " + std::strerror(errno));
+            fail(texts::Message("display.cannot-write-cookie", {texts::Argument::whole(file), lastError()}));
         ::setenv("XAUTHORITY", file.c_str(), 1);
         return file;
     }();
@@ -65,7 +72,7 @@ const std::string& cookieFile()
 // Why a server that was started took no connections: it could not be run,
 // or it ended, or it still runs after the wait (then the caller ends it).
 // A server that ended is waited for here, and pid set to -1.
-std::string whyNotStarted(pid_t& pid)
+texts::Message whyNotStarted(pid_t& pid)
 {
     int status = 0;
     pid_t ended = 0;
@@ -75,24 +82,24 @@ std::string whyNotStarted(pid_t& pid)
             ::usleep(10000);
     }
     if (ended != pid)
-        return "did not start within 30 s";
+        return texts::Message("display.too-slow");
     lifetime::forgetChild(pid);
     pid = -1;
     // The status of an exec that found nothing to run.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
-        return "could not be started (is the xvfb package installed?)";
-    std::string why = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                        : "signal " + std::to_string(WTERMSIG(status)) + " ("
-                                              + strsignal(WTERMSIG(status)) + ")";
-    why = "ended with " + why + " before it took connections";
+        return texts::Message("display.not-installed");
+    const texts::Message ending =
+        WIFEXITED(status)
+            ? texts::Message("status.exit", {WEXITSTATUS(status)})
+            : texts::Message("status.signal", {WTERMSIG(status), texts::Argument::whole(strsignal(WTERMSIG(status)))});
     // The server compiles its keyboard map into a file of some kilobytes
     // as it starts, and gives up without one.
     rlimit limit {};
     constexpr rlim_t kRoomForTheKeyboardMap = 1 << 20;
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur < kRoomForTheKeyboardMap)
-        why += ", under a file size limit (ulimit -f) of " + std::to_string(limit.rlim_cur)
-               + " bytes, which keeps it from writing its compiled keyboard map: raise the limit";
-    return why;
+        return texts::Message("display.ended-under-a-size-limit",
+                              {ending, static_cast<unsigned long>(limit.rlim_cur)});
+    return texts::Message("display.ended", {ending});
 }
 
 } // namespace
@@ -106,14 +113,14 @@ VirtualDisplay::VirtualDisplay(int width, int height)
 
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0)
-        fail(std::string("pipe: ") + std::strerror(errno));
+        fail(texts::Message("system.pipe", {lastError()}));
 
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(ready[1]);
     const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ < 0)
-        fail(std::string("fork: ") + std::strerror(errno));
+        fail(texts::Message("system.fork", {lastError()}));
     if (pid_ == 0) {
         // Xvfb writes its display number to the descriptor it is given once
         // it accepts connections; its own chatter (fonts, xkb) goes nowhere.
@@ -143,7 +150,7 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     }
     ::close(ready[0]);
     if (number.empty()) {
-        const std::string why = whyNotStarted(pid_);
+        const texts::Message why = whyNotStarted(pid_);
         stop();
         fail(why);
     }
@@ -171,7 +178,7 @@ void VirtualDisplay::stop()
             ::usleep(10000);
     }
     if (!ended) {
-        std::fprintf(stderr, "Xvfb %s did not end within 5 s of SIGTERM; killed it\n", name_.c_str());
+        std::fprintf(stderr, "%s\n", texts::Message("display.killed", {name_}).english().c_str());
         ::kill(pid_, SIGKILL);
         while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }

@@ -13,7 +13,7 @@ public:
     // Starts Xvfb with one screen of the given size and waits until it
     // accepts connections: only from clients that hold this process's
     // authorisation cookie, which XAUTHORITY names from then on for this
-    // process and the programs it starts. Throws std::runtime_error if it
+    // process and the programs it starts. Throws texts::Failure if it
     // cannot start. GL drawn in this process from then on uses a private
     // shader cache.
     explicit VirtualDisplay(int width = 1280, int height = 1024);

@@ -22,6 +22,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "texts/texts.hpp"
+
 namespace lifetime {
 
 namespace {
@@ -327,9 +329,10 @@ std::string endWineServerOnExit(const std::string& server, const std::string& pr
     watchOnce();
     std::string temporary = privateDirectory() + "/wine";
     if (server.size() >= sizeof wineServer || prefix.size() >= PATH_MAX || temporary.size() >= PATH_MAX)
-        throw std::runtime_error("the Wine prefix's path is too long");
+        throw texts::Failure(texts::Message("lifetime.wine-path-too-long"));
     if (::mkdir(temporary.c_str(), 0700) != 0 && errno != EEXIST)
-        throw std::runtime_error("cannot make " + temporary + ": " + std::strerror(errno));
+        throw texts::Failure(texts::Message(
+            "files.cannot-make", {texts::Argument::whole(temporary), texts::Argument::whole(std::strerror(errno))}));
     std::memcpy(wineServer, server.c_str(), server.size() + 1);
     const std::string variable = "WINEPREFIX=" + prefix;
     std::memcpy(winePrefix, variable.c_str(), variable.size() + 1);
@@ -347,7 +350,7 @@ void adoptChild(pid_t child)
         if (slot.compare_exchange_strong(empty, child))
             return;
     }
-    throw std::runtime_error("too many child processes for the harness to keep track of");
+    throw std::logic_error("too many child processes for the harness to keep track of");
 }
 
 void forgetChild(pid_t child)
@@ -438,8 +441,12 @@ const std::string& privateDirectory()
         const std::string base = configured && *configured ? configured : "/tmp";
         removeStaleDirectories(base);
         std::string name = base + "/litcone-XXXXXX";
-        if (name.size() >= PATH_MAX || !::mkdtemp(name.data()))
-            throw std::runtime_error("cannot make a private directory " + name + ": " + std::strerror(errno));
+        // A name past the longest path is refused as the system would.
+        const bool fits = name.size() < PATH_MAX;
+        if (!fits || !::mkdtemp(name.data())) {
+            const texts::Argument why = texts::Argument::whole(std::strerror(fits ? errno : ENAMETOOLONG));
+            throw texts::Failure(texts::Message("lifetime.no-private-directory", {texts::Argument::whole(name), why}));
+        }
         std::memcpy(directory, name.c_str(), name.size() + 1);
         haveDirectory.store(true);
         std::ofstream(name + "/" + kOwnerRecord) << kOwnerFormat << " " << ::getpid() << " " << startTime(::getpid())

@@ -18,14 +18,14 @@
 
 namespace lifetime {
 
-std::string ExitStatus::describe() const
+texts::Message ExitStatus::description() const
 {
     if (timedOut)
-        return "still running at the deadline";
+        return texts::Message("status.timed-out");
     if (exited)
-        return "exit status " + std::to_string(code);
-    return "killed by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")"
-           + (coreDumped ? ", core dumped" : "");
+        return texts::Message("status.exit", {code});
+    const std::vector<texts::Argument> killed{signal, texts::Argument::whole(strsignal(signal))};
+    return coreDumped ? texts::Message("status.killed-core-dumped", killed) : texts::Message("status.killed", killed);
 }
 
 namespace {
@@ -36,7 +36,7 @@ int memoryFile(const char* tag)
 {
     const int fd = ::memfd_create(tag, MFD_CLOEXEC);
     if (fd < 0)
-        throw std::runtime_error("memfd_create: " + std::string(std::strerror(errno)));
+        throw texts::Failure(texts::Message("system.memfd", {texts::Argument::whole(std::strerror(errno))}));
     return fd;
 }
 
@@ -103,7 +103,7 @@ Process::Process(const std::string& executable, const std::vector<std::string>& 
     const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ < 0)
-        throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
+        throw texts::Failure(texts::Message("system.fork", {texts::Argument::whole(std::strerror(errno))}));
     if (pid_ == 0) {
         if (!endWithParent(parent))
             ::_exit(127);

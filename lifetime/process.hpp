@@ -9,6 +9,8 @@
 
 #include <sys/types.h>
 
+#include "texts/texts.hpp"
+
 namespace lifetime {
 
 struct ExitStatus {
@@ -19,7 +21,10 @@ struct ExitStatus {
     bool coreDumped = false;
 
     bool cleanExit() const { return exited && code == 0; }
-    std::string describe() const;
+    // How it ended, as a message ("exit status 1", "killed by signal 9
+    // (Killed)"), and the same in English.
+    texts::Message description() const;
+    std::string describe() const { return description().english(); }
 };
 
 class Process {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "texts/texts.hpp"
 
@@ -67,8 +68,9 @@ void refuseAt(Vec3 vertex, const std::string& vertexName, const Vec4& light, boo
         return;
     // Three significant digits, as the options take numbers.
     const double scale = std::pow(10.0, 2 - std::floor(std::log10(reach)));
-    throw texts::NoAnswer(texts::Message(second ? "model.second-light-near-a-vertex" : "model.light-near-a-vertex",
-                                         {vertexLabel(vertexName), std::round(reach * scale) / scale}));
+    const std::vector<texts::Argument> where{vertexLabel(vertexName), std::round(reach * scale) / scale};
+    throw texts::NoAnswer(second ? texts::Message("model.second-light-near-a-vertex", where)
+                                 : texts::Message("model.light-near-a-vertex", where));
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/docs_measures.hpp"
+#include "measures/measures.hpp"
 
 namespace {
 
-using namespace docs;
+using namespace measures;
 
 // A layer drawn from rows of digits, each digit one pixel's value.
 Layer layerOf(const std::vector<std::string>& rows)
@@ -97,17 +97,17 @@ TEST(DocsMeasures, RefusesWhatHasNoAnswer)
     EXPECT_EQ(area(none), 0);
     EXPECT_EQ(area(halfPeak(layerOf({"000", "000"}))), 0) << "a black layer has no highlight";
     EXPECT_DOUBLE_EQ(peak(layerOf({"000"})), 0.0);
-    EXPECT_THROW(centroid(none), std::invalid_argument);
-    EXPECT_THROW(bounds(none), std::invalid_argument);
+    EXPECT_THROW(centroid(none), std::logic_error);
+    EXPECT_THROW(bounds(none), std::logic_error);
     const model::Picture empty = pictureOf({"..m", "..."}, {{'m', {255, 0, 0}}});
-    EXPECT_THROW(colourOf(empty.image, none), std::invalid_argument);
-    EXPECT_THROW(uniform(empty.image, none, 0), std::invalid_argument);
-    EXPECT_THROW(brightest(empty), std::invalid_argument) << "the marker is not the cone";
-    EXPECT_THROW(both(none, atLeast(layerOf({"00"}), 0)), std::invalid_argument);
+    EXPECT_THROW(colourOf(empty.image, none), std::logic_error);
+    EXPECT_THROW(uniform(empty.image, none, 0), std::logic_error);
+    EXPECT_THROW(brightest(empty), std::logic_error) << "the marker is not the cone";
+    EXPECT_THROW(both(none, atLeast(layerOf({"00"}), 0)), std::logic_error);
     const model::Explanation e = explained({{}, {}, 40, 30});
-    EXPECT_THROW(screenOf(e, "rim 11"), std::invalid_argument);
-    EXPECT_THROW(explained({{"3*Home"}, {}, 40, 30}), std::invalid_argument);
-    EXPECT_THROW(conePlace(triangleRegion(e.picture, -5), e), std::invalid_argument);
+    EXPECT_THROW(screenOf(e, "rim 11"), std::logic_error);
+    EXPECT_THROW(explained({{"3*Home"}, {}, 40, 30}), texts::Refusal);
+    EXPECT_THROW(conePlace(triangleRegion(e.picture, -5), e), std::logic_error);
 }
 
 // The brightest pixel is the cone's, by the sum of its channels, the first
@@ -137,7 +137,7 @@ TEST(DocsMeasures, BrightestPixelAndTheColourOfARegion)
         const Pixel in = brightest(p, w.region);
         EXPECT_EQ(std::vector<int>({in.x, in.y}), std::vector<int>({w.x, w.y})) << "area " << area(w.region);
     }
-    EXPECT_THROW(brightest(p, both(rowRegion(5, 3, 2), triangleRegion(p, 0))), std::invalid_argument);
+    EXPECT_THROW(brightest(p, both(rowRegion(5, 3, 2), triangleRegion(p, 0))), std::logic_error);
     EXPECT_EQ(area(rowRegion(5, 3, 0)), 5);
 
     EXPECT_EQ(area(surfaceRegion(p)), 12);

@@ -475,6 +475,8 @@ TEST(Explain, RefusesEndlessValuesWithAMessage)
         {{"--picture", "-", "--every", endless}, "out of range for --every: 2222"},
         {{endless + "*Right"}, "too many presses at \"2222"},
         {{"--shading", endless}, "not a value for --shading: \"2222"},
+        {{"--vectors", "-", "--vertex", endless}, "no vertex \"2222"},
+        {{"--vectors", "-", "--language", endless}, "not a value for --language: \"2222"},
     };
     for (const auto& row : rows) {
         const SmallStackRun run = onASmallStack(LITCONE_EXPLAIN, row.words);

@@ -150,3 +150,56 @@ test("the page's words and the option table's, in both languages", () => {
         [["CULL_FACE", "enabled-unless", "none"], ["cullFace", "gl-call", "back"], ["cullFace", "gl-call", "front"]]);
     assert.equal(schema.options.find(o => o.name === "attenuation").glRule.high, null);
 });
+
+// The lesson's questions, as the page gets them: the same in both languages
+// but for their words, each state one the page takes, each answer the
+// model's and the lesson's, and a student's answer checked by the model.
+test("the lesson's questions, with the model's answers, and a student's checked", () => {
+    const en = JSON.parse(model.questions("en")).questions, de = JSON.parse(model.questions("de")).questions;
+    assert.ok(en.length > 0);
+    const same = q => [q.id, q.section, q.kind, q.asked, q.shows, q.answer, q.decimals, q.tolerance,
+        q.choices.map(c => c.token)];
+    assert.deepEqual(de.map(same), en.map(same));
+    const questionsTool = explain.replace(/litcone-explain$/, "litcone-questions");
+    const lessons = {};
+    for (const [lang, all] of [["en", en], ["de", de]])
+        for (const q of all) {
+            const lesson = lessons[`${lang} ${q.section}`] ??= execFileSync(questionsTool,
+                ["--section", q.section, "--language", lang]).toString();
+            // The lesson asks and answers it in the same words.
+            for (const words of [q.question, q.answerWords, q.why])
+                assert.ok(words && !words.includes("{") && lesson.includes(words), `${q.id} (${lang}): ${words}`);
+            assert.equal(q.kind === "choice", q.choices.length > 0, q.id);
+            if (q.kind === "choice") assert.ok(q.choices.some(c => c.token === q.answer), q.id);
+            if (q.kind !== "number") assert.deepEqual([q.tolerance, q.decimals], [0, 0], q.id);
+            const address = new URLSearchParams(q.address);
+            assert.deepEqual([address.get("keys"), address.get("size"), address.get("options") ?? "", address.get("lang")],
+                [q.shows.keys, `${q.shows.width}x${q.shows.height}`, q.shows.options, lang], q.id);
+        }
+    for (const q of en) {
+        for (const s of [q.asked, q.shows]) {
+            const frame = model.frame(s.keys, s.width, s.height, s.options, "en");
+            assert.equal(frame.error, undefined, `${q.id}: ${JSON.stringify(s)}`);
+        }
+        if (q.kind === "vertex") {
+            const asked = JSON.parse(model.terms(q.asked.keys, q.asked.width, q.asked.height, q.asked.options));
+            assert.equal(asked.vertices.find(v => v.name === q.answer)?.screen.placement, "shown",
+                `${q.id}: ${q.answer} cannot be clicked where the question is asked`);
+        }
+        const right = given => JSON.parse(model.checkAnswer(q.id, given, "en")).right;
+        if (q.kind === "number") {
+            const german = de.find(d => d.id === q.id).answerWords;
+            assert.ok(right(q.answerWords) && right(german), `${q.id}: ${q.answerWords}, ${german}`);
+            assert.ok(right(String(q.answer + q.tolerance * 0.9)), q.id);
+            assert.ok(!right(String(q.answer + q.tolerance * 1.5 + 0.5 * 10 ** -q.decimals)), q.id);
+        } else {
+            assert.ok(right(q.answer), q.id);
+            for (const c of q.choices.filter(c => c.token !== q.answer)) assert.ok(!right(c.token), `${q.id}: ${c.token}`);
+        }
+        assert.ok(!right(""), q.id);
+    }
+    assert.equal(JSON.parse(model.checkAnswer("no-such-question", "1", "de")).error, "keine Frage „no-such-question“");
+    assert.equal(JSON.parse(model.checkAnswer("five-more-presses", "rim 4", "fr")).error,
+        "not a language of this page: \"fr\" (en or de)");
+    assert.equal(JSON.parse(model.questions("fr")).error, "not a language of this page: \"fr\" (en or de)");
+});

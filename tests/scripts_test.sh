@@ -84,7 +84,7 @@ checked=$((checked + 1))
 # turns, and each answers as the first did.
 pose=(--size 80x60 --shading per-pixel 3*Right)
 "$copy/script/explain" "${pose[@]}" >"$work/first" 2>"$work/err" || fail "the first script/explain failed: $(cat "$work/err")"
-touch "$copy/model/lighting.cpp" "$copy/tools/explain.cpp"
+touch "$copy/model/lighting.cpp" "$copy/tools/explain/main.cpp"
 runs=()
 for run in 1 2 3; do
     "$copy/script/explain" "${pose[@]}" >"$work/at-once-$run" 2>"$work/at-once-$run.err" & runs+=($!)
@@ -98,14 +98,14 @@ done
 checked=$((checked + 1))
 
 # A source that does not compile: status 1 and the compiler's message.
-cp "$copy/tools/explain.cpp" "$work/explain.cpp"
-echo '#error compiled to fail' >>"$copy/tools/explain.cpp"
+cp "$copy/tools/explain/main.cpp" "$work/main.cpp"
+echo '#error compiled to fail' >>"$copy/tools/explain/main.cpp"
 status=0
 "$copy/script/explain" "${pose[@]}" >"$work/out" 2>"$work/err" || status=$?
 [ "$status" -eq 1 ] || fail "explain, compiling fails: expected status 1, got $status: $(cat "$work/err")"
 grep -q "compiled to fail" "$work/err" || fail "explain, compiling fails: expected the compiler's message: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "explain, compiling fails: printed: $(cat "$work/out")"
-cp "$work/explain.cpp" "$copy/tools/explain.cpp"
+cp "$work/main.cpp" "$copy/tools/explain/main.cpp"
 checked=$((checked + 1))
 
 # The lock is the build's alone: while a tool runs, another build may go on.

@@ -6,14 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include "files/output_file.hpp"
+#include "lifetime/lifetime.hpp"
+#include "lifetime/process.hpp"
 #include "options/variant_options.hpp"
 #include "texts/texts.hpp"
 
@@ -113,6 +123,12 @@ TEST(Texts, LongWordsShownByTheirStartAndLength)
         EXPECT_EQ(message.english(), "unknown option: \"" + row.english + "\"");
         EXPECT_EQ(message.in(Language::German), "unbekannte Option: „" + row.german + "“");
     }
+    // Words where every character counts (a path, what a program wrote)
+    // are shown whole, however long.
+    const std::string path = "/" + std::string(40000, 'a');
+    const texts::Message whole("files.cannot-write", {texts::Argument::whole(path), "No space left on device"});
+    EXPECT_EQ(whole.english(), "cannot write " + path + ": No space left on device");
+    EXPECT_EQ(whole.in(Language::German), path + " lässt sich nicht schreiben: No space left on device");
 }
 
 TEST(Texts, ARefusalCarriesItsMessage)
@@ -132,6 +148,57 @@ TEST(Texts, ARefusalCarriesItsMessage)
     }
     // An error that carries no message says what() in every language.
     EXPECT_EQ(texts::messageIn(std::runtime_error("disk full"), Language::German), "disk full");
+}
+
+// What the tools cannot do is a message too, in either language: a path
+// that cannot be written (as the tools refuse it before any work), how a
+// program they ran ended.
+TEST(Texts, FailuresInEitherLanguage)
+{
+    const fs::path directory = fs::path(lifetime::privateDirectory()) / "failures";
+    fs::create_directories(directory);
+    const std::string fifo = (directory / "pipe.png").string(), missing = (directory / "missing").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const std::string deep = missing + "/" + std::string(300, 'd') + "/out.png";
+    const struct {
+        std::string path;
+        std::string english;
+        std::string german;
+    } targets[] = {
+        {"", "cannot write : the path is empty", " lässt sich nicht schreiben: Der Pfad ist leer"},
+        {directory.string(), "cannot write " + directory.string() + ": it is a directory",
+         directory.string() + " lässt sich nicht schreiben: Es ist ein Verzeichnis"},
+        {fifo, "cannot write " + fifo + ": it is a FIFO (named pipe)",
+         fifo + " lässt sich nicht schreiben: Es ist ein FIFO (eine benannte Pipe)"},
+        {"/dev/null", "cannot write /dev/null: it is a device",
+         "/dev/null lässt sich nicht schreiben: Es ist ein Gerät"},
+        // A path past a line is named whole; the system's reason stays its own.
+        {deep, "cannot write " + deep + ": No such file or directory",
+         deep + " lässt sich nicht schreiben: No such file or directory"},
+    };
+    for (const auto& target : targets) {
+        try {
+            files::OutputFile file(target.path);
+            ADD_FAILURE() << "took \"" << target.path << "\" to write";
+        } catch (const texts::Refusal& refusal) {
+            EXPECT_STREQ(refusal.what(), target.english.c_str());
+            EXPECT_EQ(texts::messageIn(refusal, Language::German), target.german);
+        }
+    }
+    const struct {
+        const char* command;
+        const char* english;
+        const char* german;
+    } endings[] = {
+        {"exit 3", "exit status 3", "Exit-Status 3"},
+        {"kill -KILL $$", "killed by signal 9 (Killed)", "beendet durch Signal 9 (Killed)"},
+    };
+    for (const auto& ending : endings) {
+        lifetime::Process shell("/bin/sh", {"-c", ending.command}, {});
+        const lifetime::ExitStatus status = shell.waitForExit(std::chrono::seconds(30));
+        EXPECT_EQ(status.describe(), ending.english) << ending.command;
+        EXPECT_EQ(status.description().in(Language::German), ending.german) << ending.command;
+    }
 }
 
 TEST(Texts, WhatCannotBeMadeIsTheProgramsFault)
@@ -240,24 +307,41 @@ TEST(Texts, TheGermanUsesTheLessonsTerms)
     }
 }
 
-// The source files of a kind, but the catalogue itself, under the source
-// tree's folders that hold the tools, the model, the page's module and the
-// scripts.
+// The source files of the given kinds, found rather than listed, so that a
+// new folder is covered: every folder of the source tree but the tests, a
+// build tree (a folder with a CMakeCache.txt), node_modules and .git. Each
+// with its path from the source tree and its text.
+std::vector<std::pair<std::string, std::string>> sourceFiles(const std::vector<std::string>& extensions)
+{
+    const fs::path top = LITCONE_SOURCE_DIR;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& path = it->path();
+        if (it->is_directory()) {
+            const std::string name = path.filename().string();
+            if ((it.depth() == 0 && name == "tests") || name == ".git" || name == "node_modules"
+                || fs::exists(path / "CMakeCache.txt"))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = path.extension().string();
+        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+            continue;
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        files.emplace_back(fs::relative(path, top).string(), text.str());
+    }
+    return files;
+}
+
+// All of them in one text, but the catalogue itself, which names every row.
 std::string sources(const std::vector<std::string>& extensions)
 {
     std::string all;
-    for (const char* folder : {"texts", "options", "pose", "model", "harness", "tools", "variant", "web", "bench"})
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(LITCONE_SOURCE_DIR) / folder)) {
-            const std::string extension = entry.path().extension().string();
-            // The catalogue names every row; the other sources use them.
-            if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()
-                || entry.path().filename() == "catalogue.cpp")
-                continue;
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            all += text.str();
-        }
+    for (const auto& [path, text] : sourceFiles(extensions))
+        if (path != "texts/catalogue.cpp")
+            all += text;
     return all;
 }
 
@@ -280,6 +364,255 @@ TEST(Texts, EveryNameUsedHasItsRowAndEveryRowIsUsed)
                 << "no source uses the text " << name;
         }
     }
+}
+
+// A string literal of a source, with the line it starts on.
+struct Literal {
+    std::string text;  // as written, escapes and all
+    int line = 0;
+    bool logicError = false;  // in the message of a std::logic_error
+    bool operator==(const Literal& other) const { return text == other.text && line == other.line; }
+};
+
+void PrintTo(const Literal& literal, std::ostream* out)
+{
+    *out << "\"" << literal.text << "\" (line " << literal.line << ")";
+}
+
+// A source split into its skeleton (the code with its comments blanked out
+// and its literals emptied, every character in its place, so that parentheses
+// and semicolons can be counted) and its string literals, by the offset of
+// their opening quote.
+struct Skeleton {
+    std::string code;
+    std::map<std::size_t, std::string> literals;
+};
+
+Skeleton skeletonOf(const std::string& source)
+{
+    Skeleton out{source, {}};
+    std::string& code = out.code;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code.compare(i, 2, "//") == 0) {
+            for (; i < code.size() && code[i] != '\n'; ++i)
+                code[i] = ' ';
+        } else if (code.compare(i, 2, "/*") == 0) {
+            const std::size_t end = std::min(code.find("*/", i + 2), code.size() - 2) + 2;
+            for (; i < end; ++i)
+                code[i] = code[i] == '\n' ? '\n' : ' ';
+            --i;
+        } else if (code[i] == '"'
+                   || (code[i] == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(code[i - 1]))))) {
+            // A quote after a digit or a letter separates digits (2'000).
+            const char quote = code[i];
+            const std::size_t open = i;
+            for (++i; i < code.size() && code[i] != quote && code[i] != '\n'; ++i) {
+                if (code[i] == '\\')
+                    code[i++] = ' ';
+                code[i] = ' ';
+            }
+            if (quote == '"')
+                out.literals[open] = source.substr(open + 1, i - open - 1);
+        }
+    }
+    return out;
+}
+
+// Where the statement or the call that starts at `from` ends: the first `;`
+// (for a throw) or the `)` that closes the first `(` after it.
+std::size_t endOf(const std::string& code, std::size_t from, bool statement)
+{
+    int depth = 0;
+    for (std::size_t i = from; i < code.size(); ++i) {
+        if (code[i] == '(' || code[i] == '{' || code[i] == '[') {
+            ++depth;
+        } else if (code[i] == ')' || code[i] == '}' || code[i] == ']') {
+            if (--depth <= 0 && !statement)
+                return i + 1;
+            if (depth < 0)
+                return i;
+        } else if (code[i] == ';' && depth <= 0) {
+            return i;
+        }
+    }
+    return code.size();
+}
+
+// Whether a literal's words are more than the catalogue's conventions for
+// what is not English: printf's conversions, a tool's name before its
+// message ("litcone-explain: %s"), the command line's options (--vertex,
+// -f), an environment variable's name (LITCONE_VARIANT) and single letters
+// (the x of 640x480).
+bool hasWords(const std::string& literal)
+{
+    static const std::regex variable("\\b[A-Z][A-Z0-9]*(_[A-Z0-9]+)+\\b");
+    static const std::regex conversions("%[-+ #0]*[0-9*]*(\\.[0-9*]+)?(hh|h|ll|l|z|j|t|L)?[a-zA-Z%]");
+    static const std::regex tool("^litcone(-[a-z]+)*:");
+    static const std::regex escapes("\\\\.");
+    static const std::regex option("(^|[^A-Za-z0-9])--?[a-z][a-z0-9-]*");
+    static const std::regex word("[A-Za-z]{2,}");
+    std::string text = std::regex_replace(literal, escapes, " ");
+    text = std::regex_replace(text, conversions, " ");
+    text = std::regex_replace(text, tool, " ");
+    text = std::regex_replace(text, option, " ");
+    text = std::regex_replace(text, variable, " ");
+    return std::regex_search(text, word);
+}
+
+// The literals with words that a source passes to a message as they are,
+// in English alone: those in a throw statement, in the arguments of a
+// standard exception, of a helper named fail or refuse, and of fprintf,
+// fputs, puts or perror to standard error; but for a row's name, the
+// first argument of a Message.
+std::vector<Literal> englishOnlyMessages(const std::string& source)
+{
+    const Skeleton skeleton = skeletonOf(source);
+    const std::string& code = skeleton.code;
+    static const std::regex starts(
+        "\\bthrow\\b|\\bstd::(runtime_error|invalid_argument|logic_error|domain_error|out_of_range|range_error|"
+        "overflow_error|length_error|system_error)\\s*(\\w+\\s*)?[({]|"
+        "\\b(fail|refuse)\\s*\\(|\\b(fprintf|fputs|perror)\\s*\\(");
+    std::set<std::size_t> seen;
+    std::vector<Literal> found;
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), starts); it != std::sregex_iterator(); ++it) {
+        const std::size_t from = static_cast<std::size_t>(it->position());
+        const std::string what = it->str();
+        const std::size_t to = endOf(code, from, what == "throw");
+        const std::string span = code.substr(from, to - from);
+        // fprintf's stream is its first argument, fputs's its last.
+        static const std::regex toStandardError(
+            "^fprintf\\s*\\(\\s*(std::)?stderr\\b|^fputs[\\s\\S]*\\b(std::)?stderr\\s*\\)$");
+        if ((what.rfind("fprintf", 0) == 0 || what.rfind("fputs", 0) == 0) && !std::regex_search(span, toStandardError))
+            continue;
+        for (auto literal = skeleton.literals.lower_bound(from);
+             literal != skeleton.literals.end() && literal->first < to; ++literal) {
+            const std::size_t before = code.find_last_not_of(" \t\n", literal->first - 1);
+            const bool named =
+                before != std::string::npos && before >= 7 && code.compare(before - 7, 8, "Message(") == 0;
+            if (named || !hasWords(literal->second) || !seen.insert(literal->first).second)
+                continue;
+            const auto line =
+                std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(literal->first), '\n');
+            found.push_back(
+                {literal->second, 1 + static_cast<int>(line), span.find("logic_error") != std::string::npos});
+        }
+    }
+    return found;
+}
+
+// The lint's own cases: what it must find, and what it must leave.
+TEST(TextsLint, FindsEveryMessageWrittenInEnglishAlone)
+{
+    const struct {
+        const char* name;
+        const char* code;
+        std::vector<Literal> found;
+    } rows[] = {
+        {"a literal thrown", "throw std::runtime_error(\"disk full\");", {{"disk full", 1}}},
+        {"a literal joined to words",
+         "throw std::invalid_argument(\"cannot write \" + path + \": \" + why);",
+         {{"cannot write ", 1}}},
+        {"a thrown literal over lines, with a semicolon in it",
+         "if (bad)\n    throw std::runtime_error(\n        std::string(\"disk; full\") + \"no room\");",
+         {{"disk; full", 3}, {"no room", 3}}},
+        {"an exception made before it is thrown", "const std::runtime_error error(\"no frame\");", {{"no frame", 1}}},
+        {"a helper that throws",
+         "    fail(\"no window appeared\");\n    refuse(\"it is empty\");",
+         {{"no window appeared", 1}, {"it is empty", 2}}},
+        {"an fprintf to standard error",
+         "std::fprintf(stderr, \"Xvfb %s did not end\\n\", name);",
+         {{"Xvfb %s did not end\\n", 1}}},
+        {"an fputs to standard error",
+         "std::fputs(\"usage: litcone-same-picture A B\\n\", stderr);",
+         {{"usage: litcone-same-picture A B\\n", 1}}},
+        {"a Message's words given as an argument",
+         "throw texts::Failure(texts::Message(\"harness.failed\", {\"oops it\"}));",
+         {{"oops it", 1}}},
+        {"an internal error too (the allow-list keeps those)",
+         "throw std::logic_error(\"no text named \" + name);",
+         {{"no text named ", 1}}},
+        {"a row's name", "throw texts::Refusal(texts::Message(\"keys.not-x-name\", {key}));", {}},
+        {"a row's name after a line break", "throw texts::Failure(texts::Message(\n    \"gif.no-palette\"));", {}},
+        {"the tool's name and a conversion", "std::fprintf(stderr, \"litcone-explain: %s\\n%s\", what, usage);", {}},
+        {"conversions alone", "std::fprintf(stderr, \"%s: %s\\n\", tool, message);", {}},
+        {"options and a size's x",
+         "throw texts::Refusal(texts::Message(\"explain.vectors-only\", {v ? \"--vertex\" : \"--language\"}));\n"
+         "fail(texts::Message(\"harness.not-resized\", {std::to_string(w) + \"x\" + std::to_string(h)}));",
+         {}},
+        {"standard output", "std::fprintf(stdout, \"vertex %d\\n\", i);\nstd::fputs(\"usage: x y\\n\", stdout);", {}},
+        {"comments", "// throw std::runtime_error(\"disk full\");\n/* fail(\"no window\"); */", {}},
+        {"a quote in a character literal", "const char q = '\"'; throw std::runtime_error(what);", {}},
+        {"digit separators", "constexpr long kMost = 2'000'000'000; throw std::runtime_error(why);", {}},
+        {"words outside any message", "const char* kName = \"DejaVu Sans\";", {}},
+    };
+    for (const auto& row : rows) {
+        const std::vector<Literal> found = englishOnlyMessages(row.code);
+        std::string seen;
+        for (const Literal& literal : found)
+            seen += " \"" + literal.text + "\" (line " + std::to_string(literal.line) + ")";
+        EXPECT_EQ(found, row.found) << row.name << ": found" << (seen.empty() ? " nothing" : seen) << " in\n"
+                                    << row.code;
+    }
+}
+
+// Every message a user reads is made from a row of the catalogue, in both
+// languages: no source throws or prints a message written in English alone.
+// The internal errors that no input can cause stay English, each a
+// logic_error, and are listed here.
+TEST(TextsLint, NoMessageIsWrittenInEnglishAlone)
+{
+    const std::set<std::pair<std::string, std::string>> internal{
+        {"bench/bench.cpp", "the model drew nothing"},
+        {"bench/bench.cpp", "the track found no highlight"},
+        {"files/output_file.cpp", "the file is already in place"},
+        {"lifetime/lifetime.cpp", "too many child processes for the harness to keep track of"},
+        {"measures/measures.cpp", "an empty region has no "},
+        {"measures/measures.cpp", "the fan has no vertex \\\""},
+        {"measures/measures.cpp", "the regions are of pictures of different sizes"},
+        {"measures/measures.cpp", "the region shows none of the cone"},
+        {"measures/measures.cpp", "no pixel of the region shows the cone"},
+        {"texts/texts.cpp", "the text "},
+        {"texts/texts.cpp", " has no argument {"},
+        {"texts/texts.cpp", "two texts named "},
+        {"texts/texts.cpp", "no text named "},
+        {"tools/capture.cpp", "GL 1.x cannot draw this variant"},
+        {"tools/explain/tables.hpp", "a line too long to print"},
+        {"tools/figure.cpp", "no pictures for the row"},
+        {"tools/gif.cpp", "the animation is finished"},
+        {"tools/gif.cpp", "the animation's frames differ in size"},
+        {"tools/gif.cpp", "no frames for the animation"},
+    };
+    std::set<std::pair<std::string, std::string>> left;
+    std::size_t files = 0;
+    for (const auto& [path, text] : sourceFiles({".cpp", ".hpp", ".cc", ".h"})) {
+        ++files;
+        const std::vector<std::string> lines = [&] {
+            std::vector<std::string> out;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);)
+                out.push_back(line);
+            return out;
+        }();
+        for (const Literal& literal : englishOnlyMessages(text)) {
+            const std::string& line = lines.at(static_cast<std::size_t>(literal.line - 1));
+            if (internal.count({path, literal.text})) {
+                left.insert({path, literal.text});
+                EXPECT_TRUE(literal.logicError)
+                    << path << ":" << literal.line << ": the internal error \"" << literal.text
+                    << "\" is listed as one, but is not thrown as a std::logic_error";
+                continue;
+            }
+            ADD_FAILURE() << path << ":" << literal.line << ": a message in English alone, \"" << literal.text
+                          << "\":\n    " << line
+                          << "\n  give it a row in texts/catalogue.cpp, with its German, and make it by name "
+                             "(texts::Message), or if no input can cause it, throw it as a std::logic_error and "
+                             "list it here";
+        }
+    }
+    EXPECT_GT(files, 50u) << "the sources were not found under " << LITCONE_SOURCE_DIR;
+    for (const auto& [path, literal] : internal)
+        EXPECT_TRUE(left.count({path, literal})) << "the internal error \"" << literal << "\" listed for " << path
+                                                 << " is no longer there: take it off the list";
 }
 
 }  // namespace

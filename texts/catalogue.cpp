@@ -21,6 +21,7 @@ const std::vector<Row>& catalogue()
         {"option.needs-value", {"{1} needs a value", "{1} braucht einen Wert"}},
         {"option.unknown", {"unknown option: \"{1}\"", "unbekannte Option: „{1}“"}},
         {"output.cannot-write", {"cannot write the output: {1}", "die Ausgabe lässt sich nicht schreiben: {1}"}},
+        {"output.write-failed", {"a write to it failed", "Ein Schreibvorgang ist gescheitert"}},
 
         // Numbers, as every option reads them: {1} the option, {2} the value
         // as given, {3} the range.
@@ -128,6 +129,135 @@ const std::vector<Row>& catalogue()
           "das Licht liegt auf der Mantelfläche des Kegels, wo die Richtung zum Licht unbestimmt ist: Rücken Sie es "
           "von der Fläche weg"}},
 
+        // Files that the tools write and read: {1} the path, {2} why, in
+        // the system's or the library's words or as one of the rows below.
+        {"files.cannot-write", {"cannot write {1}: {2}", "{1} lässt sich nicht schreiben: {2}"}},
+        {"files.cannot-read", {"cannot read {1}: {2}", "{1} lässt sich nicht lesen: {2}"}},
+        {"files.cannot-make", {"cannot make {1}: {2}", "{1} lässt sich nicht anlegen: {2}"}},
+        {"files.cannot-encode", {"cannot encode the picture: {1}", "das Bild lässt sich nicht kodieren: {1}"}},
+        {"files.path-empty", {"the path is empty", "Der Pfad ist leer"}},
+        {"files.too-many-links", {"too many levels of symbolic links", "zu viele Ebenen symbolischer Verknüpfungen"}},
+        // {1}: what the path names instead of a regular file.
+        {"files.it-is", {"it is {1}", "Es ist {1}"}},
+        {"files.it-is-now", {"it is now {1}", "Es ist jetzt {1}"}},
+        {"files.a-directory", {"a directory", "ein Verzeichnis"}},
+        {"files.a-device", {"a device", "ein Gerät"}},
+        {"files.a-fifo", {"a FIFO (named pipe)", "ein FIFO (eine benannte Pipe)"}},
+        {"files.a-socket", {"a socket", "ein Socket"}},
+        {"files.not-a-regular-file", {"not a regular file", "keine reguläre Datei"}},
+        {"files.another-users",
+         {"it belongs to another user, in a directory with the sticky bit: {1}",
+          "Die Datei gehört einem anderen Benutzer und liegt in einem Verzeichnis mit Sticky-Bit: {1}"}},
+        // {1}: the system's words; {2}: the limit.
+        {"files.past-the-size-limit",
+         {"{1} (past the file size limit, ulimit -f, of {2} bytes)",
+          "{1} (über der Dateigrößenbegrenzung, ulimit -f, von {2} Bytes)"}},
+
+        // The system's calls and how a program ended: {1} the number, {2}
+        // the system's name for a signal.
+        {"system.pipe", {"pipe: {1}", "pipe ist gescheitert: {1}"}},
+        {"system.fork", {"fork: {1}", "fork ist gescheitert: {1}"}},
+        {"system.memfd", {"memfd_create: {1}", "memfd_create ist gescheitert: {1}"}},
+        {"status.exit", {"exit status {1}", "Exit-Status {1}"}},
+        {"status.signal", {"signal {1} ({2})", "Signal {1} ({2})"}},
+        {"status.killed", {"killed by signal {1} ({2})", "beendet durch Signal {1} ({2})"}},
+        {"status.killed-core-dumped",
+         {"killed by signal {1} ({2}), core dumped", "beendet durch Signal {1} ({2}), mit Speicherabzug"}},
+        {"status.timed-out", {"still running at the deadline", "bei Ablauf der Frist noch laufend"}},
+        {"lifetime.no-private-directory",
+         {"cannot make a private directory {1}: {2}", "das private Verzeichnis {1} lässt sich nicht anlegen: {2}"}},
+        {"lifetime.wine-path-too-long",
+         {"the Wine prefix's path is too long", "der Pfad des Wine-Präfixes ist zu lang"}},
+
+        // The virtual display (Xvfb) that the tools run litcone on.
+        {"display.failed", {"Xvfb: {1}", "Xvfb: {1}"}},
+        {"display.no-cookie",
+         {"cannot make an authorisation cookie: {1}", "ein Autorisierungs-Cookie lässt sich nicht erzeugen: {1}"}},
+        {"display.cannot-write-cookie",
+         {"cannot write the authorisation file {1}: {2}",
+          "die Autorisierungsdatei {1} lässt sich nicht schreiben: {2}"}},
+        {"display.too-slow", {"did not start within 30 s", "ist nicht innerhalb von 30 s gestartet"}},
+        {"display.not-installed",
+         {"could not be started (is the xvfb package installed?)",
+          "ließ sich nicht starten (ist das Paket xvfb installiert?)"}},
+        // {1}: how it ended; {2}: the file size limit.
+        {"display.ended",
+         {"ended with {1} before it took connections", "endete mit {1}, bevor es Verbindungen annahm"}},
+        {"display.ended-under-a-size-limit",
+         {"ended with {1} before it took connections, under a file size limit (ulimit -f) of {2} bytes, which keeps it "
+          "from writing its compiled keyboard map: raise the limit",
+          "endete mit {1}, bevor es Verbindungen annahm, unter einer Dateigrößenbegrenzung (ulimit -f) von {2} Bytes, "
+          "die es seine übersetzte Tastaturbelegung nicht schreiben lässt: Heben Sie die Begrenzung an"}},
+        {"display.killed",
+         {"Xvfb {1} did not end within 5 s of SIGTERM; killed it",
+          "Xvfb {1} endete nicht innerhalb von 5 s nach SIGTERM und wurde mit SIGKILL beendet"}},
+
+        // litcone run on the virtual display: what did not happen, then how
+        // the program ended and what it wrote.
+        {"harness.failed", {"litcone: {1}", "litcone: {1}"}},
+        {"harness.cannot-connect",
+         {"cannot connect to the virtual display {1}", "keine Verbindung zum virtuellen Bildschirm {1}"}},
+        {"harness.no-extension",
+         {"the virtual display lacks the XTEST or DAMAGE extension",
+          "dem virtuellen Bildschirm fehlt die Erweiterung XTEST oder DAMAGE"}},
+        {"harness.no-window", {"no window appeared", "es erschien kein Fenster"}},
+        {"harness.no-window-titled",
+         {"no window titled \"{1}\" appeared", "es erschien kein Fenster mit dem Titel „{1}“"}},
+        {"harness.never-mapped", {"the window was never mapped", "das Fenster wurde nie angezeigt"}},
+        {"harness.no-first-frame", {"the window showed no first frame", "das Fenster zeigte kein erstes Bild"}},
+        {"harness.no-frame-after-press",
+         {"no frame followed a press of {1}", "auf einen Tastendruck von {1} folgte kein Bild"}},
+        {"harness.not-resized",
+         {"the window was not resized to {1}", "die Größe des Fensters wurde nicht auf {1} geändert"}},
+        {"harness.no-frame-after-resize",
+         {"no frame followed the resize to {1}", "auf die Größenänderung auf {1} folgte kein Bild"}},
+        {"harness.did-not-settle", {"the picture did not settle", "das Bild kam nicht zur Ruhe"}},
+        {"harness.not-captured", {"the window could not be captured", "das Fenster ließ sich nicht aufnehmen"}},
+        {"harness.no-key",
+         {"no key on the virtual keyboard for \"{1}\"", "keine Taste der virtuellen Tastatur für „{1}“"}},
+        {"harness.program-ended", {"{1}; the program ended with {2}", "{1}; das Programm endete mit {2}"}},
+        {"harness.not-installed",
+         {"{1} ({2} could not be started: is it installed?)",
+          "{1} ({2} ließ sich nicht starten: Ist es installiert?)"}},
+        // {2}: the temporary directory; {3}: the KiB left in it; {4}: the
+        // program's private directory there.
+        {"harness.temporary-directory-full",
+         {"{1} (the temporary directory {2} is full, {3} KiB free: the renderer's shader cache, a memory-mapped file "
+          "in {4}, could not grow; make room there, or set TMPDIR to a directory that has some)",
+          "{1} (das temporäre Verzeichnis {2} ist voll, {3} KiB frei: Der Shader-Cache des Renderers, eine in den "
+          "Speicher eingeblendete Datei in {4}, konnte nicht wachsen; schaffen Sie dort Platz, oder setzen Sie TMPDIR "
+          "auf ein Verzeichnis, das Platz hat)"}},
+        {"harness.it-wrote", {"{1}; it wrote: {2}", "{1}; es schrieb: {2}"}},
+
+        // The pictures the tools draw and their animations: {1} why, in the
+        // library's words.
+        {"gif.unknown-error", {"unknown giflib error", "unbekannter Fehler von giflib"}},
+        {"gif.cannot-start", {"cannot start the GIF: {1}", "das GIF lässt sich nicht beginnen: {1}"}},
+        {"gif.cannot-write-screen",
+         {"cannot write the GIF's screen: {1}", "der Bildschirmdeskriptor des GIF lässt sich nicht schreiben: {1}"}},
+        {"gif.cannot-write-loop",
+         {"cannot write the GIF's loop: {1}", "die Schleife des GIF lässt sich nicht schreiben: {1}"}},
+        {"gif.cannot-write-frame",
+         {"cannot write a frame of the animation: {1}", "ein Bild der Animation lässt sich nicht schreiben: {1}"}},
+        {"gif.cannot-finish", {"cannot finish the GIF: {1}", "das GIF lässt sich nicht abschließen: {1}"}},
+        {"gif.no-palette", {"cannot make a frame's palette", "die Palette eines Bildes lässt sich nicht anlegen"}},
+        {"gif.no-quantiser", {"cannot start the quantiser", "der Quantisierer lässt sich nicht starten"}},
+        {"gif.cannot-quantise",
+         {"cannot quantise a frame of the animation", "ein Bild der Animation lässt sich nicht quantisieren"}},
+        // {1}: the size, as the tools take it.
+        {"figure.cannot-make-picture", {"cannot make a picture of {1}", "ein Bild von {1} lässt sich nicht anlegen"}},
+        {"figure.cannot-draw-figure", {"cannot draw the figure: {1}", "die Abbildung lässt sich nicht zeichnen: {1}"}},
+        {"figure.cannot-draw-side-view",
+         {"cannot draw the side view: {1}", "die Seitenansicht lässt sich nicht zeichnen: {1}"}},
+        {"figure.cannot-draw-row", {"cannot draw the row: {1}", "die Reihe lässt sich nicht zeichnen: {1}"}},
+        // The figure's key to the arrows' colours, and the side view's
+        // caption.
+        {"figure.key-normal", {"n  normal", "n  Normale"}},
+        {"figure.key-to-light", {"L  to the light", "L  zum Licht"}},
+        {"figure.key-halfway", {"H  halfway", "H  Halbvektor"}},
+        {"figure.seen-from-the-left",
+         {"seen from the left; V, grey, to the viewer", "von links gesehen; V, grau, zum Betrachter"}},
+
         // litcone-explain.
         {"explain.name-empty",
          {"{1} needs a file name, not an empty one", "{1} braucht einen Dateinamen, keinen leeren"}},
@@ -182,8 +312,115 @@ const std::vector<Row>& catalogue()
         {"explain.pictures-differ",
          {"GL's picture differs from the model's, so it is not written: {1}",
           "das Bild von GL weicht von dem des Modells ab und wird daher nicht geschrieben: {1}"}},
+        // The captions of a row of pictures: {1} presses.
+        {"explain.one-press", {"1 press", "1 Tastendruck"}},
+        {"explain.presses", {"{1} presses", "{1} Tastendrücke"}},
+        {"usage.questions",
+         {"usage: litcone-questions --section ANCHOR [--language en|de]\n"
+          "       litcone-questions --list",
+          "Aufruf: litcone-questions --section ANKER [--language en|de]\n"
+          "        litcone-questions --list"}},
+        {"usage.explain",
+         {"usage: litcone-explain [--size WIDTHxHEIGHT] [--markdown] [--facing] [VARIANT OPTION ...] [KEY ...]\n"
+          "       litcone-explain --track [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
+          "       litcone-explain --picture|--sheet|--figure|--difference OUT.png [--every N] [--size WIDTHxHEIGHT]\n"
+          "                       [VARIANT OPTION ...] [KEY ...]\n"
+          "       litcone-explain --plot OUT.png [--size WIDTHxHEIGHT] [VARIANT OPTION ...] [KEY ...]\n"
+          "       litcone-explain --vectors OUT.png [--vertex apex|rim N|N] [--language en|de] [--size WIDTHxHEIGHT]\n"
+          "                       [VARIANT OPTION ...] [KEY ...]\n"
+          "  KEY is an X key name; N*KEY presses it N times. The arrow keys Left, Right, Up and Down turn the\n"
+          "  cone 2 degrees a press; any other key (F1, a, ...) is taken and changes nothing, as in litcone\n"
+          "  --picture: the pose's picture (--every N: one every N presses, in a row); --sheet: the six-panel\n"
+          "  term sheet; --figure: the picture with the vertices labelled and n, L and H drawn; --difference:\n"
+          "  litcone's picture, the variant's and their difference, amplified 16 times; --track: every\n"
+          "  vertex's specular factor after each press; --plot: those that have one, drawn by gnuplot;\n"
+          "  --facing: the term tables list the vertices that face the light and one line for the rest;\n"
+          "  --vectors: n, L, V, H and R at one vertex with their angles, the legend also printed (not for -)",
+          "Aufruf: litcone-explain [--size BREITExHÖHE] [--markdown] [--facing] [VARIANTENOPTION ...] [TASTE ...]\n"
+          "        litcone-explain --track [--size BREITExHÖHE] [VARIANTENOPTION ...] [TASTE ...]\n"
+          "        litcone-explain --picture|--sheet|--figure|--difference AUSGABE.png [--every N]\n"
+          "                        [--size BREITExHÖHE] [VARIANTENOPTION ...] [TASTE ...]\n"
+          "        litcone-explain --plot AUSGABE.png [--size BREITExHÖHE] [VARIANTENOPTION ...] [TASTE ...]\n"
+          "        litcone-explain --vectors AUSGABE.png [--vertex apex|rim N|N] [--language en|de]\n"
+          "                        [--size BREITExHÖHE] [VARIANTENOPTION ...] [TASTE ...]\n"
+          "  TASTE ist ein X-Tastenname; N*TASTE drückt sie N-mal. Die Pfeiltasten Left, Right, Up und Down\n"
+          "  drehen den Kegel um 2 Grad je Tastendruck; jede andere Taste (F1, a, ...) wird angenommen und ändert\n"
+          "  nichts, wie in litcone\n"
+          "  --picture: das Bild der Pose (--every N: eines alle N Tastendrücke, in einer Reihe); --sheet: das\n"
+          "  Blatt der Terme in sechs Feldern; --figure: das Bild mit beschrifteten Eckpunkten und eingezeichneten\n"
+          "  n, L und H; --difference: das Bild von litcone, das der Variante und ihre Differenz, 16-fach\n"
+          "  verstärkt; --track: der Glanzfaktor jedes Eckpunkts nach jedem Tastendruck; --plot: die Eckpunkte,\n"
+          "  die einen haben, von gnuplot gezeichnet; --facing: Die Tabellen der Terme führen die Eckpunkte auf,\n"
+          "  die dem Licht zugewandt sind, und eine Zeile für die übrigen; --vectors: n, L, V, H und R an einem\n"
+          "  Eckpunkt mit ihren Winkeln, die Legende auch ausgegeben (nicht bei -)"}},
+
+        // The figure of the vectors at one vertex (--vectors), and what it
+        // refuses.
+        {"vectors.picture-too-small",
+         {"--vectors needs a picture of at least {1} for its words, not {2}",
+          "--vectors braucht ein Bild von mindestens {1} für seine Beschriftung, nicht {2}"}},
+        {"vectors.none-in-view",
+         {"--vectors: no vertex of the cone is in view in this pose",
+          "--vectors: In dieser Pose ist kein Eckpunkt des Kegels zu sehen"}},
+        // {1}: the name asked for; {2}: the apex or apexes; {3}: the last rim
+        // vertex; {4}: the names that can be given.
+        {"vectors.no-such-vertex",
+         {"no vertex \"{1}\" for --vertex: the cone has {2} and rim vertices 0 to {3} ({4})",
+          "kein Eckpunkt „{1}“ für --vertex: Der Kegel hat {2} und die Randeckpunkte 0 bis {3} ({4})"}},
+        {"vectors.apexes", {"apex 0 to apex {1}", "die Spitzen 0 bis {1}"}},
+        {"vectors.give-the-apex", {"give apex, rim N or N", "möglich sind apex, rim N und N"}},
+        {"vectors.give-an-apex", {"give apex N, rim N or N", "möglich sind apex N, rim N und N"}},
+        // {1}: the name asked for; {2}: the vertex.
+        {"vectors.out-of-view",
+         {"--vertex {1}: {2} is out of view in this pose: choose one in view",
+          "--vertex {1}: {2} ist in dieser Pose außer Sicht: Wählen Sie einen sichtbaren"}},
+        {"vectors.halfway-undefined",
+         {"--vectors: the halfway vector H is undefined at {1}: L points straight away from the viewer, so L + V is 0",
+          "--vectors: Der Halbvektor H ist bei {1} unbestimmt: L zeigt genau vom Betrachter weg, also ist L + V "
+          "gleich 0"}},
+        {"vectors.cannot-draw", {"cannot draw the vectors: {1}", "die Vektoren lassen sich nicht zeichnen: {1}"}},
+        // The figure's words; the vectors' letters and the command line's
+        // tokens are the same in both languages.
+        {"vectors.surface", {"surface", "Fläche"}},
+        {"vectors.normal", {"normal", "Normale"}},
+        {"vectors.to-light", {"to the light", "zum Licht"}},
+        {"vectors.to-viewer", {"to the viewer", "zum Betrachter"}},
+        {"vectors.halfway", {"halfway vector", "Halbvektor"}},
+        {"vectors.mirrored", {"L mirrored about n", "L an n gespiegelt"}},
+        {"vectors.in-eye-coordinates", {"in eye coordinates", "in Augkoordinaten"}},
+        {"vectors.rim-vertex", {"rim vertex {1}", "Randeckpunkt {1}"}},
+        {"vectors.apex", {"the apex", "die Spitze"}},
+        {"vectors.apex-of-triangle", {"the apex of triangle {1}", "die Spitze von Dreieck {1}"}},
+        {"vectors.hidden", {"{1}, hidden by the depth test", "{1}, vom Tiefentest verdeckt"}},
+        {"vectors.first-frame", {"the first frame", "das erste Bild"}},
+        // {1}: the pose's key presses as given; the variant's options.
+        {"vectors.after", {"after {1}", "nach {1}"}},
+        {"vectors.with", {"with {1}", "mit {1}"}},
+        {"vectors.incidence", {"angle of incidence", "Einfallswinkel"}},
+        {"vectors.plane-of-l-and-v", {"drawn in the plane of L and V:", "gezeichnet in der Ebene von L und V:"}},
+        {"vectors.plane-of-n-and-l", {"drawn in the plane of n and L:", "gezeichnet in der Ebene von n und L:"}},
+        {"vectors.all-parallel",
+         {"n ∥ L ∥ V: drawn in a plane through them:", "n ∥ L ∥ V: gezeichnet in einer Ebene durch sie:"}},
+        // {1}, {3}: the vectors off the plane; {2}, {4}: their angles.
+        {"vectors.off-the-plane", {"{1} lies {2} off it, {3} {4}", "{1} liegt {2} außerhalb, {3} {4}"}},
+        {"vectors.length", {"|n| = {1}: n·L, n·H and R·V use it,", "|n| = {1}: n·L, n·H und R·V rechnen damit,"}},
+        {"vectors.unit-arrows", {"the arrows are unit length", "die Pfeile haben Einheitslänge"}},
+        {"vectors.specular-factor", {"specular factor", "Glanzfaktor"}},
+        {"vectors.faces-away",
+         {"n·L ≤ 0: the vertex faces away from the light,", "n·L ≤ 0: Der Eckpunkt ist vom Licht abgewandt,"}},
+        {"vectors.no-light",
+         {"f = 0: no diffuse and no specular light", "f = 0: kein diffuses und kein spekulares Licht"}},
 
         // litcone-snapshot.
+        {"usage.snapshot",
+         {"usage: litcone-snapshot OUT.png [--size WIDTHxHEIGHT] [KEY ...]\n"
+          "       litcone-snapshot OUT.gif --every N [--size WIDTHxHEIGHT] [KEY ...]\n"
+          "  OUT may be - for standard output\n"
+          "  KEY is an X key name (Left, Right, Up, Down, F1, a, ...); N*KEY presses it N times",
+          "Aufruf: litcone-snapshot AUSGABE.png [--size BREITExHÖHE] [TASTE ...]\n"
+          "        litcone-snapshot AUSGABE.gif --every N [--size BREITExHÖHE] [TASTE ...]\n"
+          "  AUSGABE kann - sein, für die Standardausgabe\n"
+          "  TASTE ist ein X-Tastenname (Left, Right, Up, Down, F1, a, ...); N*TASTE drückt sie N-mal"}},
         {"snapshot.no-output", {"no output file given", "keine Ausgabedatei angegeben"}},
         {"snapshot.name-empty", {"the picture's file name is empty", "der Dateiname des Bildes ist leer"}},
         {"snapshot.name-like-an-option",
@@ -209,6 +446,18 @@ const std::vector<Row>& catalogue()
           "kleinere --size"}},
 
         // litcone-bench.
+        {"usage.bench",
+         {"usage: litcone-bench [--full] [--repetitions N] [--presses N] [--sizes WxH,...] [--threads default,1,...] "
+          "[--parts model,starts,sizes,held,instructions] [--held-seconds S] [--json PATH]",
+          "Aufruf: litcone-bench [--full] [--repetitions N] [--presses N] [--sizes BxH,...] [--threads default,1,...] "
+          "[--parts model,starts,sizes,held,instructions] [--held-seconds S] [--json PFAD]"}},
+        // What it measures, as it starts each part.
+        {"bench.measuring-model", {"measuring the model's frames...", "misst die Bilder des Modells …"}},
+        {"bench.measuring-starts", {"measuring the first frames...", "misst die ersten Bilder …"}},
+        {"bench.measuring-sizes", {"measuring the window sizes...", "misst die Fenstergrößen …"}},
+        {"bench.measuring-held", {"measuring a held key...", "misst eine gehaltene Taste …"}},
+        {"bench.measuring-instructions",
+         {"measuring instructions under callgrind...", "misst die Befehle unter callgrind …"}},
         {"bench.unknown-word", {"unknown word \"{1}\"", "unbekanntes Wort „{1}“"}},
         {"bench.unknown-option", {"unknown option \"{1}\"", "unbekannte Option „{1}“"}},
         {"bench.empty-list", {"{1} needs at least one item", "{1} braucht mindestens einen Eintrag"}},
@@ -228,10 +477,32 @@ const std::vector<Row>& catalogue()
          {"not a window size up to 3840x2160 in --sizes: \"{1}\"",
           "keine Fenstergröße bis 3840x2160 in --sizes: „{1}“"}},
 
+        // The tools that the documents' scripts use.
+        {"usage.same-picture", {"usage: litcone-same-picture A B", "Aufruf: litcone-same-picture A B"}},
+        {"usage.texts", {"usage: litcone-texts", "Aufruf: litcone-texts"}},
+
         // The lesson's generated words (web/lesson.py, tools/refresh_documents.py).
         {"lesson.try-it-live", {"try it live", "live ausprobieren"}},
         {"lesson.output-of", {"The output of", "Die Ausgabe von"}},
         {"lesson.answers", {"Answers", "Antworten"}},
+        {"lesson.answer", {"Answer", "Antwort"}},
+        // {1}: a choice question's answers, each as the question gives it.
+        {"lesson.choose", {"Choose one: {1}.", "Zur Wahl: {1}."}},
+
+        // The lesson's questions (questions/): the vertices their answers name.
+        {"question.the-apex", {"the apex", "die Spitze"}},
+        {"question.rim-vertex", {"rim vertex {1}", "Randeckpunkt {1}"}},
+        // {1}: the vertices' numbers, "3, 4 and 5".
+        {"question.rim-vertices", {"rim vertices {1}", "die Randeckpunkte {1}"}},
+        {"question.and", {"{1} and {2}", "{1} und {2}"}},
+        {"question.no-vertex", {"no vertex", "kein Eckpunkt"}},
+        {"question.unknown", {"no question \"{1}\"", "keine Frage „{1}“"}},
+        {"question.list-alone",
+         {"--list names the sections: it takes no --section", "--list nennt die Abschnitte: Es nimmt kein --section"}},
+        {"question.no-section",
+         {"no questions end the section \"{1}\" (litcone-questions --list names the sections that have some)",
+          "keine Fragen beschließen den Abschnitt „{1}“ (litcone-questions --list nennt die Abschnitte, die welche "
+          "haben)"}},
 
         // The page's own words: its static parts, by index.html's data-text,
         // data-html and data-label names, and what page.js writes.

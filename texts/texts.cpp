@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace texts {
 
@@ -95,6 +96,13 @@ Argument::Argument(std::string words) : kind_(Kind::Words), words_(std::move(wor
 
 Argument::Argument(const char* words) : kind_(Kind::Words), words_(words) { }
 
+Argument Argument::whole(const std::string& words)
+{
+    Argument argument(words);
+    argument.kind_ = Kind::Whole;
+    return argument;
+}
+
 Argument::Argument(double value) : kind_(Kind::Number), number_(value) { }
 
 Argument::Argument(const Text& text) : kind_(Kind::Text), text_(text) { }
@@ -117,6 +125,8 @@ std::string Argument::in(Language language) const
         return Message("texts.shortened", {words_.substr(0, end), static_cast<double>(characters(words_))})
             .in(language);
     }
+    case Kind::Whole:
+        return words_;
     case Kind::Number:
         return number(number_, language);
     case Kind::Text:
@@ -157,12 +167,16 @@ Refusal::Refusal(Message message) : std::invalid_argument(message.english()), me
 
 NoAnswer::NoAnswer(Message message) : std::domain_error(message.english()), message_(std::move(message)) { }
 
+Failure::Failure(Message message) : std::runtime_error(message.english()), message_(std::move(message)) { }
+
 std::string messageIn(const std::exception& error, Language language)
 {
     if (const auto* refusal = dynamic_cast<const Refusal*>(&error))
         return refusal->message().in(language);
     if (const auto* noAnswer = dynamic_cast<const NoAnswer*>(&error))
         return noAnswer->message().in(language);
+    if (const auto* failure = dynamic_cast<const Failure*>(&error))
+        return failure->message().in(language);
     return error.what();
 }
 

@@ -39,12 +39,15 @@ std::string number(double value, Language language = Language::English);
 class Message;
 
 // A part of a message: words as a user or a tool gave them (an option, a
-// value, a path; shortened in the middle when they run past a line), a
+// value; shown by their start and length when they run past a line), a
 // number, a text in both languages, or a message of its own.
 class Argument {
 public:
     Argument(std::string words);
     Argument(const char* words);
+    // Words shown whole however long they are, where every character
+    // counts: a path, what a program wrote, the system's reason.
+    static Argument whole(const std::string& words);
     Argument(double value);
     Argument(int value) : Argument(static_cast<double>(value)) { }
     Argument(long value) : Argument(static_cast<double>(value)) { }
@@ -55,7 +58,7 @@ public:
     std::string in(Language language) const;
 
 private:
-    enum class Kind { Words, Number, Text, Message } kind_;
+    enum class Kind { Words, Whole, Number, Text, Message } kind_;
     std::string words_;
     double number_ = 0;
     Text text_{"", ""};
@@ -100,8 +103,19 @@ private:
     Message message_;
 };
 
+// A step that failed for a reason outside the input (a write, a program
+// that did not start, a library that gave up), with its message.
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(Message message);
+    const Message& message() const { return message_; }
+
+private:
+    Message message_;
+};
+
 // What the error says in the language: its message if it carries one (a
-// Refusal or a NoAnswer), else what() as it is.
+// Refusal, a NoAnswer or a Failure), else what() as it is.
 std::string messageIn(const std::exception& error, Language language);
 
 // A named row of the catalogue.

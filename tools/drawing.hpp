@@ -8,6 +8,7 @@
 #include <string>
 
 #include "picture/image.hpp"
+#include "texts/texts.hpp"
 
 namespace tools::drawing {
 
@@ -27,6 +28,9 @@ picture::Image imageOf(cairo_surface_t* surface);
 
 // A context on the surface, writing in DejaVu Sans of the given size.
 Context contextOf(cairo_surface_t* surface, double fontSize);
+
+// Why drawing on the context failed, in cairo's words.
+texts::Argument reasonOf(cairo_t* cr);
 
 struct Colour {
     double r, g, b;

@@ -14,7 +14,8 @@ Surface surfaceOf(const picture::Image& image, int width, int height, picture::R
 {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot make a picture of " + std::to_string(width) + "x" + std::to_string(height));
+        throw texts::Failure(
+            texts::Message("figure.cannot-make-picture", {std::to_string(width) + "x" + std::to_string(height)}));
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -43,6 +44,11 @@ picture::Image imageOf(cairo_surface_t* surface)
                               static_cast<std::uint8_t>(row[x])};
     }
     return image;
+}
+
+texts::Argument reasonOf(cairo_t* cr)
+{
+    return texts::Argument::whole(cairo_status_to_string(cairo_status(cr)));
 }
 
 Context contextOf(cairo_surface_t* surface, double fontSize)
@@ -201,19 +207,21 @@ picture::Image annotatedFigure(const picture::Image& picture, const model::Expla
 
     // The key, in the top left corner.
     const struct {
-        const char* text;
+        texts::Message text;
         Colour colour;
-    } keys[] = {{"n  normal", kNormal}, {"L  to the light", kToLight}, {"H  halfway", kHalfway}};
+    } keys[] = {{texts::Message("figure.key-normal"), kNormal},
+                {texts::Message("figure.key-to-light"), kToLight},
+                {texts::Message("figure.key-halfway"), kHalfway}};
     double y = size;
     for (const auto& key : keys) {
         arrow(cr, size * 0.5, y, size * 2.2, y, key.colour);
         cairo_move_to(cr, size * 2.8, y + size * 0.35);
         cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_show_text(cr, key.text);
+        cairo_show_text(cr, key.text.english().c_str());
         y += size * 1.4;
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cannot draw the figure: ") + cairo_status_to_string(cairo_status(cr)));
+        throw texts::Failure(texts::Message("figure.cannot-draw-figure", {reasonOf(cr)}));
     return imageOf(surface.get());
 }
 
@@ -300,21 +308,21 @@ picture::Image sideView(const model::Explanation& explanation, int width, int he
         const std::string& name = v.name;
         label(cr, name.rfind("rim ", 0) == 0 ? name.substr(4) : name, x, y, 0, 1);
     }
-    const char* caption = "seen from the left; V, grey, to the viewer";
+    const std::string caption = texts::Message("figure.seen-from-the-left").english();
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, caption, &extents);
+    cairo_text_extents(cr, caption.c_str(), &extents);
     cairo_move_to(cr, (width - extents.width) / 2 - extents.x_bearing, size * 1.4);
     cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-    cairo_show_text(cr, caption);
+    cairo_show_text(cr, caption.c_str());
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cannot draw the side view: ") + cairo_status_to_string(cairo_status(cr)));
+        throw texts::Failure(texts::Message("figure.cannot-draw-side-view", {reasonOf(cr)}));
     return imageOf(surface.get());
 }
 
 picture::Image captionedRow(const std::vector<picture::Image>& pictures, const std::vector<std::string>& captions)
 {
     if (pictures.empty())
-        throw std::runtime_error("no pictures for the row");
+        throw std::logic_error("no pictures for the row");
     const int w = pictures.front().width(), h = pictures.front().height(), gap = 8;
     const double size = std::clamp(h / 12.0, 10.0, 16.0);
     const int count = static_cast<int>(pictures.size());
@@ -337,7 +345,7 @@ picture::Image captionedRow(const std::vector<picture::Image>& pictures, const s
         }
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cannot draw the row: ") + cairo_status_to_string(cairo_status(cr)));
+        throw texts::Failure(texts::Message("figure.cannot-draw-row", {reasonOf(cr)}));
     return imageOf(surface.get());
 }
 

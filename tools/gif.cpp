@@ -8,14 +8,17 @@
 #include <memory>
 #include <stdexcept>
 
+#include "texts/texts.hpp"
+
 namespace tools {
 
 namespace {
 
-[[noreturn]] void fail(const char* what, int error)
+// giflib's words for its error.
+texts::Argument reasonOf(int error)
 {
     const char* reason = GifErrorString(error);
-    throw std::runtime_error(std::string(what) + ": " + (reason ? reason : "unknown giflib error"));
+    return reason ? texts::Argument::whole(reason) : texts::Argument(texts::Message("gif.unknown-error"));
 }
 
 struct MapDeleter {
@@ -59,7 +62,7 @@ bool exactly(const picture::Image& frame, Indexed& out)
         size *= 2;
     out.palette.reset(GifMakeMapObject(size, nullptr));
     if (!out.palette)
-        throw std::runtime_error("cannot make a frame's palette");
+        throw texts::Failure(texts::Message("gif.no-palette"));
     for (const auto& [key, index] : colours)
         out.palette->Colors[index] = {static_cast<GifByteType>(key >> 16), static_cast<GifByteType>(key >> 8),
                                       static_cast<GifByteType>(key)};
@@ -95,21 +98,21 @@ void quantised(const picture::Image& frame, Indexed& out)
     }
     const std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr)
-        throw std::runtime_error("cannot start the quantiser");
+        throw texts::Failure(texts::Message("gif.no-quantiser"));
     const std::unique_ptr<liq_image, ImageDeleter> image(
         liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
     liq_result* raw = nullptr;
     if (!image || liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK)
-        throw std::runtime_error("cannot quantise a frame of the animation");
+        throw texts::Failure(texts::Message("gif.cannot-quantise"));
     const std::unique_ptr<liq_result, ResultDeleter> result(raw);
     liq_set_dithering_level(result.get(), 0.0f);
     out.indices.resize(pixels);
     if (liq_write_remapped_image(result.get(), image.get(), out.indices.data(), out.indices.size()) != LIQ_OK)
-        throw std::runtime_error("cannot quantise a frame of the animation");
+        throw texts::Failure(texts::Message("gif.cannot-quantise"));
     const liq_palette* palette = liq_get_palette(result.get());
     out.palette.reset(GifMakeMapObject(256, nullptr));
     if (!out.palette)
-        throw std::runtime_error("cannot make a frame's palette");
+        throw texts::Failure(texts::Message("gif.no-palette"));
     for (unsigned int c = 0; c < palette->count; ++c)
         out.palette->Colors[c] = {palette->entries[c].r, palette->entries[c].g, palette->entries[c].b};
 }
@@ -134,11 +137,11 @@ int GifEncoder::take(GifFileType* file, const GifByteType* bytes, int length)
     }
 }
 
-void GifEncoder::fail(const char* what, int error)
+void GifEncoder::fail(const texts::Message& message)
 {
     if (sinkError_)
         std::rethrow_exception(sinkError_);
-    tools::fail(what, error);
+    throw texts::Failure(message);
 }
 
 GifEncoder::~GifEncoder()
@@ -157,12 +160,12 @@ void GifEncoder::add(const picture::Image& frame)
         int error = 0;
         file_ = EGifOpen(this, take, &error);
         if (!file_)
-            tools::fail("cannot start the GIF", error);
+            throw texts::Failure(texts::Message("gif.cannot-start", {reasonOf(error)}));
         width_ = frame.width();
         height_ = frame.height();
         EGifSetGifVersion(file_, true);
         if (EGifPutScreenDesc(file_, width_, height_, 8, 0, nullptr) == GIF_ERROR)
-            fail("cannot write the GIF's screen", file_->Error);
+            fail(texts::Message("gif.cannot-write-screen", {reasonOf(file_->Error)}));
         // The Netscape extension makes the animation loop for ever.
         const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
         const GifByteType loop[] = {1, 0, 0};
@@ -170,10 +173,10 @@ void GifEncoder::add(const picture::Image& frame)
             || EGifPutExtensionBlock(file_, sizeof application, application) == GIF_ERROR
             || EGifPutExtensionBlock(file_, sizeof loop, loop) == GIF_ERROR
             || EGifPutExtensionTrailer(file_) == GIF_ERROR)
-            fail("cannot write the GIF's loop", file_->Error);
+            fail(texts::Message("gif.cannot-write-loop", {reasonOf(file_->Error)}));
     }
     if (frame.width() != width_ || frame.height() != height_)
-        throw std::runtime_error("the animation's frames differ in size");
+        throw std::logic_error("the animation's frames differ in size");
     Indexed indexed;
     if (!exactly(frame, indexed))
         quantised(frame, indexed);
@@ -185,25 +188,25 @@ void GifEncoder::add(const picture::Image& frame)
     EGifGCBToExtension(&timing, control);
     if (EGifPutExtension(file_, GRAPHICS_EXT_FUNC_CODE, sizeof control, control) == GIF_ERROR
         || EGifPutImageDesc(file_, 0, 0, width_, height_, false, indexed.palette.get()) == GIF_ERROR)
-        fail("cannot write a frame of the animation", file_->Error);
+        fail(texts::Message("gif.cannot-write-frame", {reasonOf(file_->Error)}));
     for (int y = 0; y < height_; ++y) {
         if (EGifPutLine(file_, indexed.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
                         width_)
             == GIF_ERROR)
-            fail("cannot write a frame of the animation", file_->Error);
+            fail(texts::Message("gif.cannot-write-frame", {reasonOf(file_->Error)}));
     }
 }
 
 void GifEncoder::finish()
 {
     if (!file_)
-        throw std::runtime_error("no frames for the animation");
+        throw std::logic_error("no frames for the animation");
     int error = 0;
     const int closed = EGifCloseFile(file_, &error);
     file_ = nullptr;
     finished_ = true;
     if (closed == GIF_ERROR)
-        fail("cannot finish the GIF", error);
+        fail(texts::Message("gif.cannot-finish", {reasonOf(error)}));
     if (sinkError_)
         std::rethrow_exception(sinkError_);
 }
@@ -212,12 +215,15 @@ std::vector<picture::Image> readGif(const std::string& path, std::vector<int>* h
 {
     int error = 0;
     GifFileType* file = DGifOpenFileName(path.c_str(), &error);
+    const auto cannotRead = [&] {
+        throw texts::Failure(texts::Message("files.cannot-read", {texts::Argument::whole(path), reasonOf(error)}));
+    };
     if (!file)
-        fail(("cannot read " + path).c_str(), error);
+        cannotRead();
     if (DGifSlurp(file) == GIF_ERROR) {
         error = file->Error;
         DGifCloseFile(file, nullptr);
-        fail(("cannot read " + path).c_str(), error);
+        cannotRead();
     }
     std::vector<picture::Image> frames;
     picture::Image canvas(file->SWidth, file->SHeight);

@@ -12,6 +12,7 @@
 #include <gif_lib.h>
 
 #include "picture/image.hpp"
+#include "texts/texts.hpp"
 
 namespace tools {
 
@@ -30,15 +31,16 @@ public:
     GifEncoder(const GifEncoder&) = delete;
     GifEncoder& operator=(const GifEncoder&) = delete;
 
-    // Throws std::runtime_error if giflib or the quantiser fails, or the
-    // frame's size differs from the first's.
+    // Throws texts::Failure if giflib or the quantiser fails, or what the
+    // sink threw. Every frame has the first one's size.
     void add(const picture::Image& frame);
     // Ends the file; no frame can be added after it.
     void finish();
 
 private:
     static int take(GifFileType* file, const GifByteType* bytes, int length);
-    [[noreturn]] void fail(const char* what, int error);
+    // What the sink threw if it threw, else the message.
+    [[noreturn]] void fail(const texts::Message& message);
 
     int hundredths_;
     Sink sink_;
@@ -50,7 +52,7 @@ private:
 
 // The frames of a GIF file, each as the whole picture it shows, and (if
 // asked) how long each is shown, in hundredths of a second. Throws
-// std::runtime_error if the file cannot be read.
+// texts::Failure if the file cannot be read.
 std::vector<picture::Image> readGif(const std::string& path, std::vector<int>* hundredths = nullptr);
 
 } // namespace tools

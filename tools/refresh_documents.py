@@ -5,14 +5,18 @@ Usage: refresh_documents.py SOURCE_DIR TOOLS_DIR [DOCUMENT ...]
 
 Every `script/snapshot docs/...` and `script/explain ... docs/...` command in
 the documents (by default README.md, docs/lesson.md, docs/lesson.de.md and
-docs/testing.md) is run again, once for all the documents that show it, with the built tools in TOOLS_DIR, from SOURCE_DIR, into a
-temporary file beside its picture, which replaces the picture unless the two
-show the same within the picture tests' tolerance (GL's pictures can come out
-a level apart in a few pixels from run to run); every block of pasted
-output, from "The output of `script/explain ARGS`:" (in German, "Die Ausgabe
-von": the words are the catalogue's, as TOOLS_DIR/litcone-texts prints it)
-to "<!-- end of output -->", is replaced by what the tool prints now. A document is rewritten only
-if it changed. Every file is written as the tools write theirs
+docs/testing.md) is run again, once for all the documents that show it, with
+the built tools in TOOLS_DIR, from SOURCE_DIR, into a temporary file beside
+its picture, which replaces the picture unless the two show the same within
+the picture tests' tolerance (GL's pictures can come out a level apart in a
+few pixels from run to run); every block of pasted output, from "The output
+of `script/explain ARGS`:" (in German, "Die Ausgabe von": the words are the
+catalogue's, as TOOLS_DIR/litcone-texts prints it) to "<!-- end of output
+-->", is replaced by what the tool prints now; and every block of a
+section's questions, from "<!-- questions ANCHOR -->" to "<!-- end of
+questions -->", by what TOOLS_DIR/litcone-questions prints for that section
+now, in the document's language (German in NAME.de.md). A document is
+rewritten only if it changed. Every file is written as the tools write theirs
 (output_file.py beside this script): through a temporary file beside it
 renamed into place, keeping its permission bits. A command that fails, or
 a file that cannot be written, stops the run with its message (exit status
@@ -34,6 +38,8 @@ sys.dont_write_bytecode = True
 import output_file  # beside this script
 
 PICTURE = re.compile(r"`script/(snapshot|explain) ([^`]*docs/[A-Za-z0-9_.-]+\.(?:png|gif)[^`]*)`")
+# A section's questions, between its markers; litcone-questions prints what goes between them.
+QUESTIONS = re.compile(r"(<!-- questions ([A-Za-z0-9_-]+) -->\n)(.*?)(<!-- end of questions -->)", re.S)
 
 
 def call(command, source=None, capture=False):
@@ -49,6 +55,15 @@ def run(tools, tool, words, source):
     code, out, err = call([os.path.join(tools, "litcone-" + tool)] + words, source, capture=True)
     if code != 0:
         sys.exit("script/%s %s failed: %s" % (tool, " ".join(words), err.strip()))
+    return out
+
+
+def questions(tools, section, lang):
+    """A section's questions as the lesson's Markdown, in the language."""
+    words = ["--section", section, "--language", lang]
+    code, out, err = call([os.path.join(tools, "litcone-questions")] + words, capture=True)
+    if code != 0:
+        sys.exit("litcone-questions %s failed: %s" % (" ".join(words), err.strip()))
     return out
 
 
@@ -97,10 +112,16 @@ def main(argv):
             if m.group(2) not in printed:
                 printed[m.group(2)] = run(tools, "explain", shlex.split(m.group(2)), source).rstrip("\n")
             return m.group(1) + printed[m.group(2)] + m.group(4)
-        fresh = output_block.sub(output, text)
+        lang = "de" if document.endswith(".de.md") else "en"
+
+        def asked(m):
+            if (m.group(2), lang) not in printed:
+                printed[(m.group(2), lang)] = questions(tools, m.group(2), lang)
+            return m.group(1) + printed[(m.group(2), lang)] + m.group(4)
+        fresh = QUESTIONS.sub(asked, output_block.sub(output, text))
         if fresh != text:
             output_file.replace(path, fresh)
-            print("pasted output remade in %s" % document)
+            print("pasted output and questions remade in %s" % document)
 
 
 if __name__ == "__main__":

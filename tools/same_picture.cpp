@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/png.hpp"
+#include "texts/texts.hpp"
 #include "tools/gif.hpp"
 
 namespace {
@@ -46,7 +47,7 @@ bool same(const picture::Image& a, const picture::Image& b)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fputs("usage: litcone-same-picture A B\n", stderr);
+        std::fprintf(stderr, "%s\n", texts::Message("usage.same-picture").english().c_str());
         return 2;
     }
     try {

@@ -30,10 +30,11 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: litcone-snapshot OUT.png [--size WIDTHxHEIGHT] [KEY ...]\n"
-                               "       litcone-snapshot OUT.gif --every N [--size WIDTHxHEIGHT] [KEY ...]\n"
-                               "  OUT may be - for standard output\n"
-                               "  KEY is an X key name (Left, Right, Up, Down, F1, a, ...); N*KEY presses it N times\n";
+// The usage, as --help and a refused call print it.
+std::string usage()
+{
+    return texts::Message("usage.snapshot").english() + "\n";
+}
 
 // About 4,000 frames of 800x600, or 125 of 4000x4000.
 constexpr std::size_t kMostAnimationPixels = 2'000'000'000;
@@ -64,7 +65,7 @@ Request parse(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--help" || word == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(usage().c_str(), stdout);
             std::exit(files::closeStandardOutput("litcone-snapshot") ? 0 : 1);
         }
         std::string value;
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
     try {
         request = parse(argc, argv);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "litcone-snapshot: %s\n%s", error.what(), kUsage);
+        std::fprintf(stderr, "litcone-snapshot: %s\n%s", error.what(), usage().c_str());
         return 2;
     }
     try {

@@ -16,14 +16,14 @@
 
 int main(int argc, char** argv)
 {
-    constexpr const char* kUsage = "usage: litcone-texts\n";
+    const std::string usage = texts::Message("usage.texts").english() + "\n";
     if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage.c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc > 1) {
         std::fprintf(stderr, "litcone-texts: %s\n%s", texts::Message("option.unknown", {argv[1]}).english().c_str(),
-                     kUsage);
+                     usage.c_str());
         return 2;
     }
     const std::string json =
@@ -31,7 +31,9 @@ int main(int argc, char** argv)
     if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0
         || std::fclose(stdout) != 0) {
         std::fprintf(stderr, "litcone-texts: %s\n",
-                     texts::Message("output.cannot-write", {std::strerror(errno)}).english().c_str());
+                     texts::Message("output.cannot-write", {texts::Argument::whole(std::strerror(errno))})
+                         .english()
+                         .c_str());
         return 1;
     }
     return 0;

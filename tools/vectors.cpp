@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 #include <tuple>
 
 #include "options/variant_options.hpp"
+#include "texts/texts.hpp"
 #include "tools/drawing.hpp"
 
 namespace tools {
@@ -17,87 +17,16 @@ namespace {
 using model::Triple;
 using namespace drawing;
 
-// The figure's words, English and German side by side; the vectors' letters
-// and the command line's tokens are the same in both.
-enum Word {
-    kSurface,
-    kNormal,
-    kToLight,
-    kToViewer,
-    kHalfway,
-    kMirrored,
-    kInEyeCoordinates,
-    kRimVertex,
-    kApex,
-    kApexOfTriangle,
-    kHidden,
-    kFirstFrame,
-    kAfter,
-    kWith,
-    kIncidence,
-    kPlaneOfLAndV,
-    kPlaneOfNAndL,
-    kAllParallel,
-    kOffThePlane,
-    kLength,
-    kUnitArrows,
-    kSpecularFactor,
-    kFacesAway,
-    kNoLight,
-};
+// The figure's words are the catalogue's (its rows vectors.*), in the
+// language asked for; the vectors' letters and the command line's tokens
+// are the same in both.
+using texts::Language;
 
-struct Words {
-    const char* english;
-    const char* german;
-};
-
-constexpr Words kWords[] = {
-    {"surface", "Fläche"},
-    {"normal", "Normale"},
-    {"to the light", "zum Licht"},
-    {"to the viewer", "zum Betrachter"},
-    {"halfway vector", "Halbvektor"},
-    {"L mirrored about n", "L an n gespiegelt"},
-    {"in eye coordinates", "in Augkoordinaten"},
-    {"rim vertex %s", "Randeckpunkt %s"},
-    {"the apex", "die Spitze"},
-    {"the apex of triangle %s", "die Spitze von Dreieck %s"},
-    {"%s, hidden by the depth test", "%s, vom Tiefentest verdeckt"},
-    {"the first frame", "das erste Bild"},
-    {"after %s", "nach %s"},
-    {"with %s", "mit %s"},
-    {"angle of incidence", "Einfallswinkel"},
-    {"drawn in the plane of L and V:", "gezeichnet in der Ebene von L und V:"},
-    {"drawn in the plane of n and L:", "gezeichnet in der Ebene von n und L:"},
-    {"n ∥ L ∥ V: drawn in a plane through them:", "n ∥ L ∥ V: gezeichnet in einer Ebene durch sie:"},
-    {"%s lies %s off it, %s %s", "%s liegt %s außerhalb, %s %s"},
-    {"|n| = %s: n·L, n·H and R·V use it,", "|n| = %s: n·L, n·H und R·V rechnen damit,"},
-    {"the arrows are unit length", "die Pfeile haben Einheitslänge"},
-    {"specular factor", "Glanzfaktor"},
-    {"n·L ≤ 0: the vertex faces away from the light,", "n·L ≤ 0: Der Eckpunkt ist vom Licht abgewandt,"},
-    {"f = 0: no diffuse and no specular light", "f = 0: kein diffuses und kein spekulares Licht"},
-};
-
-const char* text(Word word, Language language)
+// Words of the figure that a row holds as they are written, however long:
+// the pose's keys, the options.
+texts::Argument written(const std::string& words)
 {
-    return language == Language::German ? kWords[word].german : kWords[word].english;
-}
-
-// A phrase of the table with its %s filled in, in order.
-std::string filled(Word word, Language language, const std::vector<std::string>& values)
-{
-    const std::string format = text(word, language);
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format.compare(i, 2, "%s") == 0) {
-            out += values.at(next++);
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
+    return texts::Argument::whole(words);
 }
 
 // A number as the language writes it, with the minus sign: 0.321 and
@@ -195,7 +124,7 @@ struct Vectors {
     // projection, so that the surface's trace runs across the drawing;
     // right is the side of V.
     Triple right{}, up{}, across{};
-    Word plane = kPlaneOfLAndV;
+    texts::Message plane{"vectors.plane-of-l-and-v"};
     // The two vectors that the plane does not hold, as letters, and their
     // angles off it.
     const char* off[2] = {"n", "R"};
@@ -230,14 +159,14 @@ Vectors vectorsAt(const model::ExplainedVertex& v, const model::Variant& variant
         out.offBy[1] = rOff;
     } else if (nlHolds) {
         out.across = unit(nl);
-        out.plane = kPlaneOfNAndL;
+        out.plane = texts::Message("vectors.plane-of-n-and-l");
         out.off[0] = "V";
         out.off[1] = "H";
         out.offBy[0] = vOff;
         out.offBy[1] = hOff;
     } else {
         out.across = unit(cross(out.toViewer, std::abs(out.toViewer[0]) < 0.9 ? Triple{1, 0, 0} : Triple{0, 1, 0}));
-        out.plane = kAllParallel;
+        out.plane = texts::Message("vectors.all-parallel");
     }
     const Triple up = plus(out.n, out.across, -dot(out.n, out.across));
     // A normal straight across the plane has no projection: H, which lies in
@@ -250,17 +179,19 @@ Vectors vectorsAt(const model::ExplainedVertex& v, const model::Variant& variant
     return out;
 }
 
-std::string vertexName(const model::ExplainedVertex& v, Language language)
+// The vertex as the figure's title names it: rim vertex 4, the apex.
+texts::Message vertexTitle(const model::ExplainedVertex& v)
 {
-    std::string name;
-    if (v.name.rfind("rim ", 0) == 0)
-        name = filled(kRimVertex, language, {v.name.substr(4)});
-    else if (v.name.rfind("apex ", 0) == 0)
-        name = filled(kApexOfTriangle, language, {v.name.substr(5)});
-    else
-        name = text(kApex, language);
-    return v.screen.placement == model::Placement::Hidden ? filled(kHidden, language, {name}) : name;
+    const auto named = [&] {
+        if (v.name.rfind("rim ", 0) == 0)
+            return texts::Message("vectors.rim-vertex", {v.name.substr(4)});
+        if (v.name.rfind("apex ", 0) == 0)
+            return texts::Message("vectors.apex-of-triangle", {v.name.substr(5)});
+        return texts::Message("vectors.apex");
+    };
+    return v.screen.placement == model::Placement::Hidden ? texts::Message("vectors.hidden", {named()}) : named();
 }
+
 
 // The figure's text: the title, then the legend's groups of lines.
 struct Legend {
@@ -274,43 +205,47 @@ Legend legendOf(const model::ExplainedVertex& v, const Vectors& d, const model::
     std::string pose;
     for (const std::string& word : poseWords)
         pose += (pose.empty() ? "" : " ") + word;
+    const texts::Message when =
+        pose.empty() ? texts::Message("vectors.first-frame") : texts::Message("vectors.after", {written(pose)});
     Legend legend;
-    legend.title = vertexName(v, language) + ", "
-                   + (pose.empty() ? text(kFirstFrame, language) : filled(kAfter, language, {pose}));
+    legend.title = vertexTitle(v).in(language) + ", " + when.in(language);
     std::string options;
     for (const auto& [name, value] : options::variantOptions(variant))
         options += (options.empty() ? "--" : " --") + name + " " + value;
     if (!options.empty())
-        legend.title += ", " + filled(kWith, language, {options});
+        legend.title += ", " + texts::Message("vectors.with", {written(options)}).in(language);
 
     const model::Terms& t = v.terms;
     const bool phong = variant.highlight == model::Highlight::Phong;
     legend.groups = {
-        {"n = " + coordinates(d.n, language) + "   " + text(kNormal, language),
-         "L = " + coordinates(d.toLight, language) + "   " + text(kToLight, language),
-         "V = " + coordinates(d.toViewer, language) + "   " + text(kToViewer, language),
-         "H = " + coordinates(d.halfway, language) + "   " + text(kHalfway, language),
-         "R = " + coordinates(d.mirrored, language) + "   " + text(kMirrored, language),
-         std::string("(") + text(kInEyeCoordinates, language) + ")"},
-        {"θi = ∠(n, L) = " + degrees(angle(d.n, d.toLight), language) + "   " + text(kIncidence, language),
+        {"n = " + coordinates(d.n, language) + "   " + texts::Message("vectors.normal").in(language),
+         "L = " + coordinates(d.toLight, language) + "   " + texts::Message("vectors.to-light").in(language),
+         "V = " + coordinates(d.toViewer, language) + "   " + texts::Message("vectors.to-viewer").in(language),
+         "H = " + coordinates(d.halfway, language) + "   " + texts::Message("vectors.halfway").in(language),
+         "R = " + coordinates(d.mirrored, language) + "   " + texts::Message("vectors.mirrored").in(language),
+         std::string("(") + texts::Message("vectors.in-eye-coordinates").in(language) + ")"},
+        {"θi = ∠(n, L) = " + degrees(angle(d.n, d.toLight), language) + "   "
+             + texts::Message("vectors.incidence").in(language),
          "∠(n, H) = " + degrees(angle(d.n, d.halfway), language),
          "∠(R, V) = " + degrees(angle(d.mirrored, d.toViewer), language),
          "∠(L, V) = " + degrees(angle(d.toLight, d.toViewer), language),
-         "∠(n, V) = " + degrees(angle(d.n, d.toViewer), language), text(d.plane, language),
-         filled(kOffThePlane, language,
-                {d.off[0], degrees(d.offBy[0], language), d.off[1], degrees(d.offBy[1], language)})},
+         "∠(n, V) = " + degrees(angle(d.n, d.toViewer), language), d.plane.in(language),
+         texts::Message("vectors.off-the-plane",
+                        {d.off[0], degrees(d.offBy[0], language), d.off[1], degrees(d.offBy[1], language)})
+             .in(language)},
         {"n·L = " + number(t.nDotL, 3, language) + "   n·H = " + number(t.nDotH, 3, language)
              + "   R·V = " + number(t.rDotV, 3, language),
-         std::string(text(kSpecularFactor, language)) + " " + (phong ? "(R·V)^" : "(n·H)^")
+         texts::Message("vectors.specular-factor").in(language) + " " + (phong ? "(R·V)^" : "(n·H)^")
              + exponent(variant.shininess, language) + " = " + number(t.specularFactor, 3, language)},
     };
     if (std::abs(d.normalLength - 1) >= 5e-4)
         legend.groups.back().insert(
             legend.groups.back().end(),
-            {filled(kLength, language, {number(d.normalLength, 3, language)}), text(kUnitArrows, language)});
+            {texts::Message("vectors.length", {number(d.normalLength, 3, language)}).in(language),
+             texts::Message("vectors.unit-arrows").in(language)});
     if (t.nDotL <= 0) {
-        legend.groups.back().push_back(text(kFacesAway, language));
-        legend.groups.back().push_back(text(kNoLight, language));
+        legend.groups.back().push_back(texts::Message("vectors.faces-away").in(language));
+        legend.groups.back().push_back(texts::Message("vectors.no-light").in(language));
     }
     return legend;
 }
@@ -342,20 +277,23 @@ double widthOf(cairo_t* cr, const std::string& line)
 
 Language languageNamed(const std::string& word)
 {
-    if (word == "en")
-        return Language::English;
-    if (word == "de")
-        return Language::German;
-    throw std::invalid_argument("not a value for --language: \"" + word + "\" (use en, de)");
+    std::string codes;
+    for (const Language language : texts::languages()) {
+        if (word == texts::codeOf(language))
+            return language;
+        codes += (codes.empty() ? "" : ", ") + std::string(texts::codeOf(language));
+    }
+    throw texts::Refusal(texts::Message("choice.not-a-value", {"--language", word, codes}));
 }
 
 std::size_t figureVertex(const model::Explanation& explanation, const std::string* asked)
 {
     const picture::Image& image = explanation.picture.image;
     if (image.width() < kSmallestFigureWidth || image.height() < kSmallestFigureHeight)
-        throw std::invalid_argument("--vectors needs a picture of at least " + std::to_string(kSmallestFigureWidth)
-                                    + "x" + std::to_string(kSmallestFigureHeight) + " for its words, not "
-                                    + std::to_string(image.width()) + "x" + std::to_string(image.height()));
+        throw texts::Refusal(
+            texts::Message("vectors.picture-too-small",
+                           {std::to_string(kSmallestFigureWidth) + "x" + std::to_string(kSmallestFigureHeight),
+                            std::to_string(image.width()) + "x" + std::to_string(image.height())}));
     const auto& vertices = explanation.vertices;
     std::size_t chosen = vertices.size();
     if (!asked) {
@@ -373,7 +311,7 @@ std::size_t figureVertex(const model::Explanation& explanation, const std::strin
                 break;
         }
         if (chosen == vertices.size())
-            throw std::invalid_argument("--vectors: no vertex of the cone is in view in this pose");
+            throw texts::Refusal(texts::Message("vectors.none-in-view"));
     } else {
         // "rim N" or N, the apex or "apex N".
         std::string name = *asked;
@@ -396,19 +334,20 @@ std::size_t figureVertex(const model::Explanation& explanation, const std::strin
                 static_cast<std::size_t>(std::count_if(vertices.begin(), vertices.end(), [](const auto& vertex) {
                     return vertex.name.rfind("apex", 0) == 0;
                 }));
-            throw std::invalid_argument("no vertex \"" + *asked + "\" for --vertex: the cone has "
-                                        + (apexes == 1 ? "the apex" : "apex 0 to apex " + std::to_string(apexes - 1))
-                                        + " and rim vertices 0 to " + std::to_string(vertices.size() - apexes - 1)
-                                        + (apexes == 1 ? " (give apex, rim N or N)" : " (give apex N, rim N or N)"));
+            throw texts::Refusal(texts::Message(
+                "vectors.no-such-vertex",
+                {*asked, apexes == 1 ? texts::Message("vectors.apex") : texts::Message("vectors.apexes", {apexes - 1}),
+                 vertices.size() - apexes - 1,
+                 apexes == 1 ? texts::Message("vectors.give-the-apex") : texts::Message("vectors.give-an-apex")}));
         }
         if (vertices[chosen].screen.placement == model::Placement::OutOfView)
-            throw std::invalid_argument("--vertex " + *asked + ": " + vertices[chosen].name
-                                        + " is out of view in this pose: choose one in view");
+            throw texts::Refusal(
+                texts::Message("vectors.out-of-view", {*asked, model::vertexLabel(vertices[chosen].name)}));
     }
     const Triple& h = vertices[chosen].terms.halfway;
     if (!std::isfinite(h[0]) || !std::isfinite(h[1]) || !std::isfinite(h[2]))
-        throw std::invalid_argument("--vectors: the halfway vector H is undefined at " + vertices[chosen].name
-                                    + ": L points straight away from the viewer, so L + V is 0");
+        throw texts::Refusal(
+            texts::Message("vectors.halfway-undefined", {model::vertexLabel(vertices[chosen].name)}));
     return chosen;
 }
 
@@ -591,7 +530,7 @@ VectorFigure vectorFigure(const model::Explanation& explanation, std::size_t ver
         }
     }
     const auto [ex, ey] = at(place.first, place.second);
-    labels.push_back({text(kSurface, language), ex, ey, 0, 1});
+    labels.push_back({texts::Message("vectors.surface").in(language), ex, ey, 0, 1});
     for (const Placed& p : labels)
         label(cr, p.text, p.x, p.y, p.dx, p.dy, kText);
     cairo_arc(cr, cx, cy, 3, 0, 2 * kPi);
@@ -599,7 +538,7 @@ VectorFigure vectorFigure(const model::Explanation& explanation, std::size_t ver
     cairo_fill(cr);
 
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cannot draw the vectors: ") + cairo_status_to_string(cairo_status(cr)));
+        throw texts::Failure(texts::Message("vectors.cannot-draw", {reasonOf(cr)}));
     VectorFigure figure{imageOf(surface.get()), legend.title};
     for (const auto& group : legend.groups) {
         figure.legend += "\n";

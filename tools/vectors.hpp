@@ -19,18 +19,17 @@
 
 #include "model/cone_model.hpp"
 #include "picture/image.hpp"
+#include "texts/texts.hpp"
 
 namespace tools {
 
-enum class Language { English, German };
-
-// --language's value: en or de. Throws std::invalid_argument for any other.
-Language languageNamed(const std::string& word);
+// --language's value: en or de. Throws texts::Refusal for any other.
+texts::Language languageNamed(const std::string& word);
 
 // The vertex that --vertex names: "apex" (with one apex for each triangle,
 // "apex N"), "rim N" or N for rim vertex N; without a name, the vertex in
 // view with the largest n·H among those that face the light, or among all
-// if none does. Throws std::invalid_argument naming what is wrong: no such
+// if none does. Throws texts::Refusal naming what is wrong: no such
 // vertex, one out of view, one where H is undefined, or a picture too small
 // for the figure's words.
 std::size_t figureVertex(const model::Explanation& explanation, const std::string* asked);
@@ -47,6 +46,6 @@ struct VectorFigure {
 // pose's words (its keys as the command line gave them) and the variant
 // name the pose in its title.
 VectorFigure vectorFigure(const model::Explanation& explanation, std::size_t vertex, const model::Variant& variant,
-                          const std::vector<std::string>& poseWords, Language language);
+                          const std::vector<std::string>& poseWords, texts::Language language);
 
 }  // namespace tools

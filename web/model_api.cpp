@@ -2,8 +2,9 @@
 // (or of one group of its terms) as RGBA pixels, and the pose taken apart
 // vertex by vertex as JSON, for the keys and the variant options that the
 // command-line tools take, read by the tools' own readers; the turns'
-// matrix for the page's WebGL; and every word of the page and of the
-// model's refusals, in English or German ("en" or "de").
+// matrix for the page's WebGL; every word of the page and of the model's
+// refusals, in English or German ("en" or "de"); and the lesson's questions,
+// with the model's answers.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -18,6 +19,7 @@
 #include "options/variant_options.hpp"
 #include "pose/key_words.hpp"
 #include "pose/pose.hpp"
+#include "questions/questions.hpp"
 #include "texts/texts.hpp"
 
 namespace {
@@ -355,6 +357,86 @@ std::string wordsOf(const std::string& code)
     }
 }
 
+// A state of the page as frame() and terms() take it.
+void stateJson(Json& json, const measures::Setting& s)
+{
+    json.raw("{\"keys\":").string(questions::keysOf(s)).raw(",\"width\":").number(s.width);
+    json.raw(",\"height\":").number(s.height).raw(",\"options\":").string(questions::optionsOf(s)).raw("}");
+}
+
+// The lesson's questions, for the page to ask them as the lesson does and to
+// check a student's answer with the model: in the language, as JSON
+//   {"questions": [{
+//      "id": "five-more-presses", "section": "try-this-first" (the lesson's anchor),
+//      "kind": "vertex" (the student clicks a vertex of the picture), "choice" (chooses one of "choices") or
+//              "number" (types a number),
+//      "question": the question, with the model's numbers,
+//      "asked": the state it is asked in, {"keys": "15*Right", "width": 400, "height": 300, "options": ""},
+//      "choices": [{"token": "narrower", "words": "it shrinks to a smaller spot"}, ...] ([] but for a choice),
+//      "answer": the model's: a vertex's name as frame() names it ("rim 4"), a choice's token, or a number,
+//      "decimals": the decimals its author wrote a number with, "tolerance": how far from it a typed number is
+//                  taken (both 0 but for a number),
+//      "answerWords": the answer as the lesson writes it ("rim vertex 4", "0.22"),
+//      "why": one sentence why, with the model's numbers,
+//      "shows": the state that shows the answer, as "asked", and "address": its address on the page
+//               ("keys=20*Right&size=400x300&lang=en")
+//   }, ...]}
+// in the lesson's order of sections; the texts keep the lesson's code spans in backticks (`--light-w 0`), and
+// write numbers as the language does. Or {"error": MESSAGE} for a language the page does not have.
+std::string questionsIn(const std::string& code)
+{
+    try {
+        const texts::Language language = texts::languageOf(code);
+        Json json;
+        json.raw("{\"questions\":[");
+        bool first = true;
+        for (const questions::Question& q : questions::table()) {
+            const questions::Answer& a = questions::answerOf(q);
+            json.raw(first ? "{" : ",{").raw("\"id\":").string(q.id).raw(",\"section\":").string(q.section);
+            json.raw(",\"kind\":").string(questions::kindName(q.kind));
+            json.raw(",\"question\":").string(questions::questionIn(q, language)).raw(",\"asked\":");
+            stateJson(json, q.asked);
+            json.raw(",\"choices\":[");
+            for (std::size_t c = 0; c < q.choices.size(); ++c) {
+                json.raw(c ? ",{\"token\":" : "{\"token\":").string(q.choices[c].token);
+                json.raw(",\"words\":").string(q.choices[c].words.in(language)).raw("}");
+            }
+            json.raw("],\"answer\":");
+            if (q.kind == questions::Kind::Number) {
+                json.number(a.number).raw(",\"decimals\":").number(questions::decimalsOf(q));
+                json.raw(",\"tolerance\":").number(a.tolerance);
+            } else {
+                json.string(a.word).raw(",\"decimals\":0,\"tolerance\":0");
+            }
+            json.raw(",\"answerWords\":").string(questions::answerIn(q, language));
+            json.raw(",\"why\":").string(questions::whyIn(q, language)).raw(",\"shows\":");
+            stateJson(json, q.shows);
+            json.raw(",\"address\":").string(questions::address(q.shows, language)).raw("}");
+            first = false;
+        }
+        return json.raw("]}").text();
+    } catch (const texts::Refusal& refusal) {
+        return errorJson(refusal.message().english());
+    }
+}
+
+// Whether a student's answer to a question is the model's: a vertex's name as
+// frame() gives it (the fan's closing vertex is rim 0 too), a choice's token,
+// or a number as typed (with a decimal point or comma, within the question's
+// tolerance). {"right": true|false}, or {"error": MESSAGE} in the language for
+// an id that names no question.
+std::string checkAnswer(const std::string& id, const std::string& given, const std::string& code)
+{
+    texts::Language language = texts::Language::English;
+    try {
+        language = texts::languageOf(code);
+        const bool right = questions::accepts(questions::questionNamed(id), given);
+        return Json().raw(right ? "{\"right\":true}" : "{\"right\":false}").text();
+    } catch (const texts::Refusal& refusal) {
+        return errorJson(refusal.message().in(language));
+    }
+}
+
 // The variant options and the lesson's notions, for the page's controls.
 std::string schema()
 {
@@ -388,6 +470,8 @@ EMSCRIPTEN_BINDINGS(litcone)
     emscripten::function("terms", &termsIn);
     emscripten::function("edges", &edges);
     emscripten::function("schema", &schema);
+    emscripten::function("questions", &questionsIn);
+    emscripten::function("checkAnswer", &checkAnswer);
     emscripten::function("mostPresses", &mostPresses);
     emscripten::function("largestSide", &largestSide);
 }

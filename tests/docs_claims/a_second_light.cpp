@@ -108,33 +108,33 @@ std::vector<Claim> aSecondLight()
         {"second-light-highlight",
          [](Proof& p) {
              const Setting above{{"20*Down"}, {"--second-light", "on"}};
-             const Setting turned = docs::morePresses(above, {"117*Right"});
+             const Setting turned = measures::morePresses(above, {"117*Right"});
              const Setting first{{}, {"--second-light", "on"}};
              const Highlight hidden = highlightOf(above), seen = highlightOf(turned), glow = highlightOf(first);
-             const model::Explanation e = docs::explained(turned), f = docs::explained(first);
+             const model::Explanation e = measures::explained(turned), f = measures::explained(first);
              p.expects(!hidden.shows, "that from 40 degrees above the second light's highlight is out of sight");
              p.expects(seen.shows && seen.rims == std::vector<double>{0},
                        "that after 117 presses more its highlight stands at rim vertex 0");
              p.expects(!highlightOf(Setting{turned.keys}).shows,
                        "that in that pose the first light has no highlight of its own");
              // Light blue: the part it adds rises more in blue than in red, and so does the first frame's glow.
-             const auto tint = [](const Setting& s, const Highlight& h, docs::Channel c) {
-                 const docs::Layer part = docs::specularPart(s, c);
-                 const docs::Region region = docs::halfPeak(docs::specularPart(s));
+             const auto tint = [](const Setting& s, const Highlight& h, measures::Channel c) {
+                 const measures::Layer part = measures::specularPart(s, c);
+                 const measures::Region region = measures::halfPeak(measures::specularPart(s));
                  double sum = 0;
                  for (std::size_t i = 0; i < part.values.size(); ++i)
                      sum += region.in[i] ? part.values[i] : 0.0;
                  return sum / std::max(1, h.area);
              };
-             p.expects(tint(turned, seen, docs::Channel::Blue) > tint(turned, seen, docs::Channel::Red)
-                           && tint(first, glow, docs::Channel::Blue) > tint(first, glow, docs::Channel::Red),
+             p.expects(tint(turned, seen, measures::Channel::Blue) > tint(turned, seen, measures::Channel::Red)
+                           && tint(first, glow, measures::Channel::Blue) > tint(first, glow, measures::Channel::Red),
                        "that the second light's highlight is tinted blue");
              p.expects(glow.shows && glow.rims == std::vector<double>{2},
                        "that in the first frame it glows at rim vertex 2");
              p.provesByItsNumbers("brightest", "the cone's brightest pixel");
              const picture::Rgb c = seen.brightest.rgb;
-             p.numbers({elevation(docs::explained(above)), 2,
-                        vertex(docs::explained(above), rim(2)).terms.secondSpecularFactor, 117, 0,
+             p.numbers({elevation(measures::explained(above)), 2,
+                        vertex(measures::explained(above), rim(2)).terms.secondSpecularFactor, 117, 0,
                         vertex(e, rim(0)).terms.secondSpecularFactor, double(c.r), double(c.g), double(c.b), 2,
                         vertex(f, rim(2)).terms.secondSpecularFactor});
          }},

@@ -43,6 +43,7 @@ struct Finding {
 // - the claim's computation found nothing false.
 // Outside them, a number or a conclusion word belongs to no claim. Every
 // marker names a claim or fact that exists, every claim and fact is cited,
+// every questions block is closed,
 // every fact's test is in its file under `tests`, and a translation cites
 // the claims of its twin, in the same order.
 std::vector<Finding> check(const std::vector<Document>& documents, const std::vector<Claim>& claims,

@@ -20,7 +20,8 @@ using docs::expectFindings;
 // or after a list item's bullet, within a line, in bold and in a heading, a
 // German marker that quotes the numbers in its own order, a fact; the words
 // of what the picture does; a table and a picture's alternative text that a
-// claim cites; and a block of questions, which their own test checks.
+// claim cites; and a block of the lesson's questions, whose numbers and
+// words are the model's answers and stand in no claim.
 const std::string kEnglish =
     "# The fixture\n"
     "\n"
@@ -53,8 +54,14 @@ const std::string kEnglish =
     "\n"
     "| <!-- claim alt -->![the highlight at rim vertex 4](a.png) | ![the first frame](b.png) |\n"
     "\n"
-    "<!-- questions try-this-first -->\n"
-    "The answer is 42, and it moves.\n"
+    "<!-- questions fixture -->\n"
+    "\n"
+    "<details class=\"answer\">\n"
+    "<summary>Where is the highlight after 20 presses?</summary>\n"
+    "\n"
+    "**Answer:** rim vertex 4. Its factor falls to 0.522, and only it is lit.\n"
+    "</details>\n"
+    "\n"
     "<!-- end of questions -->\n";
 
 const std::string kGerman =
@@ -90,8 +97,14 @@ const std::string kGerman =
     "\n"
     "| <!-- claim alt -->![das Glanzlicht an Randeckpunkt 4](a.png) | ![das erste Bild](b.png) |\n"
     "\n"
-    "<!-- questions try-this-first -->\n"
-    "Die Antwort ist 42, und es wandert.\n"
+    "<!-- questions fixture -->\n"
+    "\n"
+    "<details class=\"answer\">\n"
+    "<summary>Wo ist das Glanzlicht nach 20 Tastendrücken?</summary>\n"
+    "\n"
+    "**Antwort:** Randeckpunkt 4. Sein Faktor fällt auf 0,522, und nur er ist hell.\n"
+    "</details>\n"
+    "\n"
     "<!-- end of questions -->\n";
 
 std::vector<Claim> fixtureClaims()
@@ -301,6 +314,26 @@ const Mutation kMutations[] = {
      "Every one of the 21 numbers here",
      {"of the fact \"proven\" writes the number 21, which no fact proves"}},
     {true, "fact proven", "fact bewiesen", {"cites the fact \"bewiesen\", which is not in the table of facts"}},
+    // The questions' block without its markers is prose, whose numbers and
+    // words stand in no claim; one that is not closed leaves the prose after
+    // it unchecked, and is found.
+    {false,
+     "<!-- questions fixture -->\n",
+     "",
+     {"after 20 presses?</summary>\" writes 20, which stands in no claim",
+      "\"Answer: rim vertex 4.\" writes 4, which stands in no claim",
+      "\"Its factor falls to 0.522, and only it is lit.\" writes 0.522 and says \"only\", which stands in no "
+      "claim"}},
+    {true,
+     "\n<!-- end of questions -->",
+     "\nDas Glanzlicht wandert nie.",
+     {"fixture.de.md:32: the questions block \"<!-- questions fixture -->\" has no line <!-- end of questions --> "
+      "before the next block or the end"}},
+    {false,
+     "\n<!-- questions fixture -->",
+     "\n<!-- questions fixture -->\n\n<!-- questions other -->",
+     {"fixture.md:32: the questions block \"<!-- questions fixture -->\" has no line <!-- end of questions --> "
+      "before the next block"}},
     {false,
      "Every number here",
      "Only the numbers here",
@@ -360,11 +393,6 @@ const Mutation kMutations[] = {
      "| <!-- claim alt -->![the highlight at rim vertex 4](a.png) | ![the first frame](b.png) |",
      "<!-- claim alt -->![the highlight at rim vertex 4](a.png)",
      {"fixture.md:30: the line \"<!-- claim alt -->![the highlight at rim vertex 4](a.png)\" begins with a marker"}},
-    // The questions' block is theirs; opened nowhere, it is prose.
-    {false,
-     "<!-- questions try-this-first -->\n",
-     "",
-     {"the sentence \"The answer is 42, and it moves.\" writes 42 and says \"moves\", which stands in no claim"}},
 };
 
 TEST(DocsChecker, FindsEachFaultWrittenIntoTheFixture)

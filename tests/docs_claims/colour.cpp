@@ -71,9 +71,9 @@ std::vector<Claim> colour()
                      .terms;
              // On the screen the product adds to the pale-yellow diffuse light: a greenish yellow, clamped in
              // green, at the vertex and at the cone's brightest pixel beside it.
-             const model::Explanation e = docs::explained(
+             const model::Explanation e = measures::explained(
                  Setting{kRight15, {"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"}});
-             const picture::Rgb c = vertex(e, rim(4)).terms.rgb, top = docs::brightest(e.picture).rgb;
+             const picture::Rgb c = vertex(e, rim(4)).terms.rgb, top = measures::brightest(e.picture).rgb;
              p.expects(c.g == 255 && c.r > c.b && std::abs(top.r - c.r) <= 2 && std::abs(top.g - c.g) <= 2
                            && std::abs(top.b - c.b) <= 2,
                        "that rim vertex 4 shows a greenish yellow, clamped in green, as the brightest pixel does");

@@ -169,19 +169,19 @@ SpecularSpot specularSpot(const model::Variant& variant)
 
 Highlight highlightOf(const Setting& setting)
 {
-    const model::Explanation e = docs::explained(setting);
-    const docs::Layer part = docs::specularPart(setting);
+    const model::Explanation e = measures::explained(setting);
+    const measures::Layer part = measures::specularPart(setting);
     Highlight h;
-    h.peak = docs::peak(part);
+    h.peak = measures::peak(part);
     h.shows = h.peak >= kSeen;
-    h.brightest = docs::brightest(e.picture);
+    h.brightest = measures::brightest(e.picture);
     if (h.peak <= 0)
         return h;
-    const docs::Region region = docs::halfPeak(part);
-    h.area = docs::area(region);
-    h.triangles = docs::trianglesCovered(region, e.picture);
-    h.place = docs::conePlace(region, e).degrees;
-    for (const std::string& name : docs::verticesCovered(region, e)) {
+    const measures::Region region = measures::halfPeak(part);
+    h.area = measures::area(region);
+    h.triangles = measures::trianglesCovered(region, e.picture);
+    h.place = measures::conePlace(region, e).degrees;
+    for (const std::string& name : measures::verticesCovered(region, e)) {
         if (name.rfind("rim ", 0) != 0)
             continue;
         const double i = std::stoi(name.substr(4)) % e.picture.segments;

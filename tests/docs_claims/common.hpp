@@ -9,7 +9,7 @@
 #include "model/cone_model.hpp"
 #include "options/variant_options.hpp"
 #include "tests/docs_claims/claims.hpp"
-#include "tests/docs_measures.hpp"
+#include "measures/measures.hpp"
 
 namespace claims {
 
@@ -79,9 +79,9 @@ struct SpecularSpot {
 };
 SpecularSpot specularSpot(const model::Variant& variant);
 
-// What the claims about the picture measure in it (tests/docs_measures.hpp):
+// What the claims about the picture measure in it (measures/measures.hpp):
 // the highlight as the student sees it.
-using docs::Setting;
+using measures::Setting;
 
 // A highlight shows where the specular part the student sees reaches this
 // much (of 255): below it, it is out of sight.
@@ -96,7 +96,7 @@ struct Highlight {
     std::vector<double> rims;  // the rim vertices it covers, by number (the fan's closing vertex as the first)
     std::map<int, int> triangles;
     double place = 0;       // round the cone, in degrees (rim vertex i at 36 i)
-    docs::Pixel brightest;  // the cone's brightest pixel
+    measures::Pixel brightest;  // the cone's brightest pixel
 };
 Highlight highlightOf(const Setting& setting);
 

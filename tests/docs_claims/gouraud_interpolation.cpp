@@ -77,7 +77,7 @@ MovedLight lightAround(Proof& p, double degreesRound)
             model::render(turns, 400, 300, variantOf({"--light-position", position, "--shading", "per-pixel"}))};
 }
 
-bool isAt(const docs::Pixel& p, const model::ExplainedVertex& v)
+bool isAt(const measures::Pixel& p, const model::ExplainedVertex& v)
 {
     return std::hypot(p.x - v.screen.x, p.y - v.screen.y) <= 2.0;
 }
@@ -159,17 +159,17 @@ std::vector<Claim> gouraudInterpolation()
          [](Proof& p) {
              // In every fourth row across rim vertex 4's two triangles, the brightest pixel lies on the edge from
              // the apex to rim vertex 4, within a pixel and a half: the ridge is in the numbers.
-             const model::Explanation picture = docs::explained(Setting{kRight15});
-             const model::ScreenPoint apex = docs::screenOf(picture, "apex"), four = docs::screenOf(picture, rim(4));
+             const model::Explanation picture = measures::explained(Setting{kRight15});
+             const model::ScreenPoint apex = measures::screenOf(picture, "apex"), four = measures::screenOf(picture, rim(4));
              bool onTheEdge = true;
              int rows = 0;
              for (int y = int(std::ceil(apex.y)) + 2; y < int(four.y) - 1; y += 4) {
-                 docs::Region lit = docs::rowRegion(400, 300, y);
+                 measures::Region lit = measures::rowRegion(400, 300, y);
                  for (std::size_t i = 0; i < lit.in.size(); ++i)
                      lit.in[i] = lit.in[i] && (picture.picture.surface[i] == 3 || picture.picture.surface[i] == 4);
-                 if (docs::area(lit) == 0)
+                 if (measures::area(lit) == 0)
                      continue;
-                 const docs::Pixel top = docs::brightest(picture.picture, lit);
+                 const measures::Pixel top = measures::brightest(picture.picture, lit);
                  const double edgeX = apex.x + (four.x - apex.x) * (y + 0.5 - apex.y) / (four.y - apex.y);
                  onTheEdge = onTheEdge && std::abs(top.x + 0.5 - edgeX) <= 1.5;
                  ++rows;
@@ -341,7 +341,7 @@ std::vector<Claim> gouraudInterpolation()
              const auto& v = vertex(e, rim(2));
              for (const auto& other : e.vertices)
                  p.expects(other.terms.specularFactor <= v.terms.specularFactor, "that rim vertex 2 has the highlight");
-             p.proves("brightest", isAt(docs::brightest(e.picture), v),
+             p.proves("brightest", isAt(measures::brightest(e.picture), v),
                       "that the brightest pixel of the Gouraud picture is at rim vertex 2");
              p.numbers({72, 2, v.terms.specularFactor, 2});
          }},
@@ -351,7 +351,7 @@ std::vector<Claim> gouraudInterpolation()
              const auto &a = vertex(e, rim(2)), &b = vertex(e, rim(3));
              p.expects(std::abs(a.terms.specularFactor - b.terms.specularFactor) < 1e-9,
                        "that rim vertices 2 and 3 have the same factor");
-             const docs::Pixel top = docs::brightest(e.picture);
+             const measures::Pixel top = measures::brightest(e.picture);
              const int vertexSum =
                  std::max(a.terms.rgb.r + a.terms.rgb.g + a.terms.rgb.b, b.terms.rgb.r + b.terms.rgb.g + b.terms.rgb.b);
              const bool none = top.rgb.r + top.rgb.g + top.rgb.b <= vertexSum && (isAt(top, a) || isAt(top, b));
@@ -361,18 +361,18 @@ std::vector<Claim> gouraudInterpolation()
              // The band: the rim between them, on the triangle they share, one colour to 2/255, and that colour
              // the picture's brightest; with the light at 72 degrees the same stretch is no band.
              const auto band = [&](const model::Explanation& x) {
-                 return docs::both(docs::bandRegion(x, rim(2), rim(3), 4), docs::triangleRegion(x.picture, 2));
+                 return measures::both(measures::bandRegion(x, rim(2), rim(3), 4), measures::triangleRegion(x.picture, 2));
              };
              const int tolerance = 2;
-             const docs::ColourSpread spread = docs::colourOf(e.picture.image, band(e));
-             const bool flat = docs::uniform(e.picture.image, band(e), tolerance) && spread.pixels > 200
-                               && !docs::uniform(lightAround(p, 72).gouraud.picture.image,
+             const measures::ColourSpread spread = measures::colourOf(e.picture.image, band(e));
+             const bool flat = measures::uniform(e.picture.image, band(e), tolerance) && spread.pixels > 200
+                               && !measures::uniform(lightAround(p, 72).gouraud.picture.image,
                                                  band(lightAround(p, 72).gouraud), tolerance);
              p.proves("band", flat, "that the rim between rim vertices 2 and 3 is one pale-yellow band, to 2/255");
              p.proves("brightest",
                       flat && top.rgb == a.terms.rgb
                           && spread.high == std::array<int, 3>{top.rgb.r, top.rgb.g, top.rgb.b}
-                          && docs::bandRegion(e, rim(2), rim(3), 4).contains(top.x, top.y),
+                          && measures::bandRegion(e, rim(2), rim(3), 4).contains(top.x, top.y),
                       "that the band holds the picture's brightest pixel, in the vertices' colour");
              p.numbers({90, 2, 3, a.terms.specularFactor, double(a.terms.rgb.r), double(a.terms.rgb.g),
                         double(a.terms.rgb.b), double(tolerance)});
@@ -380,8 +380,8 @@ std::vector<Claim> gouraudInterpolation()
         {"light-at-108",
          [](Proof& p) {
              const model::Explanation& e = lightAround(p, 108).gouraud;
-             const docs::Pixel from = docs::brightest(lightAround(p, 72).gouraud.picture),
-                               to = docs::brightest(e.picture);
+             const measures::Pixel from = measures::brightest(lightAround(p, 72).gouraud.picture),
+                               to = measures::brightest(e.picture);
              p.expects(isAt(to, vertex(e, rim(3))) && looksWhite(to.rgb),
                        "that the brightest pixel at 108 degrees is white, at rim vertex 3");
              p.proves("farther", from.x > to.x, "that the brightest pixel lies further to the left at 108 degrees");
@@ -390,9 +390,9 @@ std::vector<Claim> gouraudInterpolation()
          }},
         {"per-pixel-glides",
          [](Proof& p) {
-             const docs::Pixel a = docs::brightest(lightAround(p, 72).perPixel),
-                               b = docs::brightest(lightAround(p, 90).perPixel),
-                               c = docs::brightest(lightAround(p, 108).perPixel);
+             const measures::Pixel a = measures::brightest(lightAround(p, 72).perPixel),
+                               b = measures::brightest(lightAround(p, 90).perPixel),
+                               c = measures::brightest(lightAround(p, 108).perPixel);
              p.proves("every", white(a.rgb) && white(b.rgb) && white(c.rgb),
                       "that the per-pixel highlight is white in every picture");
              p.proves("then", a.x > b.x && b.x > c.x, "that the brightest pixel moves to the left at each step");

@@ -17,8 +17,8 @@ namespace {
 int halfStrength(const std::vector<std::string>& options)
 {
     Setting lit{kRight15, {"--shading", "per-pixel"}};
-    lit = docs::moreOptions(lit, options);
-    return docs::area(docs::atLeast(docs::specularTerm(lit, docs::Channel::Red), 128));
+    lit = measures::moreOptions(lit, options);
+    return measures::area(measures::atLeast(measures::specularTerm(lit, measures::Channel::Red), 128));
 }
 
 // The highlight's area at half its peak after 15 presses, for a shininess:
@@ -31,8 +31,8 @@ struct Areas {
 Areas areasAt(const std::string& shininess)
 {
     const Setting s{kRight15, {"--shininess", shininess}};
-    return {highlightOf(s), highlightOf(docs::moreOptions(s, {"--shading", "per-pixel"})),
-            highlightOf(docs::moreOptions(s, {"--segments", "40"}))};
+    return {highlightOf(s), highlightOf(measures::moreOptions(s, {"--shading", "per-pixel"})),
+            highlightOf(measures::moreOptions(s, {"--segments", "40"}))};
 }
 
 const std::vector<std::string> kShininesses{"5", "20", "80", "128"};

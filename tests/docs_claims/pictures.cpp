@@ -1,6 +1,6 @@
 // The pictures' alternative texts: each says what its picture shows, where
 // the highlight is and which vertices are lit, measured in the picture that
-// the command beside it makes (tests/docs_measures.hpp). A row names what
+// the command beside it makes (measures/measures.hpp). A row names what
 // the text says, in the order it says it; the model gives the numbers.
 #include <algorithm>
 #include <cmath>
@@ -128,7 +128,7 @@ std::vector<double> inOrder(const std::vector<std::vector<double>>& seen)
 void say(Proof& p, const Item& item, const docs::Command& c)
 {
     const Setting s = settingOf(c);
-    const model::Explanation e = docs::explained(s);
+    const model::Explanation e = measures::explained(s);
     const auto conclude = [&](bool holds, const std::string& that) {
         for (const std::string& word : item.concludes)
             p.proves(word, holds, that);
@@ -143,7 +143,7 @@ void say(Proof& p, const Item& item, const docs::Command& c)
         return;
     case Says::Elevation:
         // Of litcone's cone in the pose: a variant may give the apex other normals.
-        p.numbers({elevation(docs::explained(Setting{s.keys}))});
+        p.numbers({elevation(measures::explained(Setting{s.keys}))});
         return;
     case Says::Segments:
         p.numbers({double(c.variant.segments)});
@@ -194,18 +194,18 @@ void say(Proof& p, const Item& item, const docs::Command& c)
         p.numbers(rimsWhere(e, [](const model::Terms& t) { return white(t.rgb); }));
         return;
     case Says::Brightest: {
-        const picture::Rgb b = docs::brightest(e.picture).rgb;
+        const picture::Rgb b = measures::brightest(e.picture).rgb;
         p.numbers({double(b.r), double(b.g), double(b.b)});
         conclude(true, "the cone's brightest pixel");
         return;
     }
     case Says::BrightestWhite: {
-        const picture::Rgb b = docs::brightest(e.picture).rgb;
+        const picture::Rgb b = measures::brightest(e.picture).rgb;
         conclude(looksWhite(b), "that the cone's brightest pixel is white");
         return;
     }
     case Says::BrightestAt: {
-        const docs::Pixel b = docs::brightest(e.picture);
+        const measures::Pixel b = measures::brightest(e.picture);
         const model::ExplainedVertex* nearest = nullptr;
         double d = 1e9;
         for (const auto& v : e.vertices)
@@ -219,7 +219,7 @@ void say(Proof& p, const Item& item, const docs::Command& c)
         return;
     }
     case Says::BrightestTriangle: {
-        const docs::Pixel b = docs::brightest(e.picture);
+        const measures::Pixel b = measures::brightest(e.picture);
         conclude(true, "the cone's brightest pixel");
         p.numbers({double(e.picture.surfaceAt(b.x, b.y))});
         return;

@@ -178,7 +178,7 @@ std::vector<Claim> theHighlightDoesNotWander()
              for (std::size_t i = 0; i < track.seen.size(); ++i) {
                  const Setting s{{std::to_string(int(track.presses[i])) + "*Right"}};
                  const int holder = int(track.seen[i].rims.at(0));
-                 const model::ScreenPoint v = docs::screenOf(docs::explained(s), rim(holder));
+                 const model::ScreenPoint v = measures::screenOf(measures::explained(s), rim(holder));
                  carried = carried && std::abs(track.seen[i].brightest.x + 0.5 - v.x) <= 3.0;
                  if (i > 0 && int(track.seen[i - 1].rims.at(0)) == holder)
                      travelled += std::abs(track.seen[i].brightest.x - track.seen[i - 1].brightest.x);

@@ -60,17 +60,17 @@ std::vector<Claim> thePoseAtAGlance()
         // and an arrow whose tip leaves the view volume is left out.
         {"figure-arrow-lengths",
          [](Proof& p) {
-             const model::Explanation above = docs::explained(Setting{{"10*Down"}}),
-                                      highlight = docs::explained(Setting{{"10*Down", "17*Right"}});
+             const model::Explanation above = measures::explained(Setting{{"10*Down"}}),
+                                      highlight = measures::explained(Setting{{"10*Down", "17*Right"}});
              const auto unit = [](const model::Triple& v) {
                  const double n = length(v);
                  return model::Triple{v[0] / n, v[1] / n, v[2] / n};
              };
              const auto normal = [&](const model::Explanation& e, int i) {
-                 return docs::arrowOnScreen(e, rim(i), unit(vertex(e, rim(i)).normal));
+                 return measures::arrowOnScreen(e, rim(i), unit(vertex(e, rim(i)).normal));
              };
              const auto halfway = [&](const model::Explanation& e, int i) {
-                 return docs::arrowOnScreen(e, rim(i), vertex(e, rim(i)).terms.halfway);
+                 return measures::arrowOnScreen(e, rim(i), vertex(e, rim(i)).terms.halfway);
              };
              // Where an arrow's tip lands: nearer than the near plane (in clip coordinates, z below -w), or
              // off the window's left edge.
@@ -85,7 +85,7 @@ std::vector<Claim> thePoseAtAGlance()
                  };
                  return clip(2) < -clip(3);
              };
-             const docs::Arrow n5 = normal(above, 5), h5 = halfway(above, 5), h4 = halfway(above, 4);
+             const measures::Arrow n5 = normal(above, 5), h5 = halfway(above, 5), h4 = halfway(above, 4);
              p.expects(n5.drawn && h5.drawn && h4.drawn, "that the figure draws rim vertex 5's n and H and rim vertex "
                                                          "4's H");
              p.proves("only", h5.pixels < 0.5 * n5.pixels, "that rim vertex 5's H is less than half as long as its n");

@@ -123,7 +123,7 @@ std::vector<Claim> theVerticesTermByTerm()
         // the vertex, where the colour has moved off the vertex's own.
         {"pixels-inside",
          [](Proof& p) {
-             const model::Explanation e = docs::explained(Setting{{"10*Down"}});
+             const model::Explanation e = measures::explained(Setting{{"10*Down"}});
              bool inside = true, interpolated = false;
              for (std::size_t v = 0; v < e.vertices.size(); ++v) {
                  const auto place = model::pixelNextTo(e, v);
@@ -141,10 +141,10 @@ std::vector<Claim> theVerticesTermByTerm()
         {"sheet-specular",
          [](Proof& p) {
              // The sheet's specular panel shows the term before anything is added to it: grey, the factor alone.
-             const model::Picture term = docs::pictured(Setting{kRight15}, model::Term::Specular);
-             const docs::Pixel top = docs::brightest(term);
-             const model::Explanation e = docs::explained(Setting{kRight15});
-             const model::ScreenPoint four = docs::screenOf(e, rim(4));
+             const model::Picture term = measures::pictured(Setting{kRight15}, model::Term::Specular);
+             const measures::Pixel top = measures::brightest(term);
+             const model::Explanation e = measures::explained(Setting{kRight15});
+             const model::ScreenPoint four = measures::screenOf(e, rim(4));
              const double factor = vertex(e, rim(4)).terms.specularFactor;
              p.expects(top.rgb.r == top.rgb.g && top.rgb.g == top.rgb.b && top.rgb.r < 250
                            && std::hypot(top.x + 0.5 - four.x, top.y + 0.5 - four.y) <= 2.0

@@ -51,9 +51,9 @@ std::vector<Claim> tryThisFirst()
              const Highlight a = highlightOf(before), b = highlightOf(after);
              p.proves("dimmer", b.peak < a.peak, "that the highlight the student sees fades");
              // The vertex, and the brightest pixel beside it, travel together.
-             const model::ScreenPoint va = docs::screenOf(docs::explained(before), rim(4)),
-                                      vb = docs::screenOf(docs::explained(after), rim(4));
-             const auto beside = [](const docs::Pixel& pixel, const model::ScreenPoint& v) {
+             const model::ScreenPoint va = measures::screenOf(measures::explained(before), rim(4)),
+                                      vb = measures::screenOf(measures::explained(after), rim(4));
+             const auto beside = [](const measures::Pixel& pixel, const model::ScreenPoint& v) {
                  return std::hypot(pixel.x + 0.5 - v.x, pixel.y + 0.5 - v.y) <= 2.0;
              };
              p.proves("brightest", beside(a.brightest, va) && beside(b.brightest, vb),
@@ -101,9 +101,9 @@ std::vector<Claim> tryThisFirst()
         {"try-per-pixel-80",
          [](Proof& p) {
              const Setting lit{kRight15, {"--shading", "per-pixel"}};
-             const model::Picture picture = docs::pictured(docs::moreOptions(lit, {"--shininess", "80"}));
+             const model::Picture picture = measures::pictured(measures::moreOptions(lit, {"--shininess", "80"}));
              const Highlight twenty = highlightOf(lit),
-                             eighty = highlightOf(docs::moreOptions(lit, {"--shininess", "80"}));
+                             eighty = highlightOf(measures::moreOptions(lit, {"--shininess", "80"}));
              p.proves("narrower", eighty.area < twenty.area / 2,
                       "that lit at every pixel the highlight of shininess 80 covers less than half the area");
              p.numbers({80, double(whitePixels(picture.image)), 400, 300, double(eighty.area), double(twenty.area),

@@ -105,6 +105,12 @@ forEachPage("the keys", async (t, dir, browser) => {
                 assert.ok(await page.$eval(row.focus, e => e === document.activeElement), `${row.what}: not focused`);
             const scrolled = () => page.evaluate(s => s === "page" ? window.scrollY
                 : document.querySelector(s).scrollLeft, row.scrolls);
+            // The tables fill once the model's terms are in: a key pressed
+            // before has nothing wider than the phone to scroll.
+            await settle(page);
+            if (row.scrolls && row.scrolls !== "page")
+                await page.waitForFunction(s => { const e = document.querySelector(s); return e.scrollWidth > e.clientWidth; },
+                    { timeout: 10000 }, row.scrolls).catch(() => {});
             const before = row.scrolls ? await scrolled() : 0;
             await page.keyboard.press(row.key);
             const command = await text(page, "#explain-command");

@@ -1,11 +1,13 @@
-// Measurements in the picture a student sees, for the claims about what a
-// sentence of the documents says the picture does: where a vertex lands on
+// Measurements in the picture a student sees, for the documents' claims
+// about what a sentence says the picture does and for the answers to the
+// lesson's questions: where a vertex lands on
 // the screen, the specular part of a picture and the area where it is
 // strong, where that area lies on the screen and on the cone, the brightest
 // pixel, and the colour of a region. Each is taken from the model's
 // pictures (never from one vertex's factor), so that a sentence that says
 // "moves", "narrows" or "a band" is checked where the student looks. The
-// model and the option table alone: no X, no GL.
+// model and the option table alone: no X, no GL (the page's WebAssembly
+// builds it too).
 #pragma once
 
 #include <array>
@@ -16,7 +18,7 @@
 #include "model/cone_model.hpp"
 #include "picture/image.hpp"
 
-namespace docs {
+namespace measures {
 
 // A pose and variant as a student sets them: presses ("15*Right"), variant options ({"--shininess", "80"}), window.
 struct Setting {
@@ -33,7 +35,9 @@ Setting moreOptions(Setting setting, const std::vector<std::string>& options);
 model::Explanation explained(const Setting& setting);
 model::Picture pictured(const Setting& setting, model::Term term = model::Term::All);
 
-// Where the named vertex ("apex", "rim 4") lands on the screen; throws for a name that the fan does not have.
+// The named vertex ("apex", "rim 4") taken apart, and where it lands on the screen; each throws for a name that the
+// fan does not have.
+const model::ExplainedVertex& vertexNamed(const model::Explanation& explanation, const std::string& vertex);
 model::ScreenPoint screenOf(const model::Explanation& explanation, const std::string& vertex);
 
 // A point on the screen, in pixels from the top left.
@@ -130,4 +134,4 @@ struct Arrow {
 };
 Arrow arrowOnScreen(const model::Explanation& explanation, const std::string& vertex, const model::Triple& direction);
 
-}  // namespace docs
+}  // namespace measures

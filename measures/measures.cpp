@@ -1,4 +1,4 @@
-#include "tests/docs_measures.hpp"
+#include "measures/measures.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "options/variant_options.hpp"
 #include "pose/key_words.hpp"
 
-namespace docs {
+namespace measures {
 
 namespace {
 
@@ -17,7 +17,7 @@ model::Matrix turnsOf(const Setting& setting)
 {
     const auto arrowKey = [](const std::string& key) {
         if (key != "Left" && key != "Right" && key != "Up" && key != "Down")
-            throw std::invalid_argument("\"" + key + "\" is not an arrow key");
+            throw texts::Refusal(texts::Message("keys.not-an-arrow", {key}));
     };
     return model::turnsAfter(pose::expandPresses(setting.keys, arrowKey));
 }
@@ -69,7 +69,7 @@ void eachPixel(const Region& region, Visit visit)
 void refuseEmpty(const Region& region, const char* what)
 {
     if (area(region) == 0)
-        throw std::invalid_argument(std::string("an empty region has no ") + what);
+        throw std::logic_error(std::string("an empty region has no ") + what);
 }
 
 std::size_t vertexIndex(const model::Explanation& explanation, const std::string& name)
@@ -77,7 +77,7 @@ std::size_t vertexIndex(const model::Explanation& explanation, const std::string
     for (std::size_t i = 0; i < explanation.vertices.size(); ++i)
         if (explanation.vertices[i].name == name)
             return i;
-    throw std::invalid_argument("the fan has no vertex \"" + name + "\"");
+    throw std::logic_error("the fan has no vertex \"" + name + "\"");
 }
 
 // A vertex's place on the cone before any turn or scale, from its name: the apex above the centre, rim vertex i
@@ -121,9 +121,14 @@ model::Picture pictured(const Setting& setting, model::Term term)
     return model::render(turnsOf(setting), setting.width, setting.height, options::variantOf(setting.options), term);
 }
 
+const model::ExplainedVertex& vertexNamed(const model::Explanation& explanation, const std::string& vertex)
+{
+    return explanation.vertices[vertexIndex(explanation, vertex)];
+}
+
 model::ScreenPoint screenOf(const model::Explanation& explanation, const std::string& vertex)
 {
-    return explanation.vertices[vertexIndex(explanation, vertex)].screen;
+    return vertexNamed(explanation, vertex).screen;
 }
 
 Layer specularPart(const Setting& setting, Channel channel)
@@ -195,7 +200,7 @@ Region rowRegion(int width, int height, int row)
 Region both(const Region& a, const Region& b)
 {
     if (a.width != b.width || a.height != b.height)
-        throw std::invalid_argument("the regions are of pictures of different sizes");
+        throw std::logic_error("the regions are of pictures of different sizes");
     return pixelsWhere(a.width, a.height, [&](int x, int y) { return a.contains(x, y) && b.contains(x, y); });
 }
 
@@ -297,7 +302,7 @@ ConePlace conePlace(const Region& region, const model::Explanation& explanation)
         ++shown;
     });
     if (shown == 0)
-        throw std::invalid_argument("the region shows none of the cone");
+        throw std::logic_error("the region shows none of the cone");
     const double degrees = std::atan2(sz, sx) * 180.0 / kPi;
     return {degrees < 0 ? degrees + 360.0 : degrees, sy / shown};
 }
@@ -319,7 +324,7 @@ Pixel brightest(const model::Picture& picture, const Region& region)
         }
     });
     if (most < 0)
-        throw std::invalid_argument("no pixel of the region shows the cone");
+        throw std::logic_error("no pixel of the region shows the cone");
     return best;
 }
 
@@ -358,7 +363,7 @@ bool uniform(const picture::Image& image, const Region& region, int tolerance)
 
 Arrow arrowOnScreen(const model::Explanation& explanation, const std::string& vertex, const model::Triple& direction)
 {
-    const model::ExplainedVertex& v = explanation.vertices[vertexIndex(explanation, vertex)];
+    const model::ExplainedVertex& v = vertexNamed(explanation, vertex);
     const auto from = model::toScreen(explanation, v.position);
     const auto tip = [&](const model::Triple& d) {
         return model::toScreen(explanation,
@@ -369,4 +374,4 @@ Arrow arrowOnScreen(const model::Explanation& explanation, const std::string& ve
     return {to.placement == model::Placement::Shown, pixels, pixels / std::hypot(across.x - from.x, across.y - from.y)};
 }
 
-}  // namespace docs
+}  // namespace measures
