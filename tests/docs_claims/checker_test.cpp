@@ -52,7 +52,7 @@ const std::string kEnglish =
     "| --- | --- |\n"
     "| 4 | 0.687 |\n"
     "\n"
-    "| <!-- claim alt -->![the highlight at rim vertex 4](a.png) | ![the first frame](b.png) |\n"
+    "| <!-- claim alt -->![the highlight stays at rim vertex 4](a.png) | ![the first frame](b.png) |\n"
     "\n"
     "<!-- questions fixture -->\n"
     "\n"
@@ -95,7 +95,7 @@ const std::string kGerman =
     "| --- | --- |\n"
     "| 4 | 0,687 |\n"
     "\n"
-    "| <!-- claim alt -->![das Glanzlicht an Randeckpunkt 4](a.png) | ![das erste Bild](b.png) |\n"
+    "| <!-- claim alt -->![das Glanzlicht bleibt an Randeckpunkt 4](a.png) | ![das erste Bild](b.png) |\n"
     "\n"
     "<!-- questions fixture -->\n"
     "\n"
@@ -144,7 +144,11 @@ std::vector<Claim> fixtureClaims()
          [](Proof& p) {
              p.numbers({4, 0.687});
          }},
-        {"alt", [](Proof& p) { p.numbers({4}); }},
+        {"alt",
+         [](Proof& p) {
+             p.proves("stays", true, "that the picture's highlight stays at its vertex");
+             p.numbers({4});
+         }},
     };
 }
 
@@ -379,20 +383,32 @@ const Mutation kMutations[] = {
     {false,
      "rim vertex 4](a.png)",
      "rim vertex 5](a.png)",
-     {"fixture.md:30: claim \"alt\": the sentence \"the highlight at rim vertex 5\" says 5"}},
+     {"fixture.md:30: claim \"alt\": the sentence \"the highlight stays at rim vertex 5\" says 5"}},
     {true,
      "| <!-- claim alt -->![das Glanzlicht",
      "| ![das Glanzlicht",
-     {"the sentence \"das Glanzlicht an Randeckpunkt 4\" writes 4, which stands in no claim",
+     {"the sentence \"das Glanzlicht bleibt an Randeckpunkt 4\" writes 4, which stands in no claim",
       "fixture.de.md ends where fixture.md, which it translates, cites the claim \"alt\""}},
+    // A picture word in an alternative text is measured like the prose's:
+    // flipped, it fails in either language.
+    {false,
+     "stays at rim vertex 4](a.png)",
+     "moves past rim vertex 4](a.png)",
+     {"fixture.md:30: claim \"alt\": the sentence \"the highlight moves past rim vertex 4\" says \"moves\", which the "
+      "claim does not prove",
+      "the claim proves \"stays\", which the sentence"}},
+    {true,
+     "bleibt an Randeckpunkt 4](a.png)",
+     "wandert über Randeckpunkt 4](a.png)",
+     {"says \"wandert\", which the claim does not prove", "the claim proves \"stays\", which the sentence"}},
     {false,
      "![the first frame](b.png)",
      "![the frame after 15 presses](b.png)",
      {"the sentence \"the frame after 15 presses\" writes 15, which stands in no claim"}},
     {false,
-     "| <!-- claim alt -->![the highlight at rim vertex 4](a.png) | ![the first frame](b.png) |",
-     "<!-- claim alt -->![the highlight at rim vertex 4](a.png)",
-     {"fixture.md:30: the line \"<!-- claim alt -->![the highlight at rim vertex 4](a.png)\" begins with a marker"}},
+     "| <!-- claim alt -->![the highlight stays at rim vertex 4](a.png) | ![the first frame](b.png) |",
+     "<!-- claim alt -->![the highlight stays at rim vertex 4](a.png)",
+     {"fixture.md:30: the line \"<!-- claim alt -->![the highlight stays at rim vertex 4](a.png)\" begins with a marker"}},
 };
 
 TEST(DocsChecker, FindsEachFaultWrittenIntoTheFixture)
@@ -436,8 +452,8 @@ const Mutation kAccepted[] = {
     // A picture's marker alone on the line before it, and a marker alone
     // before a table with a blank line after the table.
     {false,
-     "| <!-- claim alt -->![the highlight at rim vertex 4](a.png) | ![the first frame](b.png) |",
-     "<!-- claim alt -->\n![the highlight at rim vertex 4](a.png)",
+     "| <!-- claim alt -->![the highlight stays at rim vertex 4](a.png) | ![the first frame](b.png) |",
+     "<!-- claim alt -->\n![the highlight stays at rim vertex 4](a.png)",
      {}},
     {true, "bleibt aber auf der\nFläche", "bleibt aber an Ort und Stelle", {}},
     {true,

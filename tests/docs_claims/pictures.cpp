@@ -26,6 +26,7 @@ enum class Says {
     Scale,              // the variant's scale along x
     LightAngle,         // the light's angle round the cone's axis, in degrees
     Highlight,          // the rim vertices the highlight covers; none, if it is out of sight
+    Band,               // that the highlight is a band of one colour along the rim between its two vertices
     Triangles,          // the triangles the highlight covers
     Lit,                // the rim vertices in view that a light reaches
     LitAlone,           // the one rim vertex in view that a light reaches
@@ -164,6 +165,22 @@ void say(Proof& p, const Item& item, const docs::Command& c)
         if (h.shows)
             p.numbers(h.rims);
         conclude(h.shows == item.concludes.empty(), h.shows ? "that the highlight shows" : "that no highlight shows");
+        return;
+    }
+    case Says::Band: {
+        // The rim between two neighbouring vertices that share the highlight: on the triangle they share, one
+        // colour to 2/255, and along it the cone's brightest pixel.
+        const Highlight h = highlightOf(s);
+        bool band = h.shows && h.rims.size() == 2 && h.rims[1] == h.rims[0] + 1;
+        if (band) {
+            const int first = static_cast<int>(h.rims[0]);
+            const measures::Region along = measures::bandRegion(e, rim(first), rim(first + 1), 4),
+                                   stretch = measures::both(along, measures::triangleRegion(e.picture, first));
+            const measures::Pixel top = measures::brightest(e.picture);
+            band = measures::colourOf(e.picture.image, stretch).pixels > 200
+                   && measures::uniform(e.picture.image, stretch, 2) && along.contains(top.x, top.y);
+        }
+        conclude(band, "that the highlight is a band of one colour along the rim between its two vertices");
         return;
     }
     case Says::Triangles: {
@@ -308,7 +325,7 @@ const std::vector<Row> kRows{
     {"picture-segments-40", "docs/segments-40.png", {{Says::Segments}, {Says::Highlight}}},
     {"picture-screen-linear", "docs/screen-linear.png", {{Says::Highlight}}},
     {"picture-light-72", "docs/light-72.png", {{Says::LightAngle}, {Says::Highlight}}},
-    {"picture-light-90", "docs/light-90.png", {{Says::LightAngle}, {Says::Highlight}}},
+    {"picture-light-90", "docs/light-90.png", {{Says::LightAngle}, {Says::Band, "", {"band"}}, {Says::Highlight}}},
     {"picture-light-108", "docs/light-108.png", {{Says::LightAngle}, {Says::Highlight}}},
     {"picture-light-72-per-pixel", "docs/light-72-per-pixel.png", {{Says::LightAngle}, {Says::Highlight}}},
     {"picture-light-90-per-pixel", "docs/light-90-per-pixel.png", {{Says::LightAngle}, {Says::Highlight}}},
