@@ -101,7 +101,18 @@ std::vector<Claim> normals()
              const model::Explanation& e = firstFrame();
              const model::Triple a = vertex(e, rim(4)).normal, b = vertex(s, rim(4)).normal;
              p.proves("less", b[1] / length(b) > a[1] / length(a), "that the slant normals lean less far out");
-             p.numbers({nDotL(s, 4), nDotL(s, 5), nDotL(e, 4), nDotL(e, 5), 3, 6, nDotL(s, 3), nDotL(s, 6)});
+             p.expects(nDotL(s, 3) > 0 && nDotL(s, 6) > 0 && nDotL(e, 3) <= 0 && nDotL(e, 6) <= 0,
+                       "that the slant normals light rim vertices 3 and 6, which litcone's leave dark");
+             p.numbers({3, 6});
+         }},
+        {"slant-n-dot-l",
+         [](Proof& p) {
+             const model::Explanation s = at({}, variantOf({"--normals", "slant"}));
+             const model::Explanation& e = firstFrame();
+             p.numbers({3, 4, 5, 6});
+             for (const model::Explanation* normals : {&e, &s})
+                 for (int i = 3; i <= 6; ++i)
+                     p.numbers({nDotL(*normals, i)});
          }},
         {"apex-dark",
          [](Proof& p) {
