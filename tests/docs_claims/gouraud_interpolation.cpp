@@ -160,7 +160,8 @@ std::vector<Claim> gouraudInterpolation()
              // In every fourth row across rim vertex 4's two triangles, the brightest pixel lies on the edge from
              // the apex to rim vertex 4, within a pixel and a half: the ridge is in the numbers.
              const model::Explanation picture = measures::explained(Setting{kRight15});
-             const model::ScreenPoint apex = measures::screenOf(picture, "apex"), four = measures::screenOf(picture, rim(4));
+             const model::ScreenPoint apex = measures::screenOf(picture, "apex"),
+                                      four = measures::screenOf(picture, rim(4));
              bool onTheEdge = true;
              int rows = 0;
              for (int y = int(std::ceil(apex.y)) + 2; y < int(four.y) - 1; y += 4) {
@@ -203,8 +204,7 @@ std::vector<Claim> gouraudInterpolation()
          }},
         {"light-near-centre",
          [](Proof& p) {
-             const model::Explanation e = at(kRight15),
-                                      lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
+             const model::Explanation e = at(kRight15), lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
              const model::TriangleCentre& c = lit.centres[4];
              std::vector<double> corners, cornerNormals, centreNormal;
              for (const std::size_t index : e.triangles[4]) {
@@ -224,11 +224,28 @@ std::vector<Claim> gouraudInterpolation()
                           > *std::max_element(centreNormal.begin(), centreNormal.end()),
                       "that at triangle 4's centre the light's direction matters more than the normal");
              p.numbers({near});
+         }},
+        {"triangle-4-corners",
+         [](Proof& p) {
+             // Each corner of triangle 4 after 15 presses: its distance from the light, its normal with the L of
+             // the triangle's centre, and the centre's normal with the corner's own L.
+             const model::Explanation e = at(kRight15), lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
+             const model::TriangleCentre& c = lit.centres[4];
+             std::vector<std::string> names;
+             std::vector<double> corners, cornerNormals, centreNormal;
+             for (const std::size_t index : e.triangles[4]) {
+                 const auto& v = e.vertices[index];
+                 names.push_back(v.name);
+                 corners.push_back(distance(e.light, v.position));
+                 cornerNormals.push_back(dot(v.normal, toward(e.light, c.position)));
+                 centreNormal.push_back(dot(c.normal, toward(e.light, v.position)));
+             }
+             p.expects(names == std::vector<std::string>{"apex", rim(4), rim(5)},
+                       "that triangle 4's corners are the apex and rim vertices 4 and 5, in that order");
+             p.numbers({4, 15, 4, 5});
              p.numbers(corners);
-             p.numbers({*std::min_element(cornerNormals.begin(), cornerNormals.end()),
-                        *std::max_element(cornerNormals.begin(), cornerNormals.end()),
-                        *std::min_element(centreNormal.begin(), centreNormal.end()),
-                        *std::max_element(centreNormal.begin(), centreNormal.end())});
+             p.numbers(cornerNormals);
+             p.numbers(centreNormal);
          }},
         {"per-pixel-brightens",
          [](Proof& p) {
@@ -292,8 +309,7 @@ std::vector<Claim> gouraudInterpolation()
         {"screen-linear",
          [](Proof& p) {
              const model::Matrix t = turnsAfter(kRight15);
-             const model::Picture linear =
-                 model::render(t, 400, 300, variantOf({"--interpolation", "screen-linear"}));
+             const model::Picture linear = model::render(t, 400, 300, variantOf({"--interpolation", "screen-linear"}));
              p.numbers({double(docs::worstDifference(linear.image, model::render(t, 400, 300)))});
          }},
         // The light moved along the rim.
@@ -361,13 +377,14 @@ std::vector<Claim> gouraudInterpolation()
              // The band: the rim between them, on the triangle they share, one colour to 2/255, and that colour
              // the picture's brightest; with the light at 72 degrees the same stretch is no band.
              const auto band = [&](const model::Explanation& x) {
-                 return measures::both(measures::bandRegion(x, rim(2), rim(3), 4), measures::triangleRegion(x.picture, 2));
+                 return measures::both(measures::bandRegion(x, rim(2), rim(3), 4),
+                                       measures::triangleRegion(x.picture, 2));
              };
              const int tolerance = 2;
              const measures::ColourSpread spread = measures::colourOf(e.picture.image, band(e));
              const bool flat = measures::uniform(e.picture.image, band(e), tolerance) && spread.pixels > 200
                                && !measures::uniform(lightAround(p, 72).gouraud.picture.image,
-                                                 band(lightAround(p, 72).gouraud), tolerance);
+                                                     band(lightAround(p, 72).gouraud), tolerance);
              p.proves("band", flat, "that the rim between rim vertices 2 and 3 is one pale-yellow band, to 2/255");
              p.proves("brightest",
                       flat && top.rgb == a.terms.rgb
@@ -381,7 +398,7 @@ std::vector<Claim> gouraudInterpolation()
          [](Proof& p) {
              const model::Explanation& e = lightAround(p, 108).gouraud;
              const measures::Pixel from = measures::brightest(lightAround(p, 72).gouraud.picture),
-                               to = measures::brightest(e.picture);
+                                   to = measures::brightest(e.picture);
              p.expects(isAt(to, vertex(e, rim(3))) && looksWhite(to.rgb),
                        "that the brightest pixel at 108 degrees is white, at rim vertex 3");
              p.proves("farther", from.x > to.x, "that the brightest pixel lies further to the left at 108 degrees");
@@ -391,8 +408,8 @@ std::vector<Claim> gouraudInterpolation()
         {"per-pixel-glides",
          [](Proof& p) {
              const measures::Pixel a = measures::brightest(lightAround(p, 72).perPixel),
-                               b = measures::brightest(lightAround(p, 90).perPixel),
-                               c = measures::brightest(lightAround(p, 108).perPixel);
+                                   b = measures::brightest(lightAround(p, 90).perPixel),
+                                   c = measures::brightest(lightAround(p, 108).perPixel);
              p.proves("every", white(a.rgb) && white(b.rgb) && white(c.rgb),
                       "that the per-pixel highlight is white in every picture");
              p.proves("then", a.x > b.x && b.x > c.x, "that the brightest pixel moves to the left at each step");
