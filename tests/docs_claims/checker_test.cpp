@@ -408,7 +408,8 @@ const Mutation kMutations[] = {
     {false,
      "| <!-- claim alt -->![the highlight stays at rim vertex 4](a.png) | ![the first frame](b.png) |",
      "<!-- claim alt -->![the highlight stays at rim vertex 4](a.png)",
-     {"fixture.md:30: the line \"<!-- claim alt -->![the highlight stays at rim vertex 4](a.png)\" begins with a marker"}},
+     {"fixture.md:30: the line \"<!-- claim alt -->![the highlight stays at rim vertex 4](a.png)\" begins with a "
+      "marker"}},
 };
 
 TEST(DocsChecker, FindsEachFaultWrittenIntoTheFixture)
