@@ -82,6 +82,31 @@ bool isAt(const measures::Pixel& p, const model::ExplainedVertex& v)
     return std::hypot(p.x - v.screen.x, p.y - v.screen.y) <= 2.0;
 }
 
+// Triangle 4 after 15 presses, corner by corner: the corners' names, their distances from the light, each
+// corner's normal with the L of the triangle's centre, and the centre's normal with each corner's own L; and the
+// light's distance from the centre.
+struct Triangle4 {
+    std::vector<std::string> names;
+    std::vector<double> corners, cornerNormals, centreNormal;
+    double centre = 0;
+};
+
+Triangle4 triangle4()
+{
+    const model::Explanation e = at(kRight15), lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
+    const model::TriangleCentre& c = lit.centres[4];
+    Triangle4 t;
+    for (const std::size_t index : e.triangles[4]) {
+        const auto& v = e.vertices[index];
+        t.names.push_back(v.name);
+        t.corners.push_back(distance(e.light, v.position));
+        t.cornerNormals.push_back(dot(v.normal, toward(e.light, c.position)));
+        t.centreNormal.push_back(dot(c.normal, toward(e.light, v.position)));
+    }
+    t.centre = distance(e.light, c.position);
+    return t;
+}
+
 }  // namespace
 
 std::vector<Claim> gouraudInterpolation()
@@ -204,48 +229,27 @@ std::vector<Claim> gouraudInterpolation()
          }},
         {"light-near-centre",
          [](Proof& p) {
-             const model::Explanation e = at(kRight15), lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
-             const model::TriangleCentre& c = lit.centres[4];
-             std::vector<double> corners, cornerNormals, centreNormal;
-             for (const std::size_t index : e.triangles[4]) {
-                 const auto& v = e.vertices[index];
-                 corners.push_back(distance(e.light, v.position));
-                 cornerNormals.push_back(dot(v.normal, toward(e.light, c.position)));
-                 centreNormal.push_back(dot(c.normal, toward(e.light, v.position)));
-             }
-             const double near = distance(e.light, c.position);
-             const bool nearer = near < *std::min_element(corners.begin(), corners.end());
+             const Triangle4 t = triangle4();
+             const bool nearer = t.centre < *std::min_element(t.corners.begin(), t.corners.end());
              p.proves("nearer", nearer, "that the light is nearer to triangle 4's centre than to any of its corners");
              p.proves("therefore", nearer,
                       "that the light is nearer to triangle 4's centre than to any of its corners");
              // The cause: the centre's L does most of the work, its normal little.
              p.proves("only",
-                      *std::min_element(cornerNormals.begin(), cornerNormals.end())
-                          > *std::max_element(centreNormal.begin(), centreNormal.end()),
+                      *std::min_element(t.cornerNormals.begin(), t.cornerNormals.end())
+                          > *std::max_element(t.centreNormal.begin(), t.centreNormal.end()),
                       "that at triangle 4's centre the light's direction matters more than the normal");
-             p.numbers({near});
+             p.numbers({t.centre});
          }},
         {"triangle-4-corners",
          [](Proof& p) {
-             // Each corner of triangle 4 after 15 presses: its distance from the light, its normal with the L of
-             // the triangle's centre, and the centre's normal with the corner's own L.
-             const model::Explanation e = at(kRight15), lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
-             const model::TriangleCentre& c = lit.centres[4];
-             std::vector<std::string> names;
-             std::vector<double> corners, cornerNormals, centreNormal;
-             for (const std::size_t index : e.triangles[4]) {
-                 const auto& v = e.vertices[index];
-                 names.push_back(v.name);
-                 corners.push_back(distance(e.light, v.position));
-                 cornerNormals.push_back(dot(v.normal, toward(e.light, c.position)));
-                 centreNormal.push_back(dot(c.normal, toward(e.light, v.position)));
-             }
-             p.expects(names == std::vector<std::string>{"apex", rim(4), rim(5)},
+             const Triangle4 t = triangle4();
+             p.expects(t.names == std::vector<std::string>{"apex", rim(4), rim(5)},
                        "that triangle 4's corners are the apex and rim vertices 4 and 5, in that order");
              p.numbers({4, 15, 4, 5});
-             p.numbers(corners);
-             p.numbers(cornerNormals);
-             p.numbers(centreNormal);
+             p.numbers(t.corners);
+             p.numbers(t.cornerNormals);
+             p.numbers(t.centreNormal);
          }},
         {"per-pixel-brightens",
          [](Proof& p) {
