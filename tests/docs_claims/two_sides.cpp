@@ -93,6 +93,11 @@ std::vector<Claim> twoSides()
              // Each vertex of the first frame: n·L with its normal reversed, its colour lit one-sided (litcone's)
              // and its back's colour lit two-sided.
              const model::Explanation e = at({}, variantOf({"--two-sided", "on"}));
+             const std::vector<int> inView = trianglesInView(model::render(model::identity(), 400, 300));
+             bool hidden = true;
+             for (const int t : vertex(e, rim(9)).triangles)
+                 hidden = hidden && std::find(inView.begin(), inView.end(), t) == inView.end();
+             p.expects(hidden, "that neither triangle of rim vertex 9 is in view in the first frame");
              for (const std::string& name : {std::string("apex"), rim(1), rim(2), rim(3), rim(4), rim(9)}) {
                  const model::ExplainedVertex& v = vertex(e, name);
                  if (name != "apex")
