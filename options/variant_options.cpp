@@ -250,8 +250,10 @@ const std::vector<Notion>& notions()
          "normals"},
         {"gloss",
          {"Phong gloss", "Phong-Glanz"},
-         {"The specular factor is n·H raised to the shininess: the higher the shininess, the narrower the highlight.",
-          "Der Glanzfaktor ist n·H hoch den Glanzexponenten: Je höher der Glanzexponent, desto enger das Glanzlicht."},
+         {"The specular factor is n·H raised to the shininess: the higher the shininess, the narrower the highlight "
+          "lit at every pixel; with Gouraud shading the wedge keeps its size and dims.",
+          "Der Glanzfaktor ist n·H hoch den Glanzexponenten: Je höher der Glanzexponent, desto enger das pro Pixel "
+          "beleuchtete Glanzlicht; mit Gouraud-Schattierung behält der Keil seine Größe und wird matter."},
          "phong-gloss"},
         {"light",
          {"Where the light lives", "Die Position der Lichtquelle"},

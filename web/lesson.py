@@ -6,7 +6,8 @@ Python-Markdown (Debian's python3-markdown), in the web page's style, with its
 pictures where they are beside the lesson, and beside each single picture's
 command a "try it live" link that opens the live page (web/index.html) in
 that picture's state: its pose, its size and its variant, in the lesson's
-language (LESSON.de.md is the German lesson); the link's words are the
+language (LESSON.de.md is the German lesson), and each table of pictures
+marked as a row to be shown at one scale; the link's words are the
 catalogue's, from TEXTS.json as litcone-texts prints it (by default the
 build's, build/texts.json). Links to the lesson's Markdown
 pages point at their HTML. The markers that tie a sentence to the claim or
@@ -129,6 +130,16 @@ def live_state(command, lang):
     return "web/index.html#" + urlencode(state)
 
 
+# A table that holds pictures is a row of them to compare: the styles show
+# its columns, and so its pictures, at one width.
+TABLE = re.compile(r"<table>(.*?)</table>", re.S)
+
+
+def with_picture_rows(body):
+    return TABLE.sub(lambda m: (f'<table class="pictures">{m.group(1)}</table>' if "<img" in m.group(1)
+                                else m.group(0)), body)
+
+
 def with_live_links(body, lang, try_it_live):
     def link(match):
         address = live_state(match.group(1), lang)
@@ -181,7 +192,8 @@ def main():
     for page in ("lesson", "lesson.de"):
         body = body.replace(f'href="{page}.md"', f'href="{page}.html"')
     words = words_of(texts, lang)
-    body = with_answers_gathered(with_live_links(body, lang, words["lesson.try-it-live"]), words["lesson.answers"])
+    body = with_answers_gathered(with_live_links(with_picture_rows(body), lang, words["lesson.try-it-live"]),
+                                 words["lesson.answers"])
     page = TEMPLATE.format(lang=lang, title=html.escape(title), body=body)
     output_file.replace(out, page)
 

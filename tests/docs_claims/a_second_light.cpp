@@ -1,5 +1,5 @@
-// A second light: its own bracket of the equation, where it stands, and
-// what it reaches.
+// A second light: its own bracket of the equation, where it stands, what it
+// reaches in every pose, and its own highlight.
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +12,20 @@ namespace {
 model::Variant secondLight()
 {
     return variantOf({"--second-light", "on"});
+}
+
+// The poses in which the lesson says the second light reaches the same vertices.
+const std::vector<std::vector<std::string>> kSecondLightPoses{
+    {}, {"20*Down"}, {"45*Right"}, {"30*Up"}, {"15*Right"}, {"10*Down"}, {"90*Right"}, {"20*Down", "117*Right"}};
+
+// The vertices (by index: the apex is 0) that face the second light.
+std::vector<std::size_t> reachedBySecond(const model::Explanation& e)
+{
+    std::vector<std::size_t> out;
+    for (std::size_t v = 0; v < e.vertices.size(); ++v)
+        if (e.vertices[v].terms.secondNDotL > 0)
+            out.push_back(v);
+    return out;
 }
 
 }  // namespace
@@ -66,10 +80,63 @@ std::vector<Claim> aSecondLight()
                                "tints them blue");
                  }
              }
+             // It turns with the cone: in each of the poses of the table below, and a few more, it reaches the
+             // same vertices.
+             bool same = true;
+             for (const auto& pose : kSecondLightPoses)
+                 same = same && reachedBySecond(at(pose, secondLight())) == reachedBySecond(e);
+             p.proves("same", same, "that the second light reaches the same vertices in every pose");
+             p.proves("every", same, "that the second light reaches the same vertices in every pose");
              const picture::Rgb a = vertex(plain, rim(1)).terms.rgb, b = vertex(e, rim(1)).terms.rgb;
-             p.numbers({elevation(e)});
              p.numbers(reached);
+             p.numbers({elevation(e)});
              p.numbers({1, double(a.r), double(a.g), double(a.b), double(b.r), double(b.g), double(b.b)});
+         }},
+        {"second-light-n-dot-l",
+         [](Proof& p) {
+             p.numbers({0, 1, 2});
+             for (const auto& pose : {std::vector<std::string>{}, std::vector<std::string>{"20*Down"},
+                                      std::vector<std::string>{"45*Right"}, std::vector<std::string>{"30*Up"}}) {
+                 if (!pose.empty())
+                     p.numbers({std::stod(pose[0])});
+                 const model::Explanation e = at(pose, secondLight());
+                 p.numbers({vertex(e, "apex").terms.secondNDotL});
+                 for (int i = 0; i < 3; ++i)
+                     p.numbers({vertex(e, rim(i)).terms.secondNDotL});
+             }
+         }},
+        {"second-light-highlight",
+         [](Proof& p) {
+             const Setting above{{"20*Down"}, {"--second-light", "on"}};
+             const Setting turned = measures::morePresses(above, {"117*Right"});
+             const Setting first{{}, {"--second-light", "on"}};
+             const Highlight hidden = highlightOf(above), seen = highlightOf(turned), glow = highlightOf(first);
+             const model::Explanation e = measures::explained(turned), f = measures::explained(first);
+             p.expects(!hidden.shows, "that from 40 degrees above the second light's highlight is out of sight");
+             p.expects(seen.shows && seen.rims == std::vector<double>{0},
+                       "that after 117 presses more its highlight stands at rim vertex 0");
+             p.expects(!highlightOf(Setting{turned.keys}).shows,
+                       "that in that pose the first light has no highlight of its own");
+             // Light blue: the part it adds rises more in blue than in red, and so does the first frame's glow.
+             const auto tint = [](const Setting& s, const Highlight& h, measures::Channel c) {
+                 const measures::Layer part = measures::specularPart(s, c);
+                 const measures::Region region = measures::halfPeak(measures::specularPart(s));
+                 double sum = 0;
+                 for (std::size_t i = 0; i < part.values.size(); ++i)
+                     sum += region.in[i] ? part.values[i] : 0.0;
+                 return sum / std::max(1, h.area);
+             };
+             p.expects(tint(turned, seen, measures::Channel::Blue) > tint(turned, seen, measures::Channel::Red)
+                           && tint(first, glow, measures::Channel::Blue) > tint(first, glow, measures::Channel::Red),
+                       "that the second light's highlight is tinted blue");
+             p.expects(glow.shows && glow.rims == std::vector<double>{2},
+                       "that in the first frame it glows at rim vertex 2");
+             p.provesByItsNumbers("brightest", "the cone's brightest pixel");
+             const picture::Rgb c = seen.brightest.rgb;
+             p.numbers({elevation(measures::explained(above)), 2,
+                        vertex(measures::explained(above), rim(2)).terms.secondSpecularFactor, 117, 0,
+                        vertex(e, rim(0)).terms.secondSpecularFactor, double(c.r), double(c.g), double(c.b), 2,
+                        vertex(f, rim(2)).terms.secondSpecularFactor});
          }},
         {"second-light-leaves-4-and-5",
          [](Proof& p) {

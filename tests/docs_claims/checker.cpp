@@ -34,10 +34,10 @@ struct Entry {
 const Entry kLexicon[] = {
     {"weaker", {"weaker", "weakens?"}, {"schwächer(?:e[mnrs]?)?", ""}},
     {"stronger", {"stronger", ""}, {"stärker(?:e[mnrs]?)?", ""}},
-    {"brighter", {"brighter", ""}, {"heller(?:e[mnrs]?)?", ""}},
+    {"brighter", {"brighter|brightens|brighten", ""}, {"heller(?:e[mnrs]?)?|hellt", ""}},
     {"brightest", {"brightest", ""}, {"hellste[mnrs]?", ""}},
     {"darker", {"darker", ""}, {"dunkler(?:e[mnrs]?)?", ""}},
-    {"dimmer", {"dimmer", "dims"}, {"matter(?:e[mnrs]?)?", ""}},
+    {"dimmer", {"dimmer|dims|dim|fades|fade", ""}, {"matter(?:e[mnrs]?)?|verblasst|verblassen", ""}},
     {"earlier", {"earlier|sooner", ""}, {"früher(?:e[mnrs]?)?", ""}},
     {"later", {"later", ""}, {"später(?:e[mnrs]?)?", ""}},
     {"first", {"first", ""}, {"zuerst|erst", "erste[mnrs]?"}},
@@ -58,13 +58,35 @@ const Entry kLexicon[] = {
     {"lower", {"lower", ""}, {"niedriger(?:e[mnrs]?)?|tiefer(?:e[mnrs]?)?", ""}},
     {"larger", {"larger", ""}, {"größer(?:e[mnrs]?)?", ""}},
     {"smaller", {"smaller", ""}, {"kleiner(?:e[mnrs]?)?", ""}},
-    {"narrower", {"narrower", ""}, {"enger(?:e[mnrs]?)?", ""}},
+    {"narrower", {"narrower|narrows|shrinks|shrink", ""}, {"enger(?:e[mnrs]?)?|schrumpft|schrumpfen", ""}},
     {"wider", {"wider", ""}, {"breiter(?:e[mnrs]?)?", ""}},
     {"most", {"most|highest", ""}, {"meiste[mnrs]?|höchste[mnrs]?", ""}},
     {"least", {"least", ""}, {"wenigste[mnrs]?", ""}},
     {"same",
      {"same", "as strong|as large"},
-     {"gleich(?:e[mnrs]?)?|dieselbe[mn]?|derselbe|dasselbe|denselben|demselben", ""}},
+     {"gleich(?:e[mnrs]?)?|dieselbe[mn]?|derselbe|dasselbe|denselben|demselben", "so groß wie"}},
+    // What the picture does, as the student sees it: the highlight moves on
+    // the screen or stays (on the surface, or where it is), keeps its size,
+    // flattens into a band or goes out. A negated motion ("does not move",
+    // "wandert nicht") is the longer phrase and wins over its verb.
+    {"moves",
+     {"moves|travels|glides|glide|gliding|slides|wanders|jumps|jumped|carried", ""},
+     {"bewegt sich|sich bewegt|wandert|wandern|gleitet|gleiten|springt|gesprungen|getragen", ""}},
+    {"stays",
+     {"stays|stay|staying|does not move|do not move|cannot move|does not wander|do not wander|instead of wandering|"
+      "does not slide|do not slide|in place",
+      ""},
+     {"bewegt sich nicht|wandert nicht|nicht wandern|statt zu wandern|gleitet nicht|bleibt stehen|an Ort und Stelle",
+      "bleibt|bleiben"}},
+    {"keeps-size",
+     {"keeps its size|keeps their size|keep their size|the same size", ""},
+     {"behält seine Größe|behält ihre Größe|behält aber seine Größe|behält es seine Größe|behält er seine Größe|"
+      "behalten ihre Größe|dieselbe Größe",
+      ""}},
+    {"band", {"band|bands", ""}, {"Band|Bands", ""}},
+    {"gone-out",
+     {"gone out|goes out|go out|put out|put it out|puts out", ""},
+     {"erloschen|erlischt|erlöschen|löschen|löscht|gelöscht", ""}},
     {"because", {"because", ""}, {"weil|denn", ""}},
     {"therefore", {"so that|which is why", "so"}, {"also|deshalb|daher|darum|sodass|weshalb", ""}},
 };
@@ -75,11 +97,13 @@ const Entry kLexicon[] = {
 const char* const kTerms[] = {
     "lighting every pixel", "Lighting every pixel", "lit at every pixel", "Lit at every pixel", "every pixel explained",
     "first frame", "first light", "first table", "first vertex", "the same pixel", "the same pose", "at all",
-    "five times more", "a frame every", "or more", "Try this first", "## More",
+    "five times more", "a frame every", "or more", "Try this first", "## More", "The highlight does not wander",
+    "Mach band", "Predict, then check",
     // The German lesson's: its title, a heading, a technique, "at the next
     // one" (of the rim vertices) and "no longer share".
     "jedes Pixel erklärt", "jedes Pixel beleuchten", "Jedes Pixel zu beleuchten", "(nur im Modell)",
-    "Zuerst ausprobieren", "am nächsten auf", "ein Bild alle", "oder mehr", "vor allem", "nicht mehr teilen"};
+    "Zuerst ausprobieren", "am nächsten auf", "ein Bild alle", "oder mehr", "vor allem", "nicht mehr teilen",
+    "Das Glanzlicht wandert nicht", "Machsches Band", "Machsche Band", "Erst vorhersagen, dann prüfen"};
 
 const Entry* entryOf(const std::string& conclusion)
 {
@@ -91,7 +115,7 @@ const Entry* entryOf(const std::string& conclusion)
 
 // How a document writes its numbers. English: 0.321, -0.116, 5,100, 20th,
 // 45-degree, rim vertex 4's, 35.8/255 (one number: the levels of 8 bits),
-// 800x600 (two numbers). German: 0,321, −0,116 (the minus sign, or a
+// 60.5°, 800x600 (two numbers). German: 0,321, −0,116 (the minus sign, or a
 // hyphen), 5100 and 13 678 (a narrow no-break space), 20., 1,414-mal,
 // 35,8/255; a tuple with decimals separates them with semicolons, (0,1; 0; 0).
 struct Language {
@@ -107,10 +131,10 @@ const Language& languageOf(const std::string& document)
 {
     static const Language english{
         false, std::regex("-?[0-9]+(?:,[0-9]{3})*(?:\\.[0-9]+)?"),
-        std::regex("(?:th|st|nd|rd|-[a-z]+|/255)?(?=[ ,;:)\\]/^']|×|²|x[0-9]|\\.(?![0-9A-Za-z])|$)")};
+        std::regex("(?:th|st|nd|rd|-[a-z]+|/255)?(?=[ ,;:)\\]/^']|×|²|°|x[0-9]|\\.(?![0-9A-Za-z])|$)")};
     static const Language german{
         true, std::regex(std::string("(?:-|") + kMinus + ")?[0-9]+(?:\xE2\x80\xAF[0-9]{3})*(?:,[0-9]+)?"),
-        std::regex("(?:-[A-Za-zäöüß]+|/255)?(?=[ ;:)\\]/^]|×|²|x[0-9]|,(?![0-9])|\\.(?![0-9A-Za-z])|$)")};
+        std::regex("(?:-[A-Za-zäöüß]+|/255)?(?=[ ;:)\\]/^]|×|²|°|x[0-9]|,(?![0-9])|\\.(?![0-9A-Za-z])|$)")};
     return document.find(".de.") != std::string::npos ? german : english;
 }
 
@@ -288,6 +312,14 @@ bool markerBeginsText(const std::string& line)
     return std::regex_search(line, pattern);
 }
 
+// A claim's marker alone, the whole of a block so far: the table or the
+// picture that follows is what it cites.
+bool markerOnly(const std::string& text)
+{
+    static const std::regex pattern("^\\s*<!--\\s*(?:claim|fact)\\b[^>]*?-->\\s*$");
+    return std::regex_match(text, pattern);
+}
+
 // A lesson's questions, from <!-- questions ANCHOR --> to <!-- end of questions -->: generated by
 // litcone-questions, whose numbers are the model's answers (tests/questions_test.cpp holds them to it).
 bool beginsQuestions(const std::string& line)
@@ -301,6 +333,65 @@ bool endsQuestions(const std::string& line)
     return line.rfind("<!-- end of questions -->", 0) == 0;
 }
 
+// The lines that are not the reader's prose: code, the tools' pasted
+// output and the questions' blocks, between the lines that open and close
+// them. A questions block that another opens before its end, or that the
+// document leaves open, goes to the unclosed.
+class Skipped {
+public:
+    explicit Skipped(std::vector<Block>& unclosed) : unclosed_(unclosed) { }
+
+    // Whether the line at the number is one of them (or opens or closes one).
+    bool skips(int number, const std::string& line)
+    {
+        if (!fenced_ && beginsQuestions(line)) {
+            if (inQuestions_)
+                unclosed_.push_back(questions_);
+            questions_ = Block{number, line};
+            inQuestions_ = true;
+            return true;
+        }
+        if (inQuestions_) {
+            if (endsQuestions(line))
+                inQuestions_ = false;
+            return true;
+        }
+        if (line.rfind("```", 0) == 0) {
+            fenced_ = !fenced_;
+            return true;
+        }
+        if (fenced_)
+            return true;
+        if (line.rfind("The output of `script/explain", 0) == 0
+            || line.rfind("Die Ausgabe von `script/explain", 0) == 0)
+            output_ = true;
+        else if (line.rfind("<!-- end of output -->", 0) == 0)
+            output_ = false;
+        else
+            return output_;
+        return true;
+    }
+
+    // At the document's end: a questions block still open is unclosed.
+    void end()
+    {
+        if (inQuestions_)
+            unclosed_.push_back(questions_);
+        inQuestions_ = false;
+    }
+
+private:
+    std::vector<Block>& unclosed_;
+    bool fenced_ = false, output_ = false, inQuestions_ = false;
+    Block questions_;  // the questions block last opened, and where it began
+};
+
+bool tableSeparator(const std::string& line)
+{
+    static const std::regex pattern("^\\|[\\s:|-]*$");
+    return std::regex_match(line, pattern);
+}
+
 std::vector<Block> proseBlocks(const std::string& markdown, std::vector<Block>& misplaced, std::vector<Block>& unclosed)
 {
     std::vector<Block> blocks;
@@ -311,35 +402,39 @@ std::vector<Block> proseBlocks(const std::string& markdown, std::vector<Block>& 
         current = {};
     };
     std::istringstream in(markdown);
-    bool fenced = false, output = false;
-    std::optional<Block> questions;  // the questions block open, and where it began
+    Skipped skipped(unclosed);
+    bool claimedTable = false;  // the rows of a table that a marker alone before it cites, read as its sentence
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        bool prose = line.find_first_not_of(' ') != std::string::npos;
-        if (!fenced && beginsQuestions(line)) {
-            if (questions)
-                unclosed.push_back(*questions);
-            questions = Block{number, line};
-            prose = false;
-        } else if (questions) {
-            if (endsQuestions(line))
-                questions.reset();
-            prose = false;
-        } else if (line.rfind("```", 0) == 0) {
-            fenced = !fenced;
-            prose = false;
-        } else if (line.rfind("The output of `script/explain", 0) == 0
-                   || line.rfind("Die Ausgabe von `script/explain", 0) == 0) {
-            output = true;
-            prose = false;
-        } else if (line.rfind("<!-- end of output -->", 0) == 0) {
-            output = false;
-            prose = false;
-        } else if (fenced || output || line.rfind('|', 0) == 0 || line.rfind("    ", 0) == 0
-                   || line.rfind("![", 0) == 0) {
-            prose = false;
+        const bool row = line.rfind('|', 0) == 0;
+        if (claimedTable && row) {
+            if (!tableSeparator(line))
+                current.text += '\n' + std::regex_replace(line, std::regex("\\|"), " ");
+            continue;
         }
+        if (claimedTable) {
+            close();
+            claimedTable = false;
+        }
+        if (skipped.skips(number, line)) {
+            close();
+            continue;
+        }
+        if ((row || line.rfind("![", 0) == 0) && markerOnly(current.text)) {
+            // A picture's marker cites its alternative text, which spansOf
+            // reads with the pictures.
+            if (row) {
+                claimedTable = true;
+                current.text += '\n' + std::regex_replace(line, std::regex("\\|"), " ");
+            } else {
+                current = {};
+            }
+            continue;
+        }
+        bool prose = line.find_first_not_of(' ') != std::string::npos;
+        if (row || line.rfind("    ", 0) == 0 || line.rfind("![", 0) == 0)
+            prose = false;
         const bool heading = line.rfind('#', 0) == 0;
         if (!prose || heading || line.rfind("- ", 0) == 0 || line.rfind("* ", 0) == 0)
             close();
@@ -356,8 +451,7 @@ std::vector<Block> proseBlocks(const std::string& markdown, std::vector<Block>& 
             close();
     }
     close();
-    if (questions)
-        unclosed.push_back(*questions);
+    skipped.end();
     return blocks;
 }
 
@@ -381,6 +475,46 @@ std::size_t sentenceEnd(const std::string& text)
         if ((plain[i] == '.' || plain[i] == '!' || plain[i] == '?') && (i + 1 == plain.size() || plain[i + 1] == ' '))
             return i + 1;
     return text.size();
+}
+
+// Each picture's alternative text is a sentence of its own, cited by a
+// marker just before the picture in its table cell, or alone on the line
+// before a picture that stands on its own line (a marker that begins the
+// picture's line would make Markdown take the line for HTML).
+void altTexts(const Document& document, std::vector<Span>& spans)
+{
+    static const std::regex picture("!\\[([^\\]]*)\\]\\(");
+    static const std::regex before("<!--\\s*(claim|fact)\\b([^>]*?)-->\\s*$");
+    std::istringstream in(document.text);
+    std::vector<Block> unclosed;  // proseBlocks reports them
+    Skipped skipped(unclosed);
+    std::string previous;
+    int number = 0;
+    for (std::string line; std::getline(in, line); previous = line) {
+        ++number;
+        if (skipped.skips(number, line))
+            continue;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), picture); it != std::sregex_iterator(); ++it) {
+            const auto at = static_cast<std::size_t>(it->position());
+            std::string lead = line.substr(0, at);
+            const std::size_t cell = lead.rfind('|');
+            if (cell != std::string::npos)
+                lead.erase(0, cell + 1);
+            else if (at == 0)
+                lead = markerOnly(previous) ? previous : "";
+            else if (line.find_first_not_of(" \t") == line.find("<!--"))
+                continue;  // a marker that begins the line: proseBlocks finds it misplaced
+            Span span{document.name, number, "", "", {}, cleaned((*it)[1].str())};
+            std::smatch marker;
+            if (std::regex_search(lead, marker, before)) {
+                span.kind = marker[1].str();
+                std::istringstream words(marker[2].str());
+                for (std::string word; words >> word;)
+                    (span.name.empty() ? span.name : span.arguments.emplace_back()) = word;
+            }
+            spans.push_back(span);
+        }
+    }
 }
 
 std::vector<Span> spansOf(const Document& document)
@@ -424,6 +558,7 @@ std::vector<Span> spansOf(const Document& document)
         spans.push_back({document.name, line.line, "misplaced", "", {}, line.text});
     for (const Block& line : unclosed)
         spans.push_back({document.name, line.line, "unclosed", "", {}, line.text});
+    altTexts(document, spans);
     return spans;
 }
 

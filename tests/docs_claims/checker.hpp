@@ -26,10 +26,15 @@ struct Finding {
 
 // Everything wrong with the documents' numbers and conclusions. The prose is
 // the documents' text without code blocks, tables, images, the tools'
-// pasted output, the generated questions (from <!-- questions ANCHOR --> to
-// <!-- end of questions -->), comments and link targets; a claim's sentence runs from its
-// marker to the next marker or the end of its paragraph (or list item or
-// heading), a fact's to the end of its sentence. In each claim's sentence:
+// pasted output, the questions' blocks (from <!-- questions SECTION --> to
+// <!-- end of questions -->, which their own test checks), comments and
+// link targets; a claim's sentence runs from its marker to the next marker
+// or the end of its paragraph (or list item or heading), a fact's to the end
+// of its sentence. A table that a marker alone on the line before it cites
+// is that claim's sentence, its cells read in order; so is each picture's
+// alternative text, cited by a marker just before the picture in its cell
+// or alone on the line before it, and held to no claim if it has none. In
+// each claim's sentence:
 // - every number, in order, is the claim's, rounded as written (a marker
 //   may name which of the claim's numbers the sentence writes, in its own
 //   order: <!-- claim NAME 2 1 3 -->), and there are as many;

@@ -18,67 +18,94 @@ using docs::expectFindings;
 // (two numbers), an ordinal term, a link target's and a code span's
 // numbers (not the prose's), markers alone on the line before a paragraph
 // or after a list item's bullet, within a line, in bold and in a heading, a
-// German marker that quotes the numbers in its own order, a fact, and a
-// block of the lesson's questions, whose numbers and words are the model's
-// answers and stand in no claim.
-const std::string kEnglish = "# The fixture\n"
-                             "\n"
-                             "Run `script/explain --size 400x300 15*Right`, or open\n"
-                             "[the live page](web/index.html#keys=15*Right).\n"
-                             "\n"
-                             "<!-- claim factor -->\n"
-                             "The factor is 0.687, or 0.69 rounded, in the\n"
-                             "first frame. <!-- claim large -->Scaled, it is 13,678 on the 400x300 picture.\n"
-                             "\n"
-                             "- <!-- claim facing -->\n"
-                             "  Only rim vertices 4 and 5 face the light.\n"
-                             "- **<!-- claim brighter -->The lit side is brighter.** <!-- claim order -->It\n"
-                             "  flares up first at rim vertex 4, then at rim vertex 5.\n"
-                             "\n"
-                             "### <!-- claim light -->The light at (-0.8, 0.4, 0.3) after the 15th press\n"
-                             "\n"
-                             "<!-- fact proven -->\n"
-                             "Every number here is recomputed from the model.\n"
-                             "\n"
-                             "<!-- questions fixture -->\n"
-                             "\n"
-                             "<details class=\"answer\">\n"
-                             "<summary>Where is the highlight after 20 presses?</summary>\n"
-                             "\n"
-                             "**Answer:** rim vertex 4. Its factor falls to 0.522, and only it is lit.\n"
-                             "</details>\n"
-                             "\n"
-                             "<!-- end of questions -->\n";
+// German marker that quotes the numbers in its own order, a fact; the words
+// of what the picture does; a table and a picture's alternative text that a
+// claim cites; and a block of the lesson's questions, whose numbers and
+// words are the model's answers and stand in no claim.
+const std::string kEnglish =
+    "# The fixture\n"
+    "\n"
+    "Run `script/explain --size 400x300 15*Right`, or open\n"
+    "[the live page](web/index.html#keys=15*Right).\n"
+    "\n"
+    "<!-- claim factor -->\n"
+    "The factor is 0.687, or 0.69 rounded, in the\n"
+    "first frame. <!-- claim large -->Scaled, it is 13,678 on the 400x300 picture.\n"
+    "\n"
+    "- <!-- claim facing -->\n"
+    "  Only rim vertices 4 and 5 face the light.\n"
+    "- **<!-- claim brighter -->The lit side is brighter.** <!-- claim order -->It\n"
+    "  flares up first at rim vertex 4, then at rim vertex 5.\n"
+    "\n"
+    "### <!-- claim light -->The light at (-0.8, 0.4, 0.3) after the 15th press\n"
+    "\n"
+    "<!-- fact proven -->\n"
+    "Every number here is recomputed from the model.\n"
+    "\n"
+    "<!-- claim picture -->\n"
+    "The highlight travels 36 pixels with rim vertex 4 but stays on the surface;\n"
+    "lit at every pixel it narrows, with Gouraud shading it keeps its size and\n"
+    "dims, and halfway it flattens into a band.\n"
+    "\n"
+    "<!-- claim table -->\n"
+    "| rim vertex | factor |\n"
+    "| --- | --- |\n"
+    "| 4 | 0.687 |\n"
+    "\n"
+    "| <!-- claim alt -->![the highlight stays at rim vertex 4](a.png) | ![the first frame](b.png) |\n"
+    "\n"
+    "<!-- questions fixture -->\n"
+    "\n"
+    "<details class=\"answer\">\n"
+    "<summary>Where is the highlight after 20 presses?</summary>\n"
+    "\n"
+    "**Answer:** rim vertex 4. Its factor falls to 0.522, and only it is lit.\n"
+    "</details>\n"
+    "\n"
+    "<!-- end of questions -->\n";
 
-const std::string kGerman = "# Die Vorlage\n"
-                            "\n"
-                            "Rufen Sie `script/explain --size 400x300 15*Right` auf, oder öffnen Sie\n"
-                            "[die Live-Seite](web/index.html#keys=15*Right&lang=de).\n"
-                            "\n"
-                            "<!-- claim factor -->\n"
-                            "Der Faktor ist 0,687, gerundet 0,69, im ersten\n"
-                            "Bild. <!-- claim large -->Skaliert ist er 13\xE2\x80\xAF"
-                            "678 auf dem Bild von 400x300.\n"
-                            "\n"
-                            "- <!-- claim facing -->\n"
-                            "  Nur die Randeckpunkte 4 und 5 sind dem Licht zugewandt.\n"
-                            "- **<!-- claim brighter -->Die beleuchtete Seite ist heller.** <!-- claim order -->Es\n"
-                            "  leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\n"
-                            "\n"
-                            "### <!-- claim light 4 1 2 3 -->Nach dem 15. Druck steht das Licht bei (-0,8; 0,4; 0,3)\n"
-                            "\n"
-                            "<!-- fact proven -->\n"
-                            "Jede Zahl hier wird aus dem Modell nachgerechnet.\n"
-                            "\n"
-                            "<!-- questions fixture -->\n"
-                            "\n"
-                            "<details class=\"answer\">\n"
-                            "<summary>Wo ist das Glanzlicht nach 20 Tastendrücken?</summary>\n"
-                            "\n"
-                            "**Antwort:** Randeckpunkt 4. Sein Faktor fällt auf 0,522, und nur er ist hell.\n"
-                            "</details>\n"
-                            "\n"
-                            "<!-- end of questions -->\n";
+const std::string kGerman =
+    "# Die Vorlage\n"
+    "\n"
+    "Rufen Sie `script/explain --size 400x300 15*Right` auf, oder öffnen Sie\n"
+    "[die Live-Seite](web/index.html#keys=15*Right&lang=de).\n"
+    "\n"
+    "<!-- claim factor -->\n"
+    "Der Faktor ist 0,687, gerundet 0,69, im ersten\n"
+    "Bild. <!-- claim large -->Skaliert ist er 13\xE2\x80\xAF"
+    "678 auf dem Bild von 400x300.\n"
+    "\n"
+    "- <!-- claim facing -->\n"
+    "  Nur die Randeckpunkte 4 und 5 sind dem Licht zugewandt.\n"
+    "- **<!-- claim brighter -->Die beleuchtete Seite ist heller.** <!-- claim order -->Es\n"
+    "  leuchtet zuerst an Randpunkt 4 auf, dann an Randpunkt 5.\n"
+    "\n"
+    "### <!-- claim light 4 1 2 3 -->Nach dem 15. Druck steht das Licht bei (-0,8; 0,4; 0,3)\n"
+    "\n"
+    "<!-- fact proven -->\n"
+    "Jede Zahl hier wird aus dem Modell nachgerechnet.\n"
+    "\n"
+    "<!-- claim picture -->\n"
+    "Das Glanzlicht wandert um 36 Pixel mit Randeckpunkt 4, bleibt aber auf der\n"
+    "Fläche; pro Pixel beleuchtet wird es enger, mit Gouraud-Schattierung behält\n"
+    "es seine Größe und wird matter, und auf halbem Weg verflacht es zu einem Band.\n"
+    "\n"
+    "<!-- claim table -->\n"
+    "| Randeckpunkt | Faktor |\n"
+    "| --- | --- |\n"
+    "| 4 | 0,687 |\n"
+    "\n"
+    "| <!-- claim alt -->![das Glanzlicht bleibt an Randeckpunkt 4](a.png) | ![das erste Bild](b.png) |\n"
+    "\n"
+    "<!-- questions fixture -->\n"
+    "\n"
+    "<details class=\"answer\">\n"
+    "<summary>Wo ist das Glanzlicht nach 20 Tastendrücken?</summary>\n"
+    "\n"
+    "**Antwort:** Randeckpunkt 4. Sein Faktor fällt auf 0,522, und nur er ist hell.\n"
+    "</details>\n"
+    "\n"
+    "<!-- end of questions -->\n";
 
 std::vector<Claim> fixtureClaims()
 {
@@ -106,6 +133,21 @@ std::vector<Claim> fixtureClaims()
         {"light",
          [](Proof& p) {
              p.numbers({-0.8, 0.4, 0.3, 15});
+         }},
+        {"picture",
+         [](Proof& p) {
+             for (const char* word : {"moves", "stays", "narrower", "keeps-size", "dimmer", "band"})
+                 p.proves(word, true, std::string("that the picture bears out \"") + word + "\"");
+             p.numbers({36, 4});
+         }},
+        {"table",
+         [](Proof& p) {
+             p.numbers({4, 0.687});
+         }},
+        {"alt",
+         [](Proof& p) {
+             p.proves("stays", true, "that the picture's highlight stays at its vertex");
+             p.numbers({4});
          }},
     };
 }
@@ -269,7 +311,7 @@ const Mutation kMutations[] = {
     {true,
      "<!-- fact proven -->",
      "Das Glanzlicht wandert nie.\n\n<!-- fact proven -->",
-     {"the sentence \"Das Glanzlicht wandert nie.\" says \"nie\", which stands in no claim"}},
+     {"the sentence \"Das Glanzlicht wandert nie.\" says \"wandert\", \"nie\", which stands in no claim"}},
     // A fact's sentence with a number, or naming no fact.
     {false,
      "Every number here",
@@ -289,12 +331,12 @@ const Mutation kMutations[] = {
     {true,
      "\n<!-- end of questions -->",
      "\nDas Glanzlicht wandert nie.",
-     {"fixture.de.md:20: the questions block \"<!-- questions fixture -->\" has no line <!-- end of questions --> "
+     {"fixture.de.md:32: the questions block \"<!-- questions fixture -->\" has no line <!-- end of questions --> "
       "before the next block or the end"}},
     {false,
      "\n<!-- questions fixture -->",
      "\n<!-- questions fixture -->\n\n<!-- questions other -->",
-     {"fixture.md:20: the questions block \"<!-- questions fixture -->\" has no line <!-- end of questions --> "
+     {"fixture.md:32: the questions block \"<!-- questions fixture -->\" has no line <!-- end of questions --> "
       "before the next block"}},
     {false,
      "Every number here",
@@ -302,6 +344,72 @@ const Mutation kMutations[] = {
      {"fact \"proven\": the sentence \"Only the numbers here is recomputed from the model.\" says \"Only\", which the "
       "fact does not prove (it proves every)",
       "fact \"proven\": the fact proves \"every\", which the sentence"}},
+    // A word of what the picture does flipped: moves and stays, narrower
+    // and the same size, a band and gone out, dims and brightens.
+    {false, "travels 36", "stays 36", {"the claim proves \"moves\", which the sentence"}},
+    {true, "wandert um 36", "bleibt um 36", {"the claim proves \"moves\", which the sentence"}},
+    {false, "but stays on", "but moves on", {"the claim proves \"stays\", which the sentence"}},
+    {false, "it narrows", "it keeps its place", {"the claim proves \"narrower\", which the sentence"}},
+    {true,
+     "wird es enger",
+     "bleibt es gleich",
+     {"says \"gleich\", which the claim does not prove", "the claim proves \"narrower\", which the sentence"}},
+    {false,
+     "flattens into a band",
+     "goes out",
+     {"says \"goes out\", which the claim does not prove", "the claim proves \"band\", which the sentence"}},
+    {true,
+     "verflacht es zu einem Band",
+     "erlischt es",
+     {"says \"erlischt\", which the claim does not prove", "the claim proves \"band\", which the sentence"}},
+    {false,
+     "and\ndims",
+     "and\nbrightens",
+     {"says \"brightens\", which the claim does not prove", "the claim proves \"dimmer\", which the sentence"}},
+    {false, "keeps its size", "narrows", {"the claim proves \"keeps-size\", which the sentence"}},
+    // A table that a claim cites is read as its sentence; without the
+    // marker it is no prose, and the claim is cited by nothing.
+    {false,
+     "| 4 | 0.687 |",
+     "| 4 | 0.688 |",
+     {"fixture.md:25: claim \"table\": the sentence \"rim vertex factor 4 0.688\" says 0.688"}},
+    {true, "| 4 | 0,687 |", "| 4 | 0,688 |", {"says 0,688 where the model gives 0.687"}},
+    {false,
+     "<!-- claim table -->\n",
+     "",
+     {"fixture.de.md:25: the sentence \"Randeckpunkt Faktor 4 0,687\" cites the claim \"table\" where fixture.md, "
+      "which it translates, cites the claim \"alt\""}},
+    // A picture's alternative text is a sentence of its own.
+    {false,
+     "rim vertex 4](a.png)",
+     "rim vertex 5](a.png)",
+     {"fixture.md:30: claim \"alt\": the sentence \"the highlight stays at rim vertex 5\" says 5"}},
+    {true,
+     "| <!-- claim alt -->![das Glanzlicht",
+     "| ![das Glanzlicht",
+     {"the sentence \"das Glanzlicht bleibt an Randeckpunkt 4\" writes 4, which stands in no claim",
+      "fixture.de.md ends where fixture.md, which it translates, cites the claim \"alt\""}},
+    // A picture word in an alternative text is measured like the prose's:
+    // flipped, it fails in either language.
+    {false,
+     "stays at rim vertex 4](a.png)",
+     "moves past rim vertex 4](a.png)",
+     {"fixture.md:30: claim \"alt\": the sentence \"the highlight moves past rim vertex 4\" says \"moves\", which the "
+      "claim does not prove",
+      "the claim proves \"stays\", which the sentence"}},
+    {true,
+     "bleibt an Randeckpunkt 4](a.png)",
+     "wandert über Randeckpunkt 4](a.png)",
+     {"says \"wandert\", which the claim does not prove", "the claim proves \"stays\", which the sentence"}},
+    {false,
+     "![the first frame](b.png)",
+     "![the frame after 15 presses](b.png)",
+     {"the sentence \"the frame after 15 presses\" writes 15, which stands in no claim"}},
+    {false,
+     "| <!-- claim alt -->![the highlight stays at rim vertex 4](a.png) | ![the first frame](b.png) |",
+     "<!-- claim alt -->![the highlight stays at rim vertex 4](a.png)",
+     {"fixture.md:30: the line \"<!-- claim alt -->![the highlight stays at rim vertex 4](a.png)\" begins with a "
+      "marker"}},
 };
 
 TEST(DocsChecker, FindsEachFaultWrittenIntoTheFixture)
@@ -342,6 +450,13 @@ const Mutation kAccepted[] = {
     {false, "<!-- claim large -->Scaled", "\n\n<!-- claim large -->\nScaled", {}},
     {false, "the\nfirst frame. <!-- claim large -->Scaled", "the\nfirst frame. <!-- claim large -->\nScaled", {}},
     {false, "claim light -->", "claim light 1 2 3 4 -->", {}},
+    // A picture's marker alone on the line before it, and a marker alone
+    // before a table with a blank line after the table.
+    {false,
+     "| <!-- claim alt -->![the highlight stays at rim vertex 4](a.png) | ![the first frame](b.png) |",
+     "<!-- claim alt -->\n![the highlight stays at rim vertex 4](a.png)",
+     {}},
+    {true, "bleibt aber auf der\nFläche", "bleibt aber an Ort und Stelle", {}},
     {true,
      "claim light 4 1 2 3 -->Nach dem 15. Druck steht das Licht bei (-0,8; 0,4; 0,3)",
      "claim light 1 2 3 -->Das Licht steht bei (-0,8; 0,4; 0,3)",

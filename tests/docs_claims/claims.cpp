@@ -37,8 +37,9 @@ std::vector<Claim> allClaims()
 {
     std::vector<Claim> all;
     for (const auto& section :
-         {tryThisFirst, theLightingEquation, thePoseAtAGlance, normals, phongGloss, whereTheLightLives, aSecondLight,
-          theViewer, twoSides, distanceAndASpot, colour, gouraudInterpolation, theVerticesTermByTerm, theTools}) {
+         {tryThisFirst, theLightingEquation, thePoseAtAGlance, theHighlightDoesNotWander, gouraudInterpolation,
+          phongGloss, normals, whereTheLightLives, aSecondLight, theViewer, twoSides, distanceAndASpot, colour,
+          commonMistakes, theVerticesTermByTerm, theTools, pictures}) {
         std::vector<Claim> claims = section();
         all.insert(all.end(), claims.begin(), claims.end());
     }

@@ -69,17 +69,21 @@ struct Fact {
 std::vector<Claim> tryThisFirst();
 std::vector<Claim> theLightingEquation();
 std::vector<Claim> thePoseAtAGlance();
-std::vector<Claim> normals();
+std::vector<Claim> theHighlightDoesNotWander();
+std::vector<Claim> gouraudInterpolation();
 std::vector<Claim> phongGloss();
+std::vector<Claim> normals();
 std::vector<Claim> whereTheLightLives();
 std::vector<Claim> aSecondLight();
 std::vector<Claim> theViewer();
 std::vector<Claim> twoSides();
 std::vector<Claim> distanceAndASpot();
 std::vector<Claim> colour();
-std::vector<Claim> gouraudInterpolation();
+std::vector<Claim> commonMistakes();
 std::vector<Claim> theVerticesTermByTerm();
 std::vector<Claim> theTools();
+// The pictures' alternative texts, which say what each picture shows.
+std::vector<Claim> pictures();
 
 std::vector<Claim> allClaims();
 std::vector<Fact> allFacts();

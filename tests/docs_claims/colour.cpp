@@ -69,8 +69,16 @@ std::vector<Claim> colour()
                            variantOf({"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"})),
                         rim(4))
                      .terms;
+             // On the screen the product adds to the pale-yellow diffuse light: a greenish yellow, clamped in
+             // green, at the vertex and at the cone's brightest pixel beside it.
+             const model::Explanation e = measures::explained(
+                 Setting{kRight15, {"--material-specular", "1,0.8,0.2", "--light-specular", "0.5,1,1"}});
+             const picture::Rgb c = vertex(e, rim(4)).terms.rgb, top = measures::brightest(e.picture).rgb;
+             p.expects(c.g == 255 && c.r > c.b && std::abs(top.r - c.r) <= 2 && std::abs(top.g - c.g) <= 2
+                           && std::abs(top.b - c.b) <= 2,
+                       "that rim vertex 4 shows a greenish yellow, clamped in green, as the brightest pixel does");
              p.numbers({1, 0.8, 0.2, 0.5, 1, 1, t.specular[0] / t.specularFactor, t.specular[1] / t.specularFactor,
-                        t.specular[2] / t.specularFactor});
+                        t.specular[2] / t.specularFactor, double(c.r), double(c.g), double(c.b), 4});
          }},
         {"color-material",
          [](Proof& p) {
@@ -121,8 +129,8 @@ std::vector<Claim> colour()
                                                        "--spot-cutoff", "30", "--spot-exponent", "5"})),
                         rim(0))
                      .terms;
-             p.expects(t.ambientLight == model::Triple{0, 0, 0} && t.ambientScene[0] > 0,
-                       "that outside the spot the light's ambient term goes and the global one stays");
+             p.proves("stays", t.ambientLight == model::Triple{0, 0, 0} && t.ambientScene[0] > 0,
+                      "that outside the spot the light's ambient term goes and the global one stays");
              const auto byte = [](double c) { return std::floor(std::clamp(c, 0.0, 1.0) * 255.0 + 0.5); };
              p.numbers({double(t.rgb.r), double(t.rgb.g), double(t.rgb.b), byte(t.emission[0]), byte(t.emission[1]),
                         byte(t.emission[2])});

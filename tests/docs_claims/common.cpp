@@ -76,6 +76,11 @@ bool white(picture::Rgb c)
     return c == picture::Rgb{255, 255, 255};
 }
 
+bool looksWhite(picture::Rgb c)
+{
+    return std::min({c.r, c.g, c.b}) >= 250;
+}
+
 std::vector<double> litRim(const model::Explanation& e)
 {
     std::vector<double> out;
@@ -160,6 +165,91 @@ SpecularSpot specularSpot(const model::Variant& variant)
             s.brightest = std::max<int>(s.brightest, p.image.at(x, y).r);
         }
     return s;
+}
+
+Highlight highlightOf(const Setting& setting)
+{
+    const model::Explanation e = measures::explained(setting);
+    const measures::Layer part = measures::specularPart(setting);
+    Highlight h;
+    h.peak = measures::peak(part);
+    h.shows = h.peak >= kSeen;
+    h.brightest = measures::brightest(e.picture);
+    if (h.peak <= 0)
+        return h;
+    const measures::Region region = measures::halfPeak(part);
+    h.area = measures::area(region);
+    h.triangles = measures::trianglesCovered(region, e.picture);
+    h.place = measures::conePlace(region, e).degrees;
+    for (const std::string& name : measures::verticesCovered(region, e)) {
+        if (name.rfind("rim ", 0) != 0)
+            continue;
+        const double i = std::stoi(name.substr(4)) % e.picture.segments;
+        if (std::find(h.rims.begin(), h.rims.end(), i) == h.rims.end())
+            h.rims.push_back(i);
+    }
+    std::sort(h.rims.begin(), h.rims.end());
+    return h;
+}
+
+const Track& highlightTrack(bool perPixel)
+{
+    static const auto track = [](bool lit) {
+        Track t;
+        for (int press = 0; press <= 75; press += 5) {
+            Setting s;
+            if (press > 0)
+                s.keys = {std::to_string(press) + "*Right"};
+            if (lit)
+                s.options = {"--shading", "per-pixel"};
+            const Highlight h = highlightOf(s);
+            if (!h.shows)
+                continue;
+            t.presses.push_back(press);
+            t.seen.push_back(h);
+        }
+        return t;
+    };
+    static const Track gouraud = track(false), everyPixel = track(true);
+    return perPixel ? everyPixel : gouraud;
+}
+
+bool staysAtItsVertex(const Track& track)
+{
+    for (const Highlight& h : track.seen)
+        if (std::min(std::abs(h.place - 144.0), std::abs(h.place - 180.0)) > 9.0)
+            return false;
+    return !track.seen.empty();
+}
+
+bool glidesAcross(const Track& track)
+{
+    for (std::size_t i = 1; i < track.seen.size(); ++i)
+        if (track.seen[i].place <= track.seen[i - 1].place)
+            return false;
+    return !track.seen.empty() && track.seen.front().place < 144.0 && track.seen.back().place > 180.0;
+}
+
+const Proof& proofOf(const std::string& claim)
+{
+    static std::map<std::string, Proof> done;
+    const auto found = done.find(claim);
+    if (found != done.end())
+        return found->second;
+    for (const Claim& c : allClaims())
+        if (c.name == claim) {
+            Proof p;
+            c.compute(p);
+            return done.emplace(claim, p).first->second;
+        }
+    throw std::invalid_argument("no claim " + claim);
+}
+
+bool backs(const std::string& claim, const std::string& conclusion)
+{
+    const Proof& p = proofOf(claim);
+    return p.disagreements().empty()
+           && std::find(p.conclusions().begin(), p.conclusions().end(), conclusion) != p.conclusions().end();
 }
 
 }  // namespace claims

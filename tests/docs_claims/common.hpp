@@ -2,12 +2,14 @@
 // the factors over a turn, whole pictures compared.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/cone_model.hpp"
 #include "options/variant_options.hpp"
 #include "tests/docs_claims/claims.hpp"
+#include "measures/measures.hpp"
 
 namespace claims {
 
@@ -38,6 +40,8 @@ double distance(const model::Triple& a, const model::Triple& b);
 // The index of the largest value (the first of equal ones).
 double argmax(const std::vector<double>& values);
 bool white(picture::Rgb c);
+// Whether a pixel looks white: no channel below 250.
+bool looksWhite(picture::Rgb c);
 
 // The rim vertices (of the first ten: the eleventh repeats the first) whose
 // n·L is above 0.
@@ -74,5 +78,50 @@ struct SpecularSpot {
     int area = 0, brightest = 0;
 };
 SpecularSpot specularSpot(const model::Variant& variant);
+
+// What the claims about the picture measure in it (measures/measures.hpp):
+// the highlight as the student sees it.
+using measures::Setting;
+
+// A highlight shows where the specular part the student sees reaches this
+// much (of 255): below it, it is out of sight.
+constexpr double kSeen = 16;
+
+// The highlight of a setting's picture: its extent, the part of the cone
+// where the specular part is at least half its peak, and where that lies.
+struct Highlight {
+    bool shows = false;        // the peak reaches kSeen
+    double peak = 0;           // of the specular part, in blue
+    int area = 0;              // of the half-peak region, in pixels
+    std::vector<double> rims;  // the rim vertices it covers, by number (the fan's closing vertex as the first)
+    std::map<int, int> triangles;
+    double place = 0;       // round the cone, in degrees (rim vertex i at 36 i)
+    measures::Pixel brightest;  // the cone's brightest pixel
+};
+Highlight highlightOf(const Setting& setting);
+
+// The highlight every 5 presses of Right from the first frame to the 75th,
+// with Gouraud shading or lit at every pixel: the presses at which it shows,
+// and where it is then.
+struct Track {
+    std::vector<double> presses;
+    std::vector<Highlight> seen;
+};
+const Track& highlightTrack(bool perPixel);
+
+// Whether each place of the track lies within a quarter segment (9 degrees)
+// of rim vertex 4's or 5's angle: the highlight stays on the surface at its
+// vertex as the cone turns.
+bool staysAtItsVertex(const Track& track);
+// Whether the track's places rise at every step and run from short of rim
+// vertex 4's angle to past rim vertex 5's: the highlight glides across the
+// surface.
+bool glidesAcross(const Track& track);
+
+// Another claim's proof, computed once: a summary's word stands on the
+// conclusion its section's claim proves.
+const Proof& proofOf(const std::string& claim);
+// Whether that proof draws the conclusion and finds nothing false.
+bool backs(const std::string& claim, const std::string& conclusion);
 
 }  // namespace claims

@@ -1,11 +1,36 @@
-// Distance and a spot: attenuation, and a spot light on a positional and a
-// directional light.
+// Distance and a spot: attenuation, a spot light on a positional and a
+// directional light, and the values GL refuses.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "tests/docs_claims/common.hpp"
 
 namespace claims {
+
+namespace {
+
+const options::VariantOption& option(const std::string& name)
+{
+    for (const options::VariantOption& o : options::variantOptionTable())
+        if (o.name == name)
+            return o;
+    throw std::invalid_argument("no option " + name);
+}
+
+// The tools' message for a value of an option, or nothing if they take it.
+std::string refusal(const std::string& name, const std::string& value)
+{
+    try {
+        variantOf({name, value});
+    } catch (const std::invalid_argument& refused) {
+        return refused.what();
+    }
+    return "";
+}
+
+}  // namespace
 
 namespace {
 
@@ -122,7 +147,34 @@ std::vector<Claim> distanceAndASpot()
              }
              p.proves("never", uniform && factors[0] < 1,
                       "that a spot on a directional light dims every vertex alike: no cone of light");
+             p.proves("dimmer", factors[0] > 0 && factors[0] < 1, "that a cutoff of 80 degrees dims the light");
+             p.proves("gone-out", factors[1] == 0, "that a cutoff of 30 degrees puts the light out");
              p.numbers({0, 0, -1, 80, 5, std::pow(factors[0], 1.0 / 5), 5, factors[0], 30, factors[1]});
+         }},
+        // The values GL refuses, as the option table has them (which the
+        // test of GL's rules holds against GL itself), each refused with
+        // GL's rule in its message.
+        {"values-gl-refuses",
+         [](Proof& p) {
+             const auto s = option("shininess"), e = option("spot-exponent"), c = option("spot-cutoff");
+             for (const auto& [name, value] : {std::pair<const char*, const char*>{"--shininess", "200"},
+                                               {"--spot-exponent", "129"},
+                                               {"--spot-cutoff", "120"},
+                                               {"--attenuation", "1,-1,0"}})
+                 p.expects(refusal(name, value).find("GL refuses") != std::string::npos,
+                           std::string("that the tools refuse ") + name + " " + value + ", naming GL's rule");
+             p.numbers({s.low, s.high, e.low, e.high, c.low, c.high, c.alsoAllowed.at(0), 200});
+         }},
+        // What the tools refuse of their own, which GL would take.
+        {"tools-refuse-more",
+         [](Proof& p) {
+             const auto a = option("attenuation");
+             p.expects(!refusal("--attenuation", "0,0,0").empty(), "that the tools refuse an attenuation of 0,0,0");
+             const std::string above = std::to_string(int(a.high)) + ".5";
+             p.expects(!refusal("--attenuation", "1," + above + ",0").empty()
+                           && refusal("--attenuation", "1,100,0").empty(),
+                       "that the tools refuse an attenuation factor above 100, and take 100");
+             p.numbers({a.high});
          }},
     };
 }

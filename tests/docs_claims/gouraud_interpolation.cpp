@@ -2,6 +2,7 @@
 // every pixel beside it, more segments, screen-linear interpolation, and the
 // light moved along the rim.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -61,7 +62,7 @@ std::string lightPositionAround(double degreesRound)
 
 struct MovedLight {
     model::Explanation gouraud;
-    picture::Image perPixel;
+    model::Picture perPixel;
 };
 
 // The pose of the row, 20 presses of Down, at the pictures' size.
@@ -73,35 +74,37 @@ MovedLight lightAround(Proof& p, double degreesRound)
               "that a picture of the row has the light at " + position + " after 20*Down");
     const model::Matrix turns = turnsAfter({"20*Down"});
     return {model::explain(turns, 400, 300, variantOf({"--light-position", position})),
-            model::render(turns, 400, 300, variantOf({"--light-position", position, "--shading", "per-pixel"}))
-                .image};
+            model::render(turns, 400, 300, variantOf({"--light-position", position, "--shading", "per-pixel"}))};
 }
 
-// The brightest pixel (the largest sum of its channels; the first of those
-// in reading order).
-struct Pixel {
-    int x = 0, y = 0;
-    picture::Rgb rgb;
-};
-
-Pixel brightest(const picture::Image& image)
-{
-    Pixel best;
-    int most = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const picture::Rgb c = image.at(x, y);
-            if (c.r + c.g + c.b > most) {
-                most = c.r + c.g + c.b;
-                best = {x, y, c};
-            }
-        }
-    return best;
-}
-
-bool isAt(const Pixel& p, const model::ExplainedVertex& v)
+bool isAt(const measures::Pixel& p, const model::ExplainedVertex& v)
 {
     return std::hypot(p.x - v.screen.x, p.y - v.screen.y) <= 2.0;
+}
+
+// Triangle 4 after 15 presses, corner by corner: the corners' names, their distances from the light, each
+// corner's normal with the L of the triangle's centre, and the centre's normal with each corner's own L; and the
+// light's distance from the centre.
+struct Triangle4 {
+    std::vector<std::string> names;
+    std::vector<double> corners, cornerNormals, centreNormal;
+    double centre = 0;
+};
+
+Triangle4 triangle4()
+{
+    const model::Explanation e = at(kRight15), lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
+    const model::TriangleCentre& c = lit.centres[4];
+    Triangle4 t;
+    for (const std::size_t index : e.triangles[4]) {
+        const auto& v = e.vertices[index];
+        t.names.push_back(v.name);
+        t.corners.push_back(distance(e.light, v.position));
+        t.cornerNormals.push_back(dot(v.normal, toward(e.light, c.position)));
+        t.centreNormal.push_back(dot(c.normal, toward(e.light, v.position)));
+    }
+    t.centre = distance(e.light, c.position);
+    return t;
 }
 
 }  // namespace
@@ -131,6 +134,8 @@ std::vector<Claim> gouraudInterpolation()
                      }
              }
              p.proves("only", vertices, "that GL lights the vertices only and the pixels between take their colours");
+             p.proves("stays", staysAtItsVertex(highlightTrack(false)),
+                      "that the highlight stays at its vertex's place on the surface as the cone turns");
              const model::Explanation& e = firstFrame();
              p.numbers({double(e.vertices.size()), double(e.triangles.size())});
          }},
@@ -177,6 +182,26 @@ std::vector<Claim> gouraudInterpolation()
          }},
         {"ridge",
          [](Proof& p) {
+             // In every fourth row across rim vertex 4's two triangles, the brightest pixel lies on the edge from
+             // the apex to rim vertex 4, within a pixel and a half: the ridge is in the numbers.
+             const model::Explanation picture = measures::explained(Setting{kRight15});
+             const model::ScreenPoint apex = measures::screenOf(picture, "apex"),
+                                      four = measures::screenOf(picture, rim(4));
+             bool onTheEdge = true;
+             int rows = 0;
+             for (int y = int(std::ceil(apex.y)) + 2; y < int(four.y) - 1; y += 4) {
+                 measures::Region lit = measures::rowRegion(400, 300, y);
+                 for (std::size_t i = 0; i < lit.in.size(); ++i)
+                     lit.in[i] = lit.in[i] && (picture.picture.surface[i] == 3 || picture.picture.surface[i] == 4);
+                 if (measures::area(lit) == 0)
+                     continue;
+                 const measures::Pixel top = measures::brightest(picture.picture, lit);
+                 const double edgeX = apex.x + (four.x - apex.x) * (y + 0.5 - apex.y) / (four.y - apex.y);
+                 onTheEdge = onTheEdge && std::abs(top.x + 0.5 - edgeX) <= 1.5;
+                 ++rows;
+             }
+             p.proves("brightest", onTheEdge && rows >= 10,
+                      "that the brightest pixel of each row across triangles 3 and 4 lies on the edge to rim vertex 4");
              const model::Explanation e = at(kRight15);
              for (const int i : {3, 4, 5}) {
                  const picture::Rgb c = vertex(e, rim(i)).terms.rgb;
@@ -204,32 +229,27 @@ std::vector<Claim> gouraudInterpolation()
          }},
         {"light-near-centre",
          [](Proof& p) {
-             const model::Explanation e = at(kRight15),
-                                      lit = at(kRight15, variantOf({"--shading", "per-pixel"}));
-             const model::TriangleCentre& c = lit.centres[4];
-             std::vector<double> corners, cornerNormals, centreNormal;
-             for (const std::size_t index : e.triangles[4]) {
-                 const auto& v = e.vertices[index];
-                 corners.push_back(distance(e.light, v.position));
-                 cornerNormals.push_back(dot(v.normal, toward(e.light, c.position)));
-                 centreNormal.push_back(dot(c.normal, toward(e.light, v.position)));
-             }
-             const double near = distance(e.light, c.position);
-             const bool nearer = near < *std::min_element(corners.begin(), corners.end());
+             const Triangle4 t = triangle4();
+             const bool nearer = t.centre < *std::min_element(t.corners.begin(), t.corners.end());
              p.proves("nearer", nearer, "that the light is nearer to triangle 4's centre than to any of its corners");
              p.proves("therefore", nearer,
                       "that the light is nearer to triangle 4's centre than to any of its corners");
              // The cause: the centre's L does most of the work, its normal little.
              p.proves("only",
-                      *std::min_element(cornerNormals.begin(), cornerNormals.end())
-                          > *std::max_element(centreNormal.begin(), centreNormal.end()),
+                      *std::min_element(t.cornerNormals.begin(), t.cornerNormals.end())
+                          > *std::max_element(t.centreNormal.begin(), t.centreNormal.end()),
                       "that at triangle 4's centre the light's direction matters more than the normal");
-             p.numbers({near});
-             p.numbers(corners);
-             p.numbers({*std::min_element(cornerNormals.begin(), cornerNormals.end()),
-                        *std::max_element(cornerNormals.begin(), cornerNormals.end()),
-                        *std::min_element(centreNormal.begin(), centreNormal.end()),
-                        *std::max_element(centreNormal.begin(), centreNormal.end())});
+             p.numbers({t.centre});
+         }},
+        {"triangle-4-corners",
+         [](Proof& p) {
+             const Triangle4 t = triangle4();
+             p.expects(t.names == std::vector<std::string>{"apex", rim(4), rim(5)},
+                       "that triangle 4's corners are the apex and rim vertices 4 and 5, in that order");
+             p.numbers({4, 15, 4, 5});
+             p.numbers(t.corners);
+             p.numbers(t.cornerNormals);
+             p.numbers(t.centreNormal);
          }},
         {"per-pixel-brightens",
          [](Proof& p) {
@@ -293,8 +313,7 @@ std::vector<Claim> gouraudInterpolation()
         {"screen-linear",
          [](Proof& p) {
              const model::Matrix t = turnsAfter(kRight15);
-             const model::Picture linear =
-                 model::render(t, 400, 300, variantOf({"--interpolation", "screen-linear"}));
+             const model::Picture linear = model::render(t, 400, 300, variantOf({"--interpolation", "screen-linear"}));
              p.numbers({double(docs::worstDifference(linear.image, model::render(t, 400, 300)))});
          }},
         // The light moved along the rim.
@@ -307,7 +326,15 @@ std::vector<Claim> gouraudInterpolation()
              const model::Variant v = variantOf({"--light-position", lightPositionAround(72)});
              const double segment = 360.0 / v.segments;
              p.proves("farther", std::abs((108 - 72) / segment - 1) < 1e-9, "that the light moves on by one segment");
-             p.numbers({elevation(above2.gouraud), 20, std::hypot(v.lightPosition[0], v.lightPosition[2]),
+             p.proves("moves", distance(lightAround(p, 108).gouraud.light, above2.gouraud.light) > 0.5,
+                      "that the light moves from the one place to the other");
+             // The rim's radius, from where its vertices lie before any turn.
+             const double radius =
+                 std::hypot(vertex(firstFrame(), rim(0)).position[0] - vertex(firstFrame(), "apex").position[0],
+                            vertex(firstFrame(), rim(0)).position[2] - vertex(firstFrame(), "apex").position[2]);
+             p.expects(std::hypot(v.lightPosition[0], v.lightPosition[2]) > radius,
+                       "that the light's circle lies outside the rim");
+             p.numbers({elevation(above2.gouraud), 20, std::hypot(v.lightPosition[0], v.lightPosition[2]), radius,
                         v.lightPosition[1], 72, 108, 72 / segment, 108 / segment, segment});
          }},
         {"gouraud-highlight-at-vertex",
@@ -334,7 +361,7 @@ std::vector<Claim> gouraudInterpolation()
              const auto& v = vertex(e, rim(2));
              for (const auto& other : e.vertices)
                  p.expects(other.terms.specularFactor <= v.terms.specularFactor, "that rim vertex 2 has the highlight");
-             p.proves("brightest", isAt(brightest(e.picture.image), v),
+             p.proves("brightest", isAt(measures::brightest(e.picture), v),
                       "that the brightest pixel of the Gouraud picture is at rim vertex 2");
              p.numbers({72, 2, v.terms.specularFactor, 2});
          }},
@@ -344,29 +371,53 @@ std::vector<Claim> gouraudInterpolation()
              const auto &a = vertex(e, rim(2)), &b = vertex(e, rim(3));
              p.expects(std::abs(a.terms.specularFactor - b.terms.specularFactor) < 1e-9,
                        "that rim vertices 2 and 3 have the same factor");
-             const Pixel top = brightest(e.picture.image);
+             const measures::Pixel top = measures::brightest(e.picture);
              const int vertexSum =
                  std::max(a.terms.rgb.r + a.terms.rgb.g + a.terms.rgb.b, b.terms.rgb.r + b.terms.rgb.g + b.terms.rgb.b);
              const bool none = top.rgb.r + top.rgb.g + top.rgb.b <= vertexSum && (isAt(top, a) || isAt(top, b));
              p.proves("brighter", none, "that no pixel of the Gouraud picture is brighter than rim vertices 2 and 3");
              p.proves("none", none, "that no pixel of the Gouraud picture is brighter than rim vertices 2 and 3");
-             p.numbers({90, 2, 3, a.terms.specularFactor});
+             p.proves("same", a.terms.rgb == b.terms.rgb, "that rim vertices 2 and 3 have the same colour");
+             // The band: the rim between them, on the triangle they share, one colour to 2/255, and that colour
+             // the picture's brightest; with the light at 72 degrees the same stretch is no band.
+             const auto band = [&](const model::Explanation& x) {
+                 return measures::both(measures::bandRegion(x, rim(2), rim(3), 4),
+                                       measures::triangleRegion(x.picture, 2));
+             };
+             const int tolerance = 2;
+             const measures::ColourSpread spread = measures::colourOf(e.picture.image, band(e));
+             const bool flat = measures::uniform(e.picture.image, band(e), tolerance) && spread.pixels > 200
+                               && !measures::uniform(lightAround(p, 72).gouraud.picture.image,
+                                                     band(lightAround(p, 72).gouraud), tolerance);
+             p.proves("band", flat, "that the rim between rim vertices 2 and 3 is one pale-yellow band, to 2/255");
+             p.proves("brightest",
+                      flat && top.rgb == a.terms.rgb
+                          && spread.high == std::array<int, 3>{top.rgb.r, top.rgb.g, top.rgb.b}
+                          && measures::bandRegion(e, rim(2), rim(3), 4).contains(top.x, top.y),
+                      "that the band holds the picture's brightest pixel, in the vertices' colour");
+             p.numbers({90, 2, 3, a.terms.specularFactor, double(a.terms.rgb.r), double(a.terms.rgb.g),
+                        double(a.terms.rgb.b), double(tolerance)});
          }},
         {"light-at-108",
          [](Proof& p) {
              const model::Explanation& e = lightAround(p, 108).gouraud;
-             const Pixel from = brightest(lightAround(p, 72).gouraud.picture.image), to = brightest(e.picture.image);
-             p.expects(isAt(to, vertex(e, rim(3))), "that the brightest pixel at 108 degrees is at rim vertex 3");
+             const measures::Pixel from = measures::brightest(lightAround(p, 72).gouraud.picture),
+                                   to = measures::brightest(e.picture);
+             p.expects(isAt(to, vertex(e, rim(3))) && looksWhite(to.rgb),
+                       "that the brightest pixel at 108 degrees is white, at rim vertex 3");
              p.proves("farther", from.x > to.x, "that the brightest pixel lies further to the left at 108 degrees");
+             p.proves("moves", from.x - to.x > 100, "that the spot has jumped from rim vertex 2 to rim vertex 3");
              p.numbers({108, double(from.x - to.x), 3});
          }},
         {"per-pixel-glides",
          [](Proof& p) {
-             const Pixel a = brightest(lightAround(p, 72).perPixel), b = brightest(lightAround(p, 90).perPixel),
-                         c = brightest(lightAround(p, 108).perPixel);
+             const measures::Pixel a = measures::brightest(lightAround(p, 72).perPixel),
+                                   b = measures::brightest(lightAround(p, 90).perPixel),
+                                   c = measures::brightest(lightAround(p, 108).perPixel);
              p.proves("every", white(a.rgb) && white(b.rgb) && white(c.rgb),
                       "that the per-pixel highlight is white in every picture");
              p.proves("then", a.x > b.x && b.x > c.x, "that the brightest pixel moves to the left at each step");
+             p.proves("moves", a.x > b.x && b.x > c.x, "that the brightest pixel moves to the left at each step");
              p.provesByItsNumbers("brightest", "the distances between the pictures' brightest pixels");
              p.numbers({double(a.x - b.x), double(b.x - c.x), 255, 255, 255});
          }},

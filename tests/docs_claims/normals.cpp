@@ -101,7 +101,18 @@ std::vector<Claim> normals()
              const model::Explanation& e = firstFrame();
              const model::Triple a = vertex(e, rim(4)).normal, b = vertex(s, rim(4)).normal;
              p.proves("less", b[1] / length(b) > a[1] / length(a), "that the slant normals lean less far out");
-             p.numbers({nDotL(s, 4), nDotL(s, 5), nDotL(e, 4), nDotL(e, 5), 3, 6, nDotL(s, 3), nDotL(s, 6)});
+             p.expects(nDotL(s, 3) > 0 && nDotL(s, 6) > 0 && nDotL(e, 3) <= 0 && nDotL(e, 6) <= 0,
+                       "that the slant normals light rim vertices 3 and 6, which litcone's leave dark");
+             p.numbers({3, 6});
+         }},
+        {"slant-n-dot-l",
+         [](Proof& p) {
+             const model::Explanation s = at({}, variantOf({"--normals", "slant"}));
+             const model::Explanation& e = firstFrame();
+             p.numbers({3, 4, 5, 6});
+             for (const model::Explanation* normals : {&e, &s})
+                 for (int i = 3; i <= 6; ++i)
+                     p.numbers({nDotL(*normals, i)});
          }},
         {"apex-dark",
          [](Proof& p) {
@@ -110,6 +121,7 @@ std::vector<Claim> normals()
                  for (const auto& pose : termsOverATurn(key))
                      dark = dark && pose[0].rgb == picture::Rgb{77, 51, 51};
              p.proves("every", dark, "that the apex stays dark in every pose");
+             p.proves("stays", dark, "that the apex stays dark in every pose");
              const model::Explanation& e = firstFrame();
              const model::ExplainedVertex& apex = vertex(e, "apex");
              p.proves("therefore",
@@ -179,11 +191,10 @@ std::vector<Claim> normals()
         {"rescale-cannot-mend",
          [](Proof& p) {
              const model::Matrix t = turnsAfter(kRight15);
-             p.proves(
-                 "only",
-                 model::render(t, 400, 300, variantOf({"--rim-normals", "raw", "--normalize", "rescale"})).image
-                     == model::render(t, 400, 300, variantOf({"--rim-normals", "raw"})).image,
-                 "that GL_RESCALE_NORMAL leaves normals handed to GL too long as they are");
+             p.proves("only",
+                      model::render(t, 400, 300, variantOf({"--rim-normals", "raw", "--normalize", "rescale"})).image
+                          == model::render(t, 400, 300, variantOf({"--rim-normals", "raw"})).image,
+                      "that GL_RESCALE_NORMAL leaves normals handed to GL too long as they are");
          }},
         {"litcone-normalizes",
          [](Proof& p) {
@@ -223,24 +234,32 @@ std::vector<Claim> normals()
                  same = same && std::abs(length(v.normal) - length(e.vertices[0].normal)) < 1e-9;
              p.proves("every", same,
                       "that the scale is the same on every axis, and every normal comes out as long as the apex's");
-             p.expects(white(vertex(e, rim(4)).terms.rgb) && white(vertex(e, rim(5)).terms.rgb),
-                       "that rim vertices 4 and 5 burn white under the scale of 0.6");
-             p.numbers({scaled.scale[0], length(e.vertices[0].normal), 4, vertex(e, rim(4)).terms.nDotL,
-                        vertex(e, rim(4)).terms.specularFactor, 4, 5});
+             std::vector<double> burnt;
+             for (int i = 0; i < 10; ++i)
+                 if (white(vertex(e, rim(i)).terms.rgb))
+                     burnt.push_back(i);
+             // The light is given before the scale: it stays where it was, and the shrunk rim comes under it, so
+             // that rim vertex 3, which faces away from it at full size, faces it now.
+             p.proves("stays", distance(e.light, at(kRight15).light) < 1e-9,
+                      "that the light stays where it was given while the cone is scaled");
+             p.proves("therefore", nDotL(e, 3) > 0 && nDotL(at(kRight15), 3) < 0,
+                      "that rim vertex 3 faces the light only on the scaled cone");
+             p.numbers({scaled.scale[0], length(e.vertices[0].normal)});
+             p.numbers(burnt);
+             p.numbers({3});
          }},
         {"rescale-uniform",
          [](Proof& p) {
              const model::Explanation plain = at(kRight15, variantOf({"--scale", "0.6,0.6,0.6"}));
-             const model::Explanation e =
-                 at(kRight15, variantOf({"--scale", "0.6,0.6,0.6", "--normalize", "rescale"}));
+             const model::Explanation e = at(kRight15, variantOf({"--scale", "0.6,0.6,0.6", "--normalize", "rescale"}));
              bool unit = true;
              for (const auto& v : e.vertices)
                  unit = unit && std::abs(length(v.normal) - 1.0) < 1e-9;
              p.proves("every", unit,
                       "that GL_RESCALE_NORMAL makes every normal of the uniformly scaled cone unit long");
              const model::Explanation flat = at(kRight15, variantOf({"--scale", "1,0.5,1"})),
-                                      flatRescaled = at(
-                                          kRight15, variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
+                                      flatRescaled =
+                                          at(kRight15, variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
              bool oneFactor = true;
              for (std::size_t i = 0; i < flat.vertices.size(); ++i)
                  oneFactor = oneFactor
@@ -253,7 +272,7 @@ std::vector<Claim> normals()
              // (0, 0, 1) of the cone is the turned rim's z direction.
              const model::Triple z{0, 0, 1};
              const double factor = length(e.vertices[0].normal) / length(plain.vertices[0].normal);
-             p.numbers({z[0], z[1], z[2], factor, 4, vertex(e, rim(4)).terms.nDotL});
+             p.numbers({z[0], z[1], z[2], factor});
          }},
         {"flattened",
          [](Proof& p) {
@@ -268,13 +287,11 @@ std::vector<Claim> normals()
              const double factor = length(vertex(r, "apex").normal) / length(vertex(e, "apex").normal);
              p.proves("therefore", std::abs(factor - flat.scale[2]) < 1e-9 && unchanged,
                       "that the factor is the scale along z, 1, which changes nothing");
-             p.numbers({length(vertex(e, "apex").normal), length(vertex(e, rim(4)).normal), factor, 4,
-                        vertex(e, rim(4)).terms.specularFactor});
+             p.numbers({length(vertex(e, "apex").normal), length(vertex(e, rim(4)).normal), factor});
          }},
         {"normalize-flattened",
          [](Proof& p) {
-             const model::Explanation r =
-                 at(kRight15, variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
+             const model::Explanation r = at(kRight15, variantOf({"--scale", "1,0.5,1", "--normalize", "rescale"}));
              p.proves("only", std::abs(length(vertex(r, rim(4)).normal) - 1.0) > 0.1,
                       "that GL_RESCALE_NORMAL leaves the flattened cone's normals too long");
              const model::Explanation e = at(kRight15, variantOf({"--scale", "1,0.5,1", "--normalize", "on"}));
@@ -282,8 +299,32 @@ std::vector<Claim> normals()
              for (const auto& v : e.vertices)
                  unit = unit && std::abs(v.terms.nDotL - dot(v.normal, v.terms.toLight) / length(v.normal)) < 1e-9;
              p.proves("every", unit, "that GL_NORMALIZE lights with each normal divided by its own length");
-             const model::ExplainedVertex& v = vertex(e, rim(4));
-             p.numbers({4, v.terms.nDotL, v.terms.specularFactor});
+         }},
+        {"scaled-rim-4",
+         [](Proof& p) {
+             // Rim vertex 4 after 15 presses, for each scale and each way of mending its normals: the length of
+             // the normal GL lights with (n·L over the unit normal's, as GL_NORMALIZE divides only what it lights
+             // with), n·L with that normal, and the specular factor.
+             const auto row = [](const std::vector<std::string>& options) {
+                 const model::ExplainedVertex& v = vertex(at(kRight15, variantOf(options)), rim(4));
+                 const double unitNl = dot(v.normal, v.terms.toLight) / length(v.normal);
+                 return std::vector<double>{v.terms.nDotL / unitNl, v.terms.nDotL, v.terms.specularFactor};
+             };
+             const std::vector<double> flat = row({"--scale", "1,0.5,1"}),
+                                       flatRescaled = row({"--scale", "1,0.5,1", "--normalize", "rescale"});
+             bool same = true;
+             for (std::size_t i = 0; i < flat.size(); ++i)
+                 same = same && std::abs(flat[i] - flatRescaled[i]) < 1e-9 * std::max(1.0, std::abs(flat[i]));
+             p.expects(same, "that GL_RESCALE_NORMAL leaves rim vertex 4 of the flattened cone as it is");
+             p.numbers({4, 15});
+             p.numbers(row({}));
+             p.numbers({0.6});
+             p.numbers(row({"--scale", "0.6,0.6,0.6"}));
+             p.numbers({0.6});
+             p.numbers(row({"--scale", "0.6,0.6,0.6", "--normalize", "rescale"}));
+             p.numbers({1, 0.5, 1});
+             p.numbers(flat);
+             p.numbers(row({"--scale", "1,0.5,1", "--normalize", "on"}));
          }},
     };
 }

@@ -55,6 +55,55 @@ std::vector<Claim> thePoseAtAGlance()
                           "is nearest the halfway vector");
              }
          }},
+        // The arrows as the figure draws them: perspective shortens what
+        // points at the viewer and lengthens what comes nearer the camera,
+        // and an arrow whose tip leaves the view volume is left out.
+        {"figure-arrow-lengths",
+         [](Proof& p) {
+             const model::Explanation above = measures::explained(Setting{{"10*Down"}}),
+                                      highlight = measures::explained(Setting{{"10*Down", "17*Right"}});
+             const auto unit = [](const model::Triple& v) {
+                 const double n = length(v);
+                 return model::Triple{v[0] / n, v[1] / n, v[2] / n};
+             };
+             const auto normal = [&](const model::Explanation& e, int i) {
+                 return measures::arrowOnScreen(e, rim(i), unit(vertex(e, rim(i)).normal));
+             };
+             const auto halfway = [&](const model::Explanation& e, int i) {
+                 return measures::arrowOnScreen(e, rim(i), vertex(e, rim(i)).terms.halfway);
+             };
+             // Where an arrow's tip lands: nearer than the near plane (in clip coordinates, z below -w), or
+             // off the window's left edge.
+             const auto tip = [](const model::Explanation& e, int i, const model::Triple& d) {
+                 const model::Triple& v = vertex(e, rim(i)).position;
+                 return model::Triple{v[0] + 0.5 * d[0], v[1] + 0.5 * d[1], v[2] + 0.5 * d[2]};
+             };
+             const auto nearerThanTheNearPlane = [](const model::Explanation& e, const model::Triple& x) {
+                 const auto clip = [&](std::size_t row) {
+                     const auto& r = e.projection[row];
+                     return r[0] * x[0] + r[1] * x[1] + r[2] * x[2] + r[3];
+                 };
+                 return clip(2) < -clip(3);
+             };
+             const measures::Arrow n5 = normal(above, 5), h5 = halfway(above, 5), h4 = halfway(above, 4);
+             p.expects(n5.drawn && h5.drawn && h4.drawn, "that the figure draws rim vertex 5's n and H and rim vertex "
+                                                         "4's H");
+             p.proves("only", h5.pixels < 0.5 * n5.pixels, "that rim vertex 5's H is less than half as long as its n");
+             p.proves("nearer", n5.share > 1.0,
+                      "that perspective lengthens rim vertex 5's normal, which comes nearer the camera");
+             const model::ExplainedVertex& three = vertex(above, rim(3));
+             p.proves("nearer",
+                      !normal(above, 3).drawn && !halfway(above, 3).drawn
+                          && nearerThanTheNearPlane(above, tip(above, 3, unit(three.normal)))
+                          && nearerThanTheNearPlane(above, tip(above, 3, three.terms.halfway)),
+                      "that rim vertex 3's n and H are left out, their tips nearer than the near plane");
+             p.expects(!normal(above, 4).drawn
+                           && model::toScreen(above, tip(above, 4, unit(vertex(above, rim(4)).normal))).x < 0,
+                       "that rim vertex 4's n is left out, its tip off the picture's left edge");
+             p.expects(!normal(highlight, 4).drawn && !halfway(highlight, 4).drawn,
+                       "that at the highlight rim vertex 4's n and H are left out");
+             p.numbers({5, n5.pixels, h5.pixels, 4, h4.pixels, 3, 4, 4});
+         }},
         {"figure-side-view",
          [](Proof& p) {
              const model::ExplainedVertex& v = vertex(at({"10*Down", "17*Right"}), rim(4));

@@ -108,6 +108,49 @@ std::vector<Claim> theVerticesTermByTerm()
                          same = same && std::abs(c.r - 77) <= 1 && std::abs(c.g - 51) <= 1 && std::abs(c.b - 51) <= 1;
                      }
              p.proves("same", same, "that emission and ambient are the same dark red-grey everywhere");
+             // The diffuse part stays with the surface: the light turns with the cone, so each vertex's diffuse
+             // term is the one it has in the first frame.
+             bool stays = true;
+             for (const auto& keys : {kRight15, std::vector<std::string>{"10*Down", "33*Left"}}) {
+                 const model::Explanation e = at(keys);
+                 for (std::size_t v = 0; v < e.vertices.size(); ++v)
+                     stays =
+                         stays && distance(e.vertices[v].terms.diffuse, firstFrame().vertices[v].terms.diffuse) < 1e-9;
+             }
+             p.proves("stays", stays, "that each vertex's diffuse term stays as the cone turns");
+         }},
+        // The pixels beside the vertices in the table of what litcone shows: a few pixels inside a triangle of
+        // the vertex, where the colour has moved off the vertex's own.
+        {"pixels-inside",
+         [](Proof& p) {
+             const model::Explanation e = measures::explained(Setting{{"10*Down"}});
+             bool inside = true, interpolated = false;
+             for (std::size_t v = 0; v < e.vertices.size(); ++v) {
+                 const auto place = model::pixelNextTo(e, v);
+                 if (!place)
+                     continue;
+                 const model::ScreenPoint& at = e.vertices[v].screen;
+                 const double d = std::hypot(place->x + 0.5 - at.x, place->y + 0.5 - at.y);
+                 inside = inside && d >= 1.0 && d <= 8.0;
+                 interpolated = interpolated || !(e.picture.image.at(place->x, place->y) == e.vertices[v].terms.rgb);
+             }
+             p.proves("therefore", inside && interpolated,
+                      "that the pixels lie a few pixels inside the triangles, and some show another colour than "
+                      "their vertex");
+         }},
+        {"sheet-specular",
+         [](Proof& p) {
+             // The sheet's specular panel shows the term before anything is added to it: grey, the factor alone.
+             const model::Picture term = measures::pictured(Setting{kRight15}, model::Term::Specular);
+             const measures::Pixel top = measures::brightest(term);
+             const model::Explanation e = measures::explained(Setting{kRight15});
+             const model::ScreenPoint four = measures::screenOf(e, rim(4));
+             const double factor = vertex(e, rim(4)).terms.specularFactor;
+             p.expects(top.rgb.r == top.rgb.g && top.rgb.g == top.rgb.b && top.rgb.r < 250
+                           && std::hypot(top.x + 0.5 - four.x, top.y + 0.5 - four.y) <= 2.0
+                           && std::abs(top.rgb.r - factor * 255.0) <= 2.0,
+                       "that the specular panel's brightest pixel is grey, the factor alone, at rim vertex 4");
+             p.numbers({double(top.rgb.r), 4, factor});
          }},
     };
 }

@@ -134,18 +134,26 @@ std::vector<Claim> theViewer()
              const auto near = termsOverATurn("Right", localAtTheCamera()), far = termsOverATurn("Right");
              for (const int i : {4, 5}) {
                  const auto a = factorsOf(near, i), b = factorsOf(far, i);
-                 const double pa = argmax(a), pb = argmax(b);
-                 const double peakA = a[static_cast<std::size_t>(pa)], peakB = b[static_cast<std::size_t>(pb)];
-                 p.proves("same", std::abs(peakA - peakB) < 0.005,
+                 p.proves("same",
+                          std::abs(*std::max_element(a.begin(), a.end()) - *std::max_element(b.begin(), b.end()))
+                              < 0.005,
                           "that the highlight is about as strong with either viewer");
-                 p.numbers({double(i), peakA, pa, peakB, pb});
-                 if (i == 4) {
-                     p.proves("only", a[15] < 0.5 * peakA,
-                              "that after 15 presses the local viewer's factor is under half its highest");
-                     p.numbers({15, a[15], near[15][5].nDotH});
-                 }
              }
-             p.provesByItsNumbers("most", "the factors' largest values over a turn");
+             const auto a = factorsOf(near, 4);
+             p.proves("only", a[15] < 0.5 * *std::max_element(a.begin(), a.end()),
+                      "that after 15 presses the local viewer's factor is under half its highest");
+             p.numbers({15, 4, a[15], near[15][5].nDotH});
+         }},
+        {"local-viewer-peaks",
+         [](Proof& p) {
+             p.numbers({4, 5});
+             for (const auto& poses : {termsOverATurn("Right"), termsOverATurn("Right", localAtTheCamera())})
+                 for (const int i : {4, 5}) {
+                     const auto f = factorsOf(poses, i);
+                     const double at = argmax(f);
+                     p.numbers({f[static_cast<std::size_t>(at)], at});
+                 }
+             p.provesByItsNumbers("most", "the factors' largest values over a turn, and the presses they come at");
          }},
     };
 }

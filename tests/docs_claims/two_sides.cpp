@@ -85,13 +85,26 @@ std::vector<Claim> twoSides()
              for (const char* lit : {"apex", "rim 1", "rim 2", "rim 3"})
                  p.expects(vertex(e, lit).back->nDotL > 0, std::string("that ") + lit + " lights up from the back");
              p.expects(!shows(5) && !shows(9), "that rim vertices 5 and 9 show no back colour");
-             const auto& four = vertex(e, rim(4));
-             const auto& one1 = vertex(e, rim(1));
              p.numbers(std::vector<double>(inView.begin(), inView.end()));
-             p.numbers({4, double(four.terms.rgb.r), double(four.terms.rgb.g), double(four.terms.rgb.b),
-                        double(four.back->rgb.r), double(four.back->rgb.g), double(four.back->rgb.b), four.back->nDotL,
-                        1, 2, 3, 1, one1.back->nDotL, double(one1.back->rgb.r), double(one1.back->rgb.g),
-                        double(one1.back->rgb.b), 5, 9, vertex(e, rim(9)).back->nDotL});
+             p.numbers({4, 1, 2, 3, 5, 9});
+         }},
+        {"two-sided-vertices",
+         [](Proof& p) {
+             // Each vertex of the first frame: n·L with its normal reversed, its colour lit one-sided (litcone's)
+             // and its back's colour lit two-sided.
+             const model::Explanation e = at({}, variantOf({"--two-sided", "on"}));
+             const std::vector<int> inView = trianglesInView(model::render(model::identity(), 400, 300));
+             bool hidden = true;
+             for (const int t : vertex(e, rim(9)).triangles)
+                 hidden = hidden && std::find(inView.begin(), inView.end(), t) == inView.end();
+             p.expects(hidden, "that neither triangle of rim vertex 9 is in view in the first frame");
+             for (const std::string& name : {std::string("apex"), rim(1), rim(2), rim(3), rim(4), rim(9)}) {
+                 const model::ExplainedVertex& v = vertex(e, name);
+                 if (name != "apex")
+                     p.numbers({std::stod(name.substr(4))});
+                 p.numbers({v.back->nDotL, double(v.terms.rgb.r), double(v.terms.rgb.g), double(v.terms.rgb.b),
+                            double(v.back->rgb.r), double(v.back->rgb.g), double(v.back->rgb.b)});
+             }
          }},
         {"from-below-unchanged",
          [](Proof& p) {

@@ -67,8 +67,8 @@ std::vector<Claim> whereTheLightLives()
              for (int i = 0; i < 10; ++i)
                  factors.push_back(vertex(e, rim(i)).terms.specularFactor);
              p.expects(*std::max_element(factors.begin(), factors.end()) > 0, "that a rim vertex has a highlight");
-             p.expects(distance(e.light, firstFrame().light) < 1e-9,
-                       "that the light fixed to the eye stays where it is");
+             p.proves("stays", distance(e.light, firstFrame().light) < 1e-9,
+                      "that the light fixed to the eye stays where it is");
              p.numbers({argmax(factors), *std::max_element(factors.begin(), factors.end())});
          }},
     };

@@ -67,10 +67,6 @@ def fixture_lesson(directory, name):
     return os.path.join(directory, name)
 
 
-def squeezed(text):
-    return re.sub(r"\s+", "", text)
-
-
 def flattened(text):
     """Text without spaces and hyphens: a line that paper breaks after a
     hyphen reads the same (pdftotext joins such lines without it)."""
@@ -275,21 +271,21 @@ class Printed(unittest.TestCase):
                                       f"{len(missing)} are not there (cut at the margin), the first: {missing[:1]}")
 
     def check_answers(self, name, pdf, answers, lang):
-        pages = [squeezed(page) for page in run(["pdftotext", pdf, "-"]).split("\f")]
+        pages = [flattened(page) for page in run(["pdftotext", pdf, "-"]).split("\f")]
         pages = [page for page in pages if page] or [""]
         first = next((i for i, page in enumerate(pages) if page.startswith(ANSWERS_HEADING[lang])), None)
         self.assertIsNotNone(first, f"{name}: expected a page that begins with \"{ANSWERS_HEADING[lang]}\"")
         # The answers, and nothing else, from that page to the end.
-        expected = ANSWERS_HEADING[lang] + "".join(squeezed(q) + squeezed(a) for q, a in answers)
+        expected = ANSWERS_HEADING[lang] + "".join(flattened(q) + flattened(a) for q, a in answers)
         self.assertEqual("".join(pages[first:]), expected,
                          f"{name}: expected pages {first + 1} to {len(pages)} to hold the answers alone, in order")
         before = "".join(pages[:first])
         for number, (question, answer) in enumerate(answers, 1):
-            self.assertTrue(squeezed(question).startswith(f"{number}."),
+            self.assertTrue(flattened(question).startswith(f"{number}."),
                             f"{name}: expected question {number} to be numbered {number}., saw {question!r}")
-            self.assertNotIn(squeezed(answer)[:60], before,
+            self.assertNotIn(flattened(answer)[:60], before,
                              f"{name}: answer {number} shows before the answers' pages")
-        places = [before.find(squeezed(question)) for question, _ in answers]
+        places = [before.find(flattened(question)) for question, _ in answers]
         self.assertTrue(all(p >= 0 for p in places) and places == sorted(places),
                         f"{name}: expected the numbered questions in place, in order, saw them at {places}")
 
@@ -298,10 +294,10 @@ class Printed(unittest.TestCase):
         screen = os.path.join(work, "screen.pdf")
         with open(screen, "wb") as f:
             f.write(handout.printed(lesson, lang, False, wakeup, media="screen"))
-        text = squeezed(run(["pdftotext", screen, "-"]))
+        text = flattened(run(["pdftotext", screen, "-"]))
         for number, (question, answer) in enumerate(answers, 1):
-            self.assertIn(squeezed(question), text, f"{name}: on screen, expected question {number} in place")
-            self.assertNotIn(squeezed(answer)[:60], text, f"{name}: on screen, answer {number} is not collapsed")
+            self.assertIn(flattened(question), text, f"{name}: on screen, expected question {number} in place")
+            self.assertNotIn(flattened(answer)[:60], text, f"{name}: on screen, answer {number} is not collapsed")
 
 
 def processes_naming(text):

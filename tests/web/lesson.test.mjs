@@ -1,7 +1,8 @@
-// The lesson in the browser: docs/lesson.html shows every picture, and each
-// of its "try it live" links opens the committed page in that picture's
-// state, showing the committed picture; the German lesson has the same
-// pictures and links, which open the page in German.
+// The lesson in the browser: docs/lesson.html shows every picture, the
+// pictures of a row at one width (on screen and in print), and each of its
+// "try it live" links opens the committed page in that picture's state,
+// showing the committed picture; the German lesson has the same pictures and
+// links, which open the page in German.
 import assert from "node:assert/strict";
 import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -16,7 +17,33 @@ function panelOf(row, column, width) {
     return { width, height, rgb: out };
 }
 
+// Each table of pictures, as the lesson shows it: the shown widths of its
+// pictures, one list a table.
+async function pictureWidths(page) {
+    return page.$$eval("table.pictures", tables => tables.map(table =>
+        [...table.querySelectorAll("img")].map(img => [img.getAttribute("src"), img.getBoundingClientRect().width])));
+}
+
 forEachPage("the lesson", async (t, dir, browser) => {
+    await t.test("the lesson's rows of pictures show them at one width, on screen and in print", { skip: (!lesson || !dir.endsWith("docs/web")) && "the lesson's links open the committed page" }, async () => {
+        for (const file of [lesson, lesson.replace(/\.html$/, ".de.html")]) {
+            const page = await browser.newPage();
+            await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
+            for (const media of ["screen", "print"]) {
+                await page.emulateMediaType(media);
+                const tables = await pictureWidths(page);
+                assert.ok(tables.length >= 15, `${file} in ${media}: only ${tables.length} tables of pictures`);
+                for (const widths of tables) {
+                    const [first] = widths;
+                    for (const [src, width] of widths)
+                        assert.ok(Math.abs(width - first[1]) <= 1, `${file} in ${media}: ${src} is shown ${width.toFixed(1)} pixels wide, ${first[0]} in its row ${first[1].toFixed(1)}`);
+                    assert.ok(first[1] > 50, `${file} in ${media}: ${first[0]} is shown only ${first[1].toFixed(1)} pixels wide`);
+                }
+            }
+            await page.close();
+        }
+    });
+
     await t.test("the lesson reads in the browser, and each of its live links opens its picture", { skip: (!lesson || !dir.endsWith("docs/web")) && "the lesson's links open the committed page" }, async () => {
         const page = await browser.newPage();
         const errors = [];
