@@ -46,7 +46,7 @@ function quizSay(name, ...args) {
 
 // A text of the model's with the lesson's code spans in backticks, into an
 // element: the spans as code, the rest as text.
-function putRich(element, text) {
+function putQuizText(element, text) {
     if (element.dataset.said === text) return;
     element.dataset.said = text;
     element.replaceChildren(...text.split("`").map((part, i) => {
@@ -70,7 +70,7 @@ function showQuizState(s) {
 // The vertices of a pose that a click can take, with their names in the
 // page's language: those in sight, the fan's closing vertex (rim vertex 0
 // again) left out.
-function verticesOf(pose) {
+function quizVertices(pose) {
     const e = JSON.parse(model.terms(pose.keys, pose.width, pose.height, pose.options, language));
     const rims = e.vertices.filter(v => v.name.startsWith("rim "));
     return e.vertices.filter(v => v.screen.placement === "shown" && (rims.length < 2 || v !== rims[rims.length - 1]));
@@ -78,9 +78,9 @@ function verticesOf(pose) {
 
 // The element of a question, and its parts.
 const questionElement = id => document.getElementById(`quiz-${id}`);
-const part = (id, name) => questionElement(id).querySelector(`.${name}`);
+const quizPart = (id, name) => questionElement(id).querySelector(`.${name}`);
 
-function element(tag, className, attributes = {}) {
+function quizElement(tag, className, attributes = {}) {
     const e = Object.assign(document.createElement(tag), attributes);
     if (className) e.className = className;
     return e;
@@ -90,11 +90,11 @@ function element(tag, className, attributes = {}) {
 // way to answer it, the verdict, the sentence why and the button that
 // shows the answer.
 function questionOf(q) {
-    const group = element("div", "question", { id: `quiz-${q.id}` });
+    const group = quizElement("div", "question", { id: `quiz-${q.id}` });
     group.setAttribute("role", "group");
     group.setAttribute("aria-labelledby", `quiz-${q.id}-text`);
-    const text = element("p", "asks", { id: `quiz-${q.id}-text` });
-    const ask = element("button", "ask", { type: "button" });
+    const text = quizElement("p", "asks", { id: `quiz-${q.id}-text` });
+    const ask = quizElement("button", "ask", { type: "button" });
     ask.setAttribute("aria-describedby", text.id);
     ask.addEventListener("click", () => {
         quizAsking = q.kind === "vertex" ? q.id : null;
@@ -102,37 +102,37 @@ function questionOf(q) {
         if (quizAsking) group.classList.add("asking");
         showQuizState(q.asked);
     });
-    const form = element("form", "answer");
+    const form = quizElement("form", "answer");
     form.noValidate = true;
     if (q.kind === "choice") {
-        const choices = element("fieldset", "choices");
-        choices.append(element("legend", "your-answer"), ...q.choices.map(c => {
-            const label = element("label", "choice");
-            label.append(element("input", "", { type: "radio", name: `quiz-${q.id}`, value: c.token }), " ",
-                element("span", "choice-words"));
+        const choices = quizElement("fieldset", "choices");
+        choices.append(quizElement("legend", "your-answer"), ...q.choices.map(c => {
+            const label = quizElement("label", "choice");
+            label.append(quizElement("input", "", { type: "radio", name: `quiz-${q.id}`, value: c.token }), " ",
+                quizElement("span", "choice-words"));
             return label;
         }));
         form.append(choices);
     } else {
-        const label = element("label", "given");
-        const field = q.kind === "vertex" ? element("select", "vertex-list")
-            : element("input", "number", { type: "text", inputMode: "decimal", autocomplete: "off", size: 8 });
-        label.append(element("span", q.kind === "vertex" ? "how" : "your-answer"), " ", field);
+        const label = quizElement("label", "given");
+        const field = q.kind === "vertex" ? quizElement("select", "vertex-list")
+            : quizElement("input", "number", { type: "text", inputMode: "decimal", autocomplete: "off", size: 8 });
+        label.append(quizElement("span", q.kind === "vertex" ? "how" : "your-answer"), " ", field);
         form.append(label);
     }
-    const refusal = element("span", "field-error", { id: `quiz-${q.id}-error` });
+    const refusal = quizElement("span", "field-error", { id: `quiz-${q.id}-error` });
     refusal.setAttribute("role", "alert");
-    form.append(" ", element("button", "check", { type: "submit" }), " ", refusal);
+    form.append(" ", quizElement("button", "check", { type: "submit" }), " ", refusal);
     form.querySelector("input:not([type=radio]), select")?.setAttribute("aria-describedby", refusal.id);
     form.addEventListener("submit", event => {
         event.preventDefault();
         checkForm(q);
     });
-    const verdict = element("p", "verdict");
+    const verdict = quizElement("p", "verdict");
     verdict.setAttribute("aria-live", "polite");
-    const why = element("p", "why", { hidden: true });
-    why.append(element("strong", "why-label"), " ", element("span", "why-words"));
-    const show = element("button", "show", { type: "button", hidden: true });
+    const why = quizElement("p", "why", { hidden: true });
+    why.append(quizElement("strong", "why-label"), " ", quizElement("span", "why-words"));
+    const show = quizElement("button", "show", { type: "button", hidden: true });
     show.addEventListener("click", () => showQuizState(q.shows));
     group.append(text, ask, form, verdict, why, show);
     return group;
@@ -140,17 +140,17 @@ function questionOf(q) {
 
 // The student's answer as the form holds it, checked.
 function checkForm(q) {
-    const form = part(q.id, "answer");
+    const form = quizPart(q.id, "answer");
     if (q.kind === "choice") {
         const chosen = form.querySelector("input[type=radio]:checked");
         if (!chosen) refuseAnswer(q, () => quizSay("page.quiz.noChoice"));
-        else checkAnswer(q, chosen.value);
+        else checkQuizAnswer(q, chosen.value);
     } else if (q.kind === "vertex") {
         const list = form.querySelector("select");
         if (!list.value) refuseAnswer(q, () => quizSay("page.quiz.noChoice"));
-        else checkAnswer(q, list.value, q.asked);
+        else checkQuizAnswer(q, list.value, q.asked);
     } else {
-        checkAnswer(q, form.querySelector("input").value);
+        checkQuizAnswer(q, form.querySelector("input").value);
     }
 }
 
@@ -164,7 +164,7 @@ function refuseAnswer(q, says) {
 // The model's verdict on an answer (a vertex's name with the pose it was
 // taken in, a choice's token, a number as typed), or its refusal of a
 // number that is none.
-function checkAnswer(q, given, pose) {
+function checkQuizAnswer(q, given, pose) {
     const checked = JSON.parse(model.checkAnswer(q.id, given, language));
     if (checked.error !== undefined) {
         refuseAnswer(q, () => JSON.parse(model.checkAnswer(q.id, given, language)).error);
@@ -188,7 +188,7 @@ function listenForVertices() {
             || Math.hypot(e.clientX - down.x, e.clientY - down.y) > 4) return;
         const at = canvasPoint(canvas, e);
         let nearest = null, distance = VERTEX_REACH;
-        for (const v of verticesOf(shown.pose)) {
+        for (const v of quizVertices(shown.pose)) {
             const d = Math.hypot(v.screen.x - at.x, v.screen.y - at.y);
             if (d <= distance) { nearest = v; distance = d; }
         }
@@ -197,8 +197,8 @@ function listenForVertices() {
             refuseAnswer(q, () => quizSay("page.quiz.noVertex", VERTEX_REACH, x, y));
             return;
         }
-        part(q.id, "vertex-list").value = nearest.name;
-        checkAnswer(q, nearest.name, shown.pose);
+        quizPart(q.id, "vertex-list").value = nearest.name;
+        checkQuizAnswer(q, nearest.name, shown.pose);
     });
 }
 
@@ -207,10 +207,10 @@ function buildQuiz() {
     for (const q of questionsIn(language)) {
         let section = document.getElementById(`quiz-section-${q.section}`);
         if (!section) {
-            section = element("section", "quiz-section", { id: `quiz-section-${q.section}` });
-            const link = element("p", "lesson-link");
-            link.append(element("a"));
-            section.append(element("h3"), link);
+            section = quizElement("section", "quiz-section", { id: `quiz-section-${q.section}` });
+            const link = quizElement("p", "lesson-link");
+            link.append(quizElement("a"));
+            section.append(quizElement("h3"), link);
             holder.append(section);
         }
         section.append(questionOf(q));
@@ -222,41 +222,41 @@ function buildQuiz() {
 // One question's words in the page's language, with the student's answer
 // and the model's verdict.
 function showQuestion(q) {
-    putRich(part(q.id, "asks"), q.question);
-    part(q.id, "ask").textContent = quizSay("page.quiz.ask");
-    part(q.id, "check").textContent = quizSay("page.quiz.check");
+    putQuizText(quizPart(q.id, "asks"), q.question);
+    quizPart(q.id, "ask").textContent = quizSay("page.quiz.ask");
+    quizPart(q.id, "check").textContent = quizSay("page.quiz.check");
     for (const e of questionElement(q.id).querySelectorAll(".your-answer")) e.textContent = quizSay("page.quiz.yourAnswer");
     if (q.kind === "choice") {
         const words = questionElement(q.id).querySelectorAll(".choice-words");
-        q.choices.forEach((c, i) => putRich(words[i], c.words));
+        q.choices.forEach((c, i) => putQuizText(words[i], c.words));
     }
     if (q.kind === "vertex") {
-        part(q.id, "how").textContent = quizSay("page.quiz.clickVertex");
-        const list = part(q.id, "vertex-list"), chosen = list.value;
+        quizPart(q.id, "how").textContent = quizSay("page.quiz.clickVertex");
+        const list = quizPart(q.id, "vertex-list"), chosen = list.value;
         if (list.dataset.lang !== language) {
-            list.replaceChildren(new Option("—", ""), ...verticesOf(q.asked).map(v => new Option(v.label, v.name)));
+            list.replaceChildren(new Option("—", ""), ...quizVertices(q.asked).map(v => new Option(v.label, v.name)));
             list.value = chosen;
             list.dataset.lang = language;
         }
     }
     const refusal = quizRefusals.get(q.id);
-    part(q.id, "field-error").textContent = refusal ? refusal() : "";
-    part(q.id, "answer").querySelector("input:not([type=radio]), select")
+    quizPart(q.id, "field-error").textContent = refusal ? refusal() : "";
+    quizPart(q.id, "answer").querySelector("input:not([type=radio]), select")
         ?.setAttribute("aria-invalid", String(Boolean(refusal)));
-    const answer = quizAnswers.get(q.id), verdict = part(q.id, "verdict");
+    const answer = quizAnswers.get(q.id), verdict = quizPart(q.id, "verdict");
     verdict.classList.toggle("right", Boolean(answer?.right));
     verdict.classList.toggle("wrong", answer?.right === false);
-    part(q.id, "why").hidden = part(q.id, "show").hidden = !answer;
+    quizPart(q.id, "why").hidden = quizPart(q.id, "show").hidden = !answer;
     if (!answer) {
-        putRich(verdict, "");
+        putQuizText(verdict, "");
         return;
     }
-    const taken = answer.pose ? verticesOf(answer.pose).find(v => v.name === answer.given) : null;
-    putRich(verdict, [taken && quizSay("page.quiz.taken", taken.label),
+    const taken = answer.pose ? quizVertices(answer.pose).find(v => v.name === answer.given) : null;
+    putQuizText(verdict, [taken && quizSay("page.quiz.taken", taken.label),
         quizSay(answer.right ? "page.quiz.right" : "page.quiz.wrong", q.answerWords)].filter(Boolean).join(" "));
-    part(q.id, "why-label").textContent = quizSay("page.quiz.why");
-    putRich(part(q.id, "why-words"), q.why);
-    part(q.id, "show").textContent = quizSay("page.quiz.show");
+    quizPart(q.id, "why-label").textContent = quizSay("page.quiz.why");
+    putQuizText(quizPart(q.id, "why-words"), q.why);
+    quizPart(q.id, "show").textContent = quizSay("page.quiz.show");
 }
 
 // Every word of the panel in the page's language.
