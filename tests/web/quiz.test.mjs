@@ -105,6 +105,9 @@ forEachPage("the lesson's questions", async (t, dir, inEnglish, inGerman) => {
                         const q = (await questionsOf(page, lang)).find(x => x.kind === kind);
                         const where = `${q.id} (${lang}), ${right ? "right" : "wrong"}`;
                         await ask(page, q);
+                        const a = q.asked;
+                        assert.equal(await text(page, "#explain-command"), ["script/explain", `--size ${a.width}x${a.height}`,
+                            a.options, a.keys].filter(Boolean).join(" "), `${where}: the command line of the state asked in`);
                         const given = right ? (kind === "number" ? q.answerWords : q.answer) : await wrongAnswer(page, q, lang);
                         await answer(page, q, given);
                         const says = SAYS[lang], verdict = (right ? says.right : says.wrong)(plain(q.answerWords));
@@ -134,6 +137,46 @@ forEachPage("the lesson's questions", async (t, dir, inEnglish, inGerman) => {
             assert.deepEqual(errors, []);
             await page.close();
         }
+    });
+
+    await t.test("a drag on the picture turns the cone and answers nothing", async () => {
+        const { page, errors } = await open(browsers.en, dir, "#size=400x300");
+        const q = (await questionsOf(page, "en")).find(x => x.kind === "vertex");
+        await ask(page, q);
+        const v = (await vertexPlaces(page)).find(p => p.name === q.answer);
+        await page.mouse.move(v.x, v.y);
+        await page.mouse.down();
+        await page.mouse.move(v.x + 40, v.y, { steps: 10 });
+        await page.mouse.move(v.x, v.y, { steps: 10 });
+        await page.mouse.up();
+        const command = await text(page, "#explain-command");
+        assert.match(command, /Right [0-9]+\*Left$/, "the drag there and back is not the command line's last turns");
+        assert.equal(await partOf(page, q.id, "verdict"), "", "a drag taken as a click");
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
+    await t.test("the switch says the verdict, why and a refusal in the other language", async () => {
+        const { page, errors } = await open(browsers.en, dir, "#size=400x300");
+        const [en, de] = [await questionsOf(page, "en"), await questionsOf(page, "de")];
+        const choice = en.find(x => x.kind === "choice"), number = en.find(x => x.kind === "number");
+        const wrong = choice.choices.find(c => c.token !== choice.answer).token;
+        await ask(page, choice);
+        await answer(page, choice, wrong);
+        await ask(page, number);
+        await answer(page, number, "abc");
+        await page.click("#lang-de");
+        const german = id => de.find(x => x.id === id);
+        assert.equal(await partOf(page, choice.id, "verdict"), SAYS.de.wrong(plain(german(choice.id).answerWords)));
+        assert.equal(await partOf(page, choice.id, "why"), `${SAYS.de.why} ${plain(german(choice.id).why)}`);
+        assert.equal(await partOf(page, number.id, "field-error"), SAYS.de.bad.abc);
+        assert.equal(await partOf(page, number.id, "asks"), plain(german(number.id).question));
+        // The state stays, in the German address.
+        const s = number.asked;
+        assert.ok((await page.evaluate(() => location.hash)).startsWith(`#keys=${s.keys}&size=400x300`));
+        assert.ok((await page.evaluate(() => location.hash)).endsWith("&lang=de"));
+        assert.deepEqual(errors, []);
+        await page.close();
     });
 
     await t.test("what is no number is refused with its message and changes nothing", async () => {
