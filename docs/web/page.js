@@ -6,8 +6,8 @@
 // index.html loads them after the model: texts.js (the words),
 // fixed_function.js (WebGL), address.js (the state and its address),
 // language.js, tables.js, vectors.js, controls.js, frames.js (drawing),
-// input.js (keys and pointers), and this one, which takes each state and
-// starts the page.
+// input.js (keys and pointers), quiz.js (the lesson's questions), and this
+// one, which takes each state and starts the page.
 "use strict";
 
 // What is said above the command lines, in the page's language: what the
@@ -111,6 +111,7 @@ function relabel() {
     showWebGlNote();
     showPixel(pixelWords);
     if (shown) showTerms(shown.explanation, shown.state.options);
+    showQuiz();
 }
 
 // The state the address asks for, taken as far as it can be: readAddress
@@ -144,6 +145,7 @@ async function start() {
     ({ options: OPTIONS, notions: NOTIONS } = JSON.parse(model.schema()));
     DEFAULTS = Object.fromEntries(OPTIONS.map(o => [o.name, o.default]));
     buildControls();
+    buildQuiz();
     listenToInput();
     // An address typed or pasted anew; not the one the page wrote itself.
     window.addEventListener("hashchange", () => { if (!lastGood || location.hash !== addressOf(lastGood)) fromAddress(); });
