@@ -103,6 +103,10 @@ std::string whyIn(const Question& question, texts::Language language);
 // The decimals the author's answer to a number question is written with.
 int decimalsOf(const Question& question);
 
+// A number a student typed, with a decimal point or comma (and a minus or the minus sign), or NaN for anything
+// else: no exponent, no hexadecimal, no infinity.
+double typedNumber(std::string text);
+
 // Whether a student's answer is the model's: the vertex's name or the choice's token, or a number (with a decimal
 // point or comma) within the answer's tolerance.
 bool accepts(const Question& question, const std::string& given);

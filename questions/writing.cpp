@@ -88,30 +88,6 @@ int decimalsIn(const std::string& written)
     return point == std::string::npos ? 0 : static_cast<int>(written.size() - point - 1);
 }
 
-// A number a student typed, with a decimal point or comma (and a minus or the minus sign), or NaN for anything
-// else: no exponent, no hexadecimal, no infinity.
-double typedNumber(std::string text)
-{
-    const auto first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
-    if (first == std::string::npos)
-        return std::nan("");
-    text = text.substr(first, last - first + 1);
-    if (text.rfind(kMinus, 0) == 0)
-        text.replace(0, 3, "-");
-    std::replace(text.begin(), text.end(), ',', '.');
-    const std::size_t digits = text.front() == '-' ? 1 : 0;
-    bool point = false, any = false;
-    for (std::size_t i = digits; i < text.size(); ++i) {
-        if (text[i] == '.' && !point)
-            point = true;
-        else if (text[i] >= '0' && text[i] <= '9')
-            any = true;
-        else
-            return std::nan("");
-    }
-    return any ? std::strtod(text.c_str(), nullptr) : std::nan("");
-}
-
 // The closing vertex of the fan, rim N of N segments, is rim vertex 0 again: a click on either is the same vertex.
 std::string sameVertex(const std::string& name, const measures::Setting& setting)
 {
@@ -139,6 +115,28 @@ std::string formEncoded(const std::string& text)
 }
 
 }  // namespace
+
+double typedNumber(std::string text)
+{
+    const auto first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+    if (first == std::string::npos)
+        return std::nan("");
+    text = text.substr(first, last - first + 1);
+    if (text.rfind(kMinus, 0) == 0)
+        text.replace(0, 3, "-");
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::size_t digits = text.front() == '-' ? 1 : 0;
+    bool point = false, any = false;
+    for (std::size_t i = digits; i < text.size(); ++i) {
+        if (text[i] == '.' && !point)
+            point = true;
+        else if (text[i] >= '0' && text[i] <= '9')
+            any = true;
+        else
+            return std::nan("");
+    }
+    return any ? std::strtod(text.c_str(), nullptr) : std::nan("");
+}
 
 const char* kindName(Kind kind)
 {

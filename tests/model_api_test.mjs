@@ -203,3 +203,39 @@ test("the lesson's questions, with the model's answers, and a student's checked"
         "not a language of this page: \"fr\" (en or de)");
     assert.equal(JSON.parse(model.questions("fr")).error, "not a language of this page: \"fr\" (en or de)");
 });
+
+// A number question's answer that is no number is refused, with how to
+// write one, in the language; a number, however far off, and any answer to
+// another kind of question is only right or wrong.
+test("a typed answer that is no number is refused in either language", () => {
+    const questions = JSON.parse(model.questions("en")).questions;
+    const number = questions.find(q => q.kind === "number" && q.decimals > 0);
+    const notNumber = typed => [`not a number: "${typed}" (digits with a decimal point, such as 0.25)`,
+        `keine Zahl: „${typed}“ (Ziffern mit Dezimalkomma, etwa 0,25; ein Punkt geht auch)`];
+    const rows = [
+        // typed, the English and the German message
+        ["", ["no number typed: type one, such as 0.25", "keine Zahl eingegeben: Geben Sie eine ein, etwa 0,25"]],
+        [" \t", ["no number typed: type one, such as 0.25", "keine Zahl eingegeben: Geben Sie eine ein, etwa 0,25"]],
+        ["abc", notNumber("abc")], ["1,2,3", notNumber("1,2,3")], ["1.2.3", notNumber("1.2.3")],
+        ["1e999", notNumber("1e999")], ["0x1A", notNumber("0x1A")], ["Infinity", notNumber("Infinity")],
+        ["-", notNumber("-")], [",", notNumber(",")], ["9".repeat(400), null],
+    ];
+    for (const [typed, messages] of rows) {
+        const said = ["en", "de"].map(l => JSON.parse(model.checkAnswer(number.id, typed, l)));
+        if (messages) assert.deepEqual(said.map(s => s.error), messages, JSON.stringify(typed));
+        else assert.ok(said.every(s => s.error?.startsWith(["not a number: \"999", "keine Zahl: „999"][said.indexOf(s)])),
+            `${typed.length} nines: ${JSON.stringify(said)}`);
+    }
+    const right = number.answer.toFixed(number.decimals);
+    const taken = [
+        // typed, whether it is right
+        [right, true], [right.replace(".", ","), true], [` ${right} `, true], [`\u2212${right}`, false], ["-1", false],
+        [",5", false], ["1000000", false],
+    ];
+    for (const [typed, expected] of taken)
+        for (const lang of ["en", "de"])
+            assert.deepEqual(JSON.parse(model.checkAnswer(number.id, typed, lang)), { right: expected }, `${typed} (${lang})`);
+    for (const kind of ["vertex", "choice"])
+        assert.deepEqual(JSON.parse(model.checkAnswer(questions.find(q => q.kind === kind).id, "abc", "de")), { right: false },
+            kind);
+});

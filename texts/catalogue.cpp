@@ -689,6 +689,60 @@ const std::vector<Row>& catalogue()
         {"page.colour", {"{1}, colour", "{1}, Farbwahl"}},
         {"page.inTheLesson", {"In the lesson", "In der Lektion"}},
         {"page.lesson", {"../lesson.html", "../lesson.de.html"}},
+        // The questions' panel (web/quiz.js): each question asked in its state,
+        // answered on the picture, by a choice or by a number, and checked by
+        // the model.
+        {"page.quiz.heading", {"Questions: predict, then check", "Fragen: erst vermuten, dann prüfen"}},
+        {"page.quiz.intro",
+         {"Each question's first button sets the picture to the state the question is asked in: answer before you "
+          "look closely, and the model checks the answer, says why and shows the picture that answers it.",
+          "Der erste Knopf jeder Frage stellt das Bild auf den Zustand ein, in dem sie gestellt wird: Antworten Sie, "
+          "bevor Sie genau hinsehen, und das Modell prüft die Antwort, sagt, warum, und zeigt das Bild, das sie "
+          "beantwortet."}},
+        // The lesson's sections that end with questions, by their anchors: the
+        // lessons' headings.
+        {"page.quiz.section.try-this-first", {"Try this first", "Zuerst ausprobieren"}},
+        {"page.quiz.section.the-lighting-equation-at-one-vertex",
+         {"The lighting equation at one vertex", "Die Beleuchtungsgleichung an einem Eckpunkt"}},
+        {"page.quiz.section.the-pose-at-a-glance", {"The pose at a glance", "Die Pose auf einen Blick"}},
+        {"page.quiz.section.the-highlight-does-not-wander",
+         {"The highlight does not wander", "Das Glanzlicht wandert nicht"}},
+        {"page.quiz.section.gouraud-interpolation", {"Gouraud interpolation", "Gouraud-Interpolation"}},
+        {"page.quiz.section.moving-the-light", {"Moving the light", "Das Licht bewegen"}},
+        {"page.quiz.section.normals", {"Normals", "Normalen"}},
+        {"page.quiz.section.phong-gloss", {"Phong gloss", "Phong-Glanz"}},
+        {"page.quiz.section.where-the-light-lives", {"Where the light lives", "Die Position der Lichtquelle"}},
+        {"page.quiz.section.a-second-light", {"A second light", "Eine zweite Lichtquelle"}},
+        {"page.quiz.section.the-viewer", {"The viewer", "Der Betrachter"}},
+        {"page.quiz.section.two-sides", {"Two sides", "Zwei Seiten"}},
+        {"page.quiz.section.distance-and-a-spot", {"Distance and a spot", "Entfernung und ein Spotlicht"}},
+        {"page.quiz.section.colour", {"Colour", "Farbe"}},
+        {"page.quiz.section.the-vertices-term-by-term", {"The vertices, term by term", "Die Eckpunkte, Term für Term"}},
+        {"page.quiz.section.the-picture-taken-apart", {"The picture taken apart", "Das Bild, zerlegt"}},
+        {"page.quiz.ask", {"Set the picture for this question", "Das Bild für diese Frage einstellen"}},
+        {"page.quiz.clickVertex",
+         {"Click the vertex on the model's picture, or choose it here:",
+          "Klicken Sie im Bild des Modells auf den Eckpunkt, oder wählen Sie ihn hier:"}},
+        {"page.quiz.yourAnswer", {"Your answer:", "Ihre Antwort:"}},
+        {"page.quiz.check", {"Check", "Prüfen"}},
+        // {1}: the vertex a click took, as the tables name it.
+        {"page.quiz.taken", {"Taken: {1}.", "Gewählt: {1}."}},
+        // {1}: how far a click may be from a vertex, in pixels; {2}, {3}: where it was.
+        {"page.quiz.noVertex",
+         {"no vertex within {1} pixels of the click at {2}, {3}: click on a vertex",
+          "kein Eckpunkt im Umkreis von {1} Pixeln um den Klick bei {2}, {3}: Klicken Sie auf einen Eckpunkt"}},
+        {"page.quiz.noChoice", {"no answer chosen: choose one first", "keine Antwort gewählt: Wählen Sie erst eine"}},
+        {"page.quiz.noNumber",
+         {"no number typed: type one, such as 0.25", "keine Zahl eingegeben: Geben Sie eine ein, etwa 0,25"}},
+        {"page.quiz.notNumber",
+         {"not a number: \"{1}\" (digits with a decimal point, such as 0.25)",
+          "keine Zahl: „{1}“ (Ziffern mit Dezimalkomma, etwa 0,25; ein Punkt geht auch)"}},
+        // {1}: the model's answer, as the lesson writes it.
+        {"page.quiz.right", {"Right: {1}.", "Richtig: {1}."}},
+        {"page.quiz.wrong",
+         {"Not right: the model's answer is {1}.", "Nicht richtig: Die Antwort des Modells ist {1}."}},
+        {"page.quiz.why", {"Why:", "Warum:"}},
+        {"page.quiz.show", {"Show the picture that answers it", "Das Bild mit der Antwort zeigen"}},
     };
     return kRows;
 }

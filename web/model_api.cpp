@@ -490,13 +490,20 @@ std::string questionsIn(const std::string& code)
 // frame() gives it (the fan's closing vertex is rim 0 too), a choice's token,
 // or a number as typed (with a decimal point or comma, within the question's
 // tolerance). {"right": true|false}, or {"error": MESSAGE} in the language for
-// an id that names no question.
+// an id that names no question and for a number question's answer that is no
+// number (nothing typed, words, an exponent, two separators): the student is
+// told how to write it rather than that it is wrong.
 std::string checkAnswer(const std::string& id, const std::string& given, const std::string& code)
 {
     texts::Language language = texts::Language::English;
     try {
         language = texts::languageOf(code);
-        const bool right = questions::accepts(questions::questionNamed(id), given);
+        const questions::Question& question = questions::questionNamed(id);
+        if (question.kind == questions::Kind::Number && !std::isfinite(questions::typedNumber(given)))
+            throw texts::Refusal(given.find_first_not_of(" \t") == std::string::npos
+                                     ? texts::Message("page.quiz.noNumber")
+                                     : texts::Message("page.quiz.notNumber", {given}));
+        const bool right = questions::accepts(question, given);
         return Json().raw(right ? "{\"right\":true}" : "{\"right\":false}").text();
     } catch (const texts::Refusal& refusal) {
         return errorJson(refusal.message().in(language));

@@ -7,8 +7,8 @@
 // fixed_function.js (WebGL), address.js (the state and its address),
 // language.js (the words and numbers), gl_state.js (WebGL's state from the
 // option table), tables.js, vectors.js, controls.js, frames.js (drawing),
-// input.js (keys and pointers), and this one, which takes each state and
-// starts the page.
+// input.js (keys and pointers), quiz.js (the lesson's questions), and
+// this one, which takes each state and starts the page.
 "use strict";
 
 // What is said above the command lines, in the page's language: what the
@@ -116,6 +116,7 @@ function relabel() {
     showWebGlNote();
     showPixel(pixelWords);
     if (lastGood) showTerms(lastGood);
+    showQuiz();
 }
 
 // The state the address asks for, taken as far as it can be: readAddress
@@ -151,6 +152,7 @@ async function start() {
         webglError = () => error.message;
     }
     buildControls();
+    buildQuiz();
     listenToInput();
     // An address typed or pasted anew; not the one the page wrote itself.
     window.addEventListener("hashchange", () => { if (!lastGood || location.hash !== addressOf(lastGood)) fromAddress(); });

@@ -9,8 +9,9 @@
 "use strict";
 
 const ARROWS = { ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down" };
-// The inputs that have no use for the arrow keys.
-const ARROWLESS_INPUTS = ["button", "checkbox", "color", "file", "image", "radio", "reset", "submit"];
+// The inputs that have no use for the arrow keys (a radio button keeps
+// them: they choose among its group).
+const ARROWLESS_INPUTS = ["button", "checkbox", "color", "file", "image", "reset", "submit"];
 
 // Whether an element scrolls, so that the arrow keys scroll it.
 function scrolls(element) {
