@@ -669,6 +669,23 @@ const std::vector<Row>& catalogue()
         {"page.slider", {"{1}, slider", "{1}, Schieberegler"}},
         {"page.colour", {"{1}, colour", "{1}, Farbwahl"}},
         {"page.inTheLesson", {"In the lesson", "In der Lektion"}},
+        // The figure of the vectors at a vertex (web/figure.js).
+        {"page.figure.heading",
+         {"The vectors at one vertex: n, L, V, H and R", "Die Vektoren an einem Eckpunkt: n, L, V, H und R"}},
+        {"page.figure.hint",
+         {"Point at a vertex of the model's picture, or choose a row of the table of vertices: the figure follows "
+          "it, with the numbers of script/explain --vectors.",
+          "Zeigen Sie auf einen Eckpunkt im Bild des Modells oder wählen Sie eine Zeile der Tabelle der Eckpunkte: "
+          "Die Abbildung folgt ihm, mit den Zahlen von script/explain --vectors."}},
+        // {1}: the figure's title.
+        {"page.figure.drawing", {"the figure of the vectors: {1}", "die Abbildung der Vektoren: {1}"}},
+        {"page.figure.notShown",
+         {"show={1} (not a part of the page it shows: vectors, figure or terms)",
+          "show={1} (kein Teil der Seite, den sie zeigt: vectors, figure oder terms)"}},
+        // {1}: the address's vertex; {2}: why it is not taken.
+        {"page.figure.notVertex", {"vertex={1} ({2})", "vertex={1} ({2})"}},
+        {"page.figure.noName",
+         {"names no vertex: give apex, rim N or N", "nennt keinen Eckpunkt: möglich sind apex, rim N und N"}},
         {"page.lesson", {"../lesson.html", "../lesson.de.html"}},
     };
     return kRows;
