@@ -18,10 +18,11 @@ let lastGood = null;
 
 // What the page shows beside the state, which a refusal leaves as it is:
 // `show` the box for n, L and H ticked (vectors), the figure of the vectors
-// (figure), the terms table (terms) in view; `vertex` the figure's vertex as
+// (figure), the terms table (terms) in view, the specular factor's track
+// over the presses (track); `vertex` the figure's vertex as
 // the tools name it ("rim 4", "apex"), or null for the one that
 // script/explain --vectors picks.
-const SHOWN_PARTS = ["vectors", "figure", "terms"];
+const SHOWN_PARTS = ["vectors", "figure", "terms", "track"];
 const view = { show: new Set(), vertex: null };
 
 // The parts of an address.

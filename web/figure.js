@@ -146,8 +146,8 @@ function followPointer(event) {
 }
 
 // What the address asks to be shown, once its state is taken: the box for
-// n, L and H; the figure's panel, the terms table or the track scrolled into
-// view (the last of them asked for).
+// n, L and H; the terms table, the track or the figure's panel scrolled
+// into view (the first of these asked for).
 function showView() {
     const box = document.getElementById("draw-vectors");
     if (box.checked !== view.show.has("vectors")) {
@@ -155,7 +155,9 @@ function showView() {
         drawVectors(...overlaid());
     }
     showFigure();
-    const target = view.show.has("terms") ? "vertices" : view.show.has("figure") ? "figure" : null;
+    showTrack();
+    const target = view.show.has("terms") ? "vertices" : view.show.has("track") ? "track"
+        : view.show.has("figure") ? "figure" : null;
     if (target) document.getElementById(target).scrollIntoView({ block: "start" });
 }
 

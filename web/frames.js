@@ -184,6 +184,7 @@ function putPicture(picture, time) {
     drawVectors(picture.explanation, width, height);
     showTerms(picture.explanation, picture.state.options);
     showFigure();
+    showTrack();
     noteSpeed(picture);
     document.body.dataset.ready = "true";
 }

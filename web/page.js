@@ -6,7 +6,7 @@
 // index.html loads them after the model: texts.js (the words),
 // fixed_function.js (WebGL), address.js (the state and its address),
 // language.js, tables.js, vectors.js, figure.js (the figure of the vectors
-// at a vertex), controls.js, frames.js (drawing),
+// at a vertex), track.js (the specular factor over the presses), controls.js, frames.js (drawing),
 // input.js (keys and pointers), and this one, which takes each state and
 // starts the page.
 "use strict";
@@ -113,6 +113,7 @@ function relabel() {
     showPixel(pixelWords);
     if (shown) showTerms(shown.explanation, shown.state.options);
     showFigure();
+    showTrack();
 }
 
 // The state the address asks for, taken as far as it can be: readAddress

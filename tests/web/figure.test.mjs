@@ -108,6 +108,44 @@ forEachPage("the figure", async (t, dir, english, german) => {
         await page.close();
     });
 
+    await t.test("show=track plots the specular factor over the presses as script/explain --track gives it", async () => {
+        // The tool's track: a row a press, a column a vertex.
+        const rows = execFileSync(explainTool, ["--track", "--size", "640x240", "180*Right"]).toString().split("\n")
+            .filter(l => /^[0-9]/.test(l)).map(l => l.split(" ").map(Number));
+        const names = ["apex", ...Array.from({ length: 11 }, (_, i) => `rim ${i}`)];
+        const peakOf = column => rows.reduce((best, row) => row[column + 1] > best.factor
+            ? { press: row[0], factor: row[column + 1] } : best, { press: -1, factor: 0 });
+        for (const [browser, language] of [[english, "en"], [german, "de"]]) {
+            const { page, errors } = await open(browser, dir, "#keys=180*Right&size=640x240&show=track");
+            await settle(page);
+            const plot = await page.evaluate(() => {
+                const svg = document.getElementById("track-plot");
+                const [x0, y1, y0, x1] = svg.querySelector(".axes").getAttribute("d").match(/[0-9.]+/g).map(Number);
+                return { shown: !document.getElementById("track").hidden, x0, y1, y0, x1,
+                    lines: [...svg.querySelectorAll("polyline")].map(l => [l.dataset.vertex,
+                        l.getAttribute("points").split(" ").map(p => p.split(",").map(Number))]) };
+            });
+            assert.ok(plot.shown, `${language}: the track is not shown`);
+            const drawn = plot.lines.map(([name]) => name);
+            const expected = names.filter((_, v) => rows.some(row => row[v + 1] > 0.0005));
+            assert.deepEqual(drawn, expected, `${language}: the vertices plotted`);
+            for (const [name, points] of plot.lines) {
+                const top = points.reduce((best, p) => p[1] < best[1] ? p : best);
+                const press = (top[0] - plot.x0) / (plot.x1 - plot.x0) * 180, factor = (plot.y0 - top[1]) / (plot.y0 - plot.y1);
+                const tool = peakOf(names.indexOf(name));
+                assert.ok(Math.abs(press - tool.press) < 0.01 && Math.abs(factor - tool.factor) < 0.001,
+                    `${language}: ${name}'s peak drawn at press ${press}, ${factor}; the tool's at ${tool.press}, ${tool.factor}`);
+            }
+            const heading = await text(page, "#track-heading");
+            assert.equal(heading, language === "de" ? "Der Glanzfaktor jedes Eckpunkts über die Tastendrücke"
+                : "The specular factor of each vertex over the presses", `${language}: the heading`);
+            const top = await page.$eval("#track", e => e.getBoundingClientRect().top);
+            assert.ok(top >= -1 && top < 50, `${language}: the track is not scrolled into view (its top at ${top})`);
+            assert.deepEqual(errors, [], `${language}: console errors`);
+            await page.close();
+        }
+    });
+
     await t.test("the address's show and vertex: good values shown, bad ones named, the rest kept", async () => {
         // The address; what is said of it; the box ticked; the figure's title;
         // what is scrolled into view; the address the page writes back.
@@ -127,7 +165,7 @@ forEachPage("the figure", async (t, dir, english, german) => {
             ["keys=10*Down&vertex=apex", "", false, "the apex, after 10*Down", null,
                 "keys=10*Down&size=400x300&vertex=apex&lang=en"],
             // Bad values, each dropped alone with its note.
-            ["keys=15*Right&show=track,vectors", "show=track (not a part of the page it shows: vectors, figure or terms)",
+            ["keys=15*Right&show=tracks,vectors", "show=tracks (not a part of the page it shows: vectors, figure, terms or track)",
                 true, "rim vertex 4, after 15*Right", null, "keys=15*Right&size=400x300&show=vectors&lang=en"],
             ["keys=15*Right&show=Figure", "show=Figure (not a part of the page it shows", false,
                 "rim vertex 4, after 15*Right", null, "keys=15*Right&size=400x300&lang=en"],
