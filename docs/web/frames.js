@@ -183,6 +183,8 @@ function putPicture(picture, time) {
     shown = { ...kept, drawnAt: time };
     drawVectors(picture.explanation, width, height);
     showTerms(picture.explanation, picture.state.options);
+    showFigure();
+    showTrack();
     noteSpeed(picture);
     document.body.dataset.ready = "true";
 }

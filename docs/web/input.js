@@ -166,6 +166,7 @@ function hover(event) {
         showPixel(() => say().webglPixel(x, y, said));
         return;
     }
+    followPointer(event);
     if (shown) askPixel(x, y, colours => showPixel(() => say().pixel(x, y, ...colours.map(rgb))));
 }
 

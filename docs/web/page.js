@@ -5,7 +5,8 @@
 // in the language it was read in. The page's scripts, in the order
 // index.html loads them after the model: texts.js (the words),
 // fixed_function.js (WebGL), address.js (the state and its address),
-// language.js, tables.js, vectors.js, controls.js, frames.js (drawing),
+// language.js, tables.js, vectors.js, figure.js (the figure of the vectors
+// at a vertex), track.js (the specular factor over the presses), controls.js, frames.js (drawing),
 // input.js (keys and pointers), and this one, which takes each state and
 // starts the page.
 "use strict";
@@ -111,6 +112,8 @@ function relabel() {
     showWebGlNote();
     showPixel(pixelWords);
     if (shown) showTerms(shown.explanation, shown.state.options);
+    showFigure();
+    showTrack();
 }
 
 // The state the address asks for, taken as far as it can be: readAddress
@@ -118,6 +121,7 @@ function relabel() {
 function fromAddress() {
     accept(readAddress(location.hash));
     relabel();
+    showView();
 }
 
 async function start() {
@@ -145,6 +149,7 @@ async function start() {
     DEFAULTS = Object.fromEntries(OPTIONS.map(o => [o.name, o.default]));
     buildControls();
     listenToInput();
+    listenToFigure();
     // An address typed or pasted anew; not the one the page wrote itself.
     window.addEventListener("hashchange", () => { if (!lastGood || location.hash !== addressOf(lastGood)) fromAddress(); });
     fromAddress();
