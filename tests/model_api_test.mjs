@@ -1,10 +1,14 @@
 // The page's model (build/web/model.js, WebAssembly) under node: its readers
 // are the tools' readers, with their messages in the language asked for;
-// the turns' matrix is the model's; and today's calls, without a language,
+// the turns' matrix is the model's; the figure of the vectors is the
+// explain tool's; and today's calls, without a language,
 // still give the tools' English.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import test from "node:test";
 
 const require = createRequire(import.meta.url);
@@ -238,4 +242,61 @@ test("a typed answer that is no number is refused in either language", () => {
     for (const kind of ["vertex", "choice"])
         assert.deepEqual(JSON.parse(model.checkAnswer(questions.find(q => q.kind === kind).id, "abc", "de")), { right: false },
             kind);
+});
+
+test("the figure of the vectors at a vertex: script/explain --vectors' numbers and words, or its refusal", () => {
+    // What the tool writes for a vertex: its title and legend, or its refusal.
+    const toolVectors = (keys, options, vertex, language) => {
+        const dir = mkdtempSync(join(tmpdir(), "litcone-vectors-"));
+        try {
+            return execFileSync(explain, ["--vectors", join(dir, "v.png"), "--size", "400x300", "--language", language,
+                                          ...(vertex ? ["--vertex", vertex] : []), ...options.split(" ").filter(Boolean),
+                                          ...keys.split(" ").filter(Boolean)], { stdio: "pipe" }).toString().trim();
+        } catch (error) {
+            return { error: error.stderr.toString().split("\n")[0].replace(/^litcone-explain: /, "") };
+        } finally {
+            rmSync(dir, { recursive: true, force: true });
+        }
+    };
+    const rows = [
+        // keys, options, vertex ("" for the tool's choice), language
+        ["15*Right", "", "", "en"],
+        ["15*Right", "", "rim 4", "de"],
+        ["15*Right", "", "4", "en"],
+        ["10*Down", "", "apex", "de"],
+        // The plane of n and L, a vertex facing away, Phong's highlight with scaled normals, a local viewer.
+        ["10*Down", "", "rim 7", "en"],
+        ["10*Down 17*Right", "--highlight phong --scale 1,2,1", "rim 5", "de"],
+        ["15*Right", "--viewer local --shininess 7.5", "", "de"],
+        ["", "--apex-normal per-triangle", "apex 3", "en"],
+        // Refused, with the tool's message in the language.
+        ["15*Right", "", "rim 99", "de"],
+        ["15*Right", "", "rim", "en"],
+        ["15*Right", "", "apex 3", "en"],
+        ["15*Right", "--segments 2", "", "en"],
+    ];
+    for (const [keys, options, vertex, language] of rows) {
+        const what = `${keys || "no key"} ${options} at ${vertex || "the tool's vertex"} in ${language}`;
+        const f = JSON.parse(model.vectors(keys, 400, 300, options, vertex, language));
+        const tool = toolVectors(keys, options, vertex, language);
+        if (tool.error !== undefined) {
+            // The tool refuses in English; the module in the language asked for.
+            assert.equal(JSON.parse(model.vectors(keys, 400, 300, options, vertex, "en")).error, tool.error, what);
+            assert.ok(f.error && (language === "en") === (f.error === tool.error), `${what}: ${f.error}`);
+            continue;
+        }
+        assert.equal([f.title, ...f.legend.map(group => group.join("\n"))].join("\n\n"), tool, what);
+        // Unit vectors; the angles are theirs; those in the plane keep their angle in it.
+        for (const [letter, v] of Object.entries(f.eye))
+            assert.ok(Math.abs(Math.hypot(...v) - 1) < 1e-6, `${what}: |${letter}| = ${Math.hypot(...v)}`);
+        const angle = (a, b) => Math.acos(Math.max(-1, Math.min(1, a.reduce((s, x, i) => s + x * b[i], 0)
+            / Math.hypot(...a) / Math.hypot(...b)))) * 180 / Math.PI;
+        for (const [name, a, b] of [["nL", "n", "L"], ["nH", "n", "H"], ["rV", "R", "V"], ["lV", "L", "V"], ["nV", "n", "V"]])
+            assert.ok(Math.abs(f.angles[name].degrees - angle(f.eye[a], f.eye[b])) < 1e-6, `${what}: ∠${name}`);
+        const held = f.off.map(o => o.vector), inPlane = ["n", "L", "V", "H", "R"].filter(l => !held.includes(l));
+        for (const a of inPlane)
+            for (const b of inPlane)
+                assert.ok(Math.abs(angle(f.plane[a], f.plane[b]) - angle(f.eye[a], f.eye[b])) < 1e-4,
+                    `${what}: ${a} and ${b} in the plane`);
+    }
 });

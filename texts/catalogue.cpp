@@ -572,8 +572,8 @@ const std::vector<Row>& catalogue()
          {"lang {1} (not a language of this page: en or de)", "lang {1} (keine Sprache dieser Seite: en oder de)"}},
         // {1}, {2}: a part of the address, as NAME=VALUE.
         {"page.notPart",
-         {"{1}={2} (not a part of this page's address: keys, size, options or lang)",
-          "{1}={2} (kein Teil der Adresse dieser Seite: keys, size, options oder lang)"}},
+         {"{1}={2} (not a part of this page's address: keys, size, options, show, vertex or lang)",
+          "{1}={2} (kein Teil der Adresse dieser Seite: keys, size, options, show, vertex oder lang)"}},
         {"page.repeated",
          {"{1}={2} (given twice: the first is taken)", "{1}={2} (zweimal angegeben: Die erste Angabe gilt)"}},
         {"page.notTaken", {"Not taken: {1}.", "Nicht übernommen: {1}."}},
@@ -688,6 +688,35 @@ const std::vector<Row>& catalogue()
         {"page.slider", {"{1}, slider", "{1}, Schieberegler"}},
         {"page.colour", {"{1}, colour", "{1}, Farbwahl"}},
         {"page.inTheLesson", {"In the lesson", "In der Lektion"}},
+        // The figure of the vectors at a vertex (web/figure.js).
+        {"page.figure.heading",
+         {"The vectors at one vertex: n, L, V, H and R", "Die Vektoren an einem Eckpunkt: n, L, V, H und R"}},
+        {"page.figure.hint",
+         {"Point at a vertex of the model's picture, or choose a row of the table of vertices: the figure follows "
+          "it, with the numbers of script/explain --vectors.",
+          "Zeigen Sie auf einen Eckpunkt im Bild des Modells oder wählen Sie eine Zeile der Tabelle der Eckpunkte: "
+          "Die Abbildung folgt ihm, mit den Zahlen von script/explain --vectors."}},
+        // {1}: the figure's title.
+        {"page.figure.drawing", {"the figure of the vectors: {1}", "die Abbildung der Vektoren: {1}"}},
+        {"page.figure.notShown",
+         {"show={1} (not a part of the page it shows: vectors, figure, terms or track)",
+          "show={1} (kein Teil der Seite, den sie zeigt: vectors, figure, terms oder track)"}},
+        // {1}: the address's vertex; {2}: why it is not taken.
+        {"page.figure.notVertex", {"vertex={1} ({2})", "vertex={1} ({2})"}},
+        // The track of the specular factor over the presses (web/track.js).
+        {"page.track.heading",
+         {"The specular factor of each vertex over the presses",
+          "Der Glanzfaktor jedes Eckpunkts über die Tastendrücke"}},
+        {"page.track.presses", {"presses", "Tastendrücke"}},
+        {"page.track.factor", {"specular factor", "Glanzfaktor"}},
+        // {1}: the vertices drawn.
+        {"page.track.drawing",
+         {"the specular factor over the presses of {1}", "der Glanzfaktor über die Tastendrücke von {1}"}},
+        {"page.track.nothing",
+         {"no vertex has a specular factor over these presses",
+          "kein Eckpunkt hat über diese Tastendrücke einen Glanzfaktor"}},
+        {"page.figure.noName",
+         {"names no vertex: give apex, rim N or N", "nennt keinen Eckpunkt: möglich sind apex, rim N und N"}},
         {"page.lesson", {"../lesson.html", "../lesson.de.html"}},
         // The questions' panel (web/quiz.js): each question asked in its state,
         // answered on the picture, by a choice or by a number, and checked by

@@ -29,7 +29,7 @@ trap 'rm -rf "$work"' EXIT
 # temporary files in the build's directory, which goes with it.
 export NODE_PATH=/usr/share/nodejs TMPDIR="$work"
 setsid em++ -std=c++17 -O2 -fexceptions -Wall -Wextra -Werror \
-    -I"$source_dir" "$source_dir/web/model_api.cpp" "$source_dir"/{texts,model,picture,pose,options,measures,questions}/*.cpp \
+    -I"$source_dir" "$source_dir/web/model_api.cpp" "$source_dir"/{texts,model,picture,pose,options,measures,questions,figure}/*.cpp \
     --bind -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=createLitconeModel -sALLOW_MEMORY_GROWTH \
     -sENVIRONMENT=web,node -o "$work/model.js" 2>"$work/compiler.log" &
 compiler=$!

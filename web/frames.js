@@ -186,6 +186,8 @@ function putPicture(picture, time) {
     // What is shown, without its pixels, which the canvas keeps.
     shown = { ...kept, drawnAt: time };
     drawVectors(picture.explanation, width, height);
+    showFigure();
+    showTrack();
     noteSpeed(picture);
     document.body.dataset.ready = "true";
 }

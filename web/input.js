@@ -168,6 +168,7 @@ function hover(event) {
         showPixel(() => said("page.webglPixel", x, y, rgb(seen)));
         return;
     }
+    followPointer(event);
     if (shown) askPixel(x, y, colours => showPixel(() => said("page.pixel", x, y, ...colours.map(rgb))));
 }
 

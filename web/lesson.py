@@ -3,11 +3,12 @@
 
 Makes the lesson readable in a browser: the Markdown, converted by
 Python-Markdown (Debian's python3-markdown), in the web page's style, with its
-pictures where they are beside the lesson, and beside each single picture's
+pictures where they are beside the lesson, and beside each picture's
 command a "try it live" link that opens the live page (web/index.html) in
-that picture's state: its pose, its size and its variant, in the lesson's
-language (LESSON.de.md is the German lesson), and each table of pictures
-marked as a row to be shown at one scale; the link's words are the
+that picture's state: its pose, its size and its variant, and what the
+page shows of a picture that is not one picture of the pose (SHOWN), in
+the lesson's language (LESSON.de.md is the German lesson), and each table
+of pictures marked as a row to be shown at one scale; the link's words are the
 catalogue's, from TEXTS.json as litcone-texts prints it (by default the
 build's, build/texts.json). Links to the lesson's Markdown
 pages point at their HTML. The markers that tie a sentence to the claim or
@@ -51,11 +52,23 @@ TEMPLATE = """<!DOCTYPE html>
 </html>
 """
 
-# A command that makes one picture of a pose: litcone's (snapshot) or a
+# A command that makes a picture of a pose: litcone's (snapshot) or a
 # variant's (explain --picture, or --difference, whose middle panel is the
-# variant's picture). Rows, sheets, figures, plots and animations have no
-# single state on the page.
-COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.-]+\.png[^<]*)</code>")
+# variant's picture), or a picture that the page shows in parts of its own.
+COMMAND = re.compile(r"<code>(script/(?:snapshot|explain) [^<]*docs/[A-Za-z0-9_.-]+\.(?:png|gif)[^<]*)</code>")
+
+# What the page shows for a picture that is not one picture of the pose
+# (its address's show): the figure of the vectors at a vertex, the pose's
+# figure (n, L and H drawn over the picture), the term sheet's terms, the
+# plot's track of the specular factor over the presses; a row or an
+# animation over the presses opens at its last press, with that track.
+SHOWN = {"--vectors": "figure", "--figure": "vectors", "--sheet": "terms", "--plot": "track", "--every": "track"}
+# The order in which the page writes what it shows.
+SHOWN_ORDER = ("vectors", "figure", "terms", "track")
+# The options that say where a picture goes, each with its file.
+OUTPUTS = {"--picture", "--difference", "--vectors", "--figure", "--sheet", "--plot"}
+# The page's parts of an address, in the order the page writes them.
+PARTS = ("keys", "size", "options", "show", "vertex", "lang")
 
 
 # A sentence's marker for the docs test: <!-- claim NAME [N ...] --> or
@@ -100,34 +113,36 @@ ANSWER = re.compile(r'<details class="answer">\s*<summary>(.*?)</summary>(.*?)</
 
 
 def live_state(command, lang):
-    """The page's address for a command, or None if it is not one picture."""
+    """The page's address for a command that makes a picture."""
     words = shlex.split(html.unescape(command))
     tool, words = words[0], words[1:]
     if tool == "script/snapshot":
         words = words[1:]  # the picture's name
-    elif ({"--picture", "--difference"} & set(words)) and not {"--every", "--sheet", "--figure", "--plot"} & set(words):
-        at = words.index("--picture" if "--picture" in words else "--difference")
-        del words[at:at + 2]
-    else:
-        return None
-    size, options, keys = "800x600", [], []
+    size, options, keys, shown, vertex = "800x600", [], [], [], None
     i = 0
     while i < len(words):
         word = words[i]
-        if word == "--size":
+        if word in OUTPUTS or word == "--every":
+            if word in SHOWN:
+                shown.append(SHOWN[word])
+            i += 2
+        elif word == "--size":
             size = words[i + 1]
             i += 2
+        elif word == "--vertex":
+            vertex = words[i + 1]
+            i += 2
+        elif word == "--language":
+            i += 2  # the page's language is the lesson's
         elif word.startswith("--"):
             options += [word, words[i + 1]]
             i += 2
         else:
             keys.append(word)
             i += 1
-    state = {"keys": " ".join(keys), "size": size}
-    if options:
-        state["options"] = " ".join(options)
-    state["lang"] = lang
-    return "web/index.html#" + urlencode(state)
+    state = {"keys": " ".join(keys), "size": size, "options": " ".join(options),
+             "show": ",".join(p for p in SHOWN_ORDER if p in shown), "vertex": vertex, "lang": lang}
+    return "web/index.html#" + urlencode([(part, state[part]) for part in PARTS if state[part] or part == "keys"])
 
 
 # A table that holds pictures is a row of them to compare: the styles show
@@ -143,8 +158,6 @@ def with_picture_rows(body):
 def with_live_links(body, lang, try_it_live):
     def link(match):
         address = live_state(match.group(1), lang)
-        if address is None:
-            return match.group(0)
         return f'{match.group(0)} <a class="live" href="{html.escape(address)}">{html.escape(try_it_live)}</a>'
     return COMMAND.sub(link, body)
 

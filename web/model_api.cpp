@@ -3,8 +3,9 @@
 // vertex by vertex as JSON, for the keys and the variant options that the
 // command-line tools take, read by the tools' own readers; the turns'
 // matrix and the cone's fan for the page's WebGL; every word of the page and
-// of the model's refusals, in English or German ("en" or "de"); and the
-// lesson's questions, with the model's answers.
+// of the model's refusals, in English or German ("en" or "de"); the lesson's
+// questions, with the model's answers; and the numbers and words of the
+// figure of the vectors at a vertex.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "figure/vectors.hpp"
 #include "model/cone_model.hpp"
 #include "options/variant_options.hpp"
 #include "pose/key_words.hpp"
@@ -357,6 +359,85 @@ std::string explain(const std::string& keys, int width, int height, const std::s
     return explainIn(keys, width, height, options, "en");
 }
 
+// The figure of the vectors at a vertex, with the numbers and the words of
+// script/explain --vectors: the vertex as its --vertex takes it ("rim 4",
+// "4", "apex", "apex 2"; "" for the one it picks without), in the language.
+// The figure is drawn by the page at a size of its own, so the picture's
+// size places the vertex on the screen but is not held to the tool's
+// smallest. As JSON:
+//   {"vertex": "rim 4" (its name as frame() gives it), "label": its label in the language,
+//    "screen": where it is on the picture, as frame()'s vertices,
+//    "eye": {"n": [x, y, z], "L", "V", "H", "R"}: the unit vectors in eye coordinates,
+//    "plane": {"n": [right, up], "L", "V", "H", "R"}: each projected on the plane the figure is drawn in,
+//             right the side of V, up n's projection (the surface's trace runs along right),
+//    "angles": {"nL", "nH", "rV", "lV", "nV"}: each {"degrees": the angle between the vectors in eye
+//              coordinates, "text": as the legend writes it, "30.1°" or "30,1°"},
+//    "off": [{"vector": "n", "degrees", "text"}, {"vector": "R", ...}]: the two the plane does not hold,
+//    "planeNote": the legend's words for the plane, "surface": the surface's word,
+//    "title": the figure's title, "legend": [[line, ...], ...]: its groups of lines, as the tool prints them}
+// or {"error": MESSAGE} in the language where the model refuses the pose or the vertex.
+std::string vectorsIn(const std::string& keys, int width, int height, const std::string& options,
+                      const std::string& vertex, const std::string& code)
+{
+    texts::Language language = texts::Language::English;
+    try {
+        language = texts::languageOf(code);
+        checkSize(width, height);
+        const model::Variant variant = options::variantOf(words(options));
+        const std::vector<std::string> keyWords = words(keys);
+        const model::Explanation e =
+            model::explainTerms(model::turnsAfter(presses(keys)), width, height, variant);
+        const model::ExplainedVertex& v = e.vertices[figure::vertexNamed(e, vertex.empty() ? nullptr : &vertex)];
+        const figure::Vectors d = figure::vectorsAt(v, variant);
+        const figure::Legend legend = figure::legendOf(v, d, variant, keyWords, language);
+        const struct {
+            const char* letter;
+            const model::Triple& direction;
+        } vectors[] = {{"n", d.n}, {"L", d.toLight}, {"V", d.toViewer}, {"H", d.halfway}, {"R", d.mirrored}};
+        Json json;
+        json.raw("{\"vertex\":").string(v.name).raw(",\"label\":").string(model::vertexLabel(v.name).in(language));
+        json.raw(",\"screen\":").point(v.screen).raw(",\"eye\":{");
+        for (const auto& [letter, direction] : vectors)
+            json.raw(letter[0] == 'n' ? "" : ",").string(letter).raw(":").triple(direction);
+        json.raw("},\"plane\":{");
+        for (const auto& [letter, direction] : vectors) {
+            const figure::InPlane p = figure::inPlane(d, direction);
+            json.raw(letter[0] == 'n' ? "" : ",").string(letter).raw(":[").number(p.x).raw(",").number(p.y).raw("]");
+        }
+        const struct {
+            const char* name;
+            const model::Triple &a, &b;
+        } angles[] = {{"nL", d.n, d.toLight},
+                      {"nH", d.n, d.halfway},
+                      {"rV", d.mirrored, d.toViewer},
+                      {"lV", d.toLight, d.toViewer},
+                      {"nV", d.n, d.toViewer}};
+        json.raw("},\"angles\":{");
+        for (const auto& [name, a, b] : angles) {
+            const double degrees = figure::angle(a, b);
+            json.raw(name[0] == 'n' && name[1] == 'L' ? "" : ",").string(name).raw(":{\"degrees\":").number(degrees);
+            json.raw(",\"text\":").string(figure::degrees(degrees, language)).raw("}");
+        }
+        json.raw("},\"off\":[");
+        for (int i = 0; i < 2; ++i) {
+            json.raw(i ? ",{\"vector\":" : "{\"vector\":").string(d.off[i]).raw(",\"degrees\":").number(d.offBy[i]);
+            json.raw(",\"text\":").string(figure::degrees(d.offBy[i], language)).raw("}");
+        }
+        json.raw("],\"planeNote\":").string(d.plane.in(language));
+        json.raw(",\"surface\":").string(texts::Message("vectors.surface").in(language));
+        json.raw(",\"title\":").string(legend.title).raw(",\"legend\":[");
+        for (std::size_t g = 0; g < legend.groups.size(); ++g) {
+            json.raw(g ? ",[" : "[");
+            for (std::size_t l = 0; l < legend.groups[g].size(); ++l)
+                json.raw(l ? "," : "").string(legend.groups[g][l]);
+            json.raw("]");
+        }
+        return json.raw("]}").text();
+    } catch (const std::exception& error) {
+        return errorJson(texts::messageIn(error, language));
+    }
+}
+
 // The presses that key words ask for, as the page reads an address: each
 // word that is not taken is left out with its message in the language,
 // the rest taken. {"presses": ["Right", ...], "dropped": [MESSAGE, ...]}.
@@ -546,6 +627,7 @@ EMSCRIPTEN_BINDINGS(litcone)
     emscripten::function("schema", &schema);
     emscripten::function("questions", &questionsIn);
     emscripten::function("checkAnswer", &checkAnswer);
+    emscripten::function("vectors", &vectorsIn);
     emscripten::function("mostPresses", &mostPresses);
     emscripten::function("largestSide", &largestSide);
 }

@@ -18,8 +18,17 @@ let model = null;
 const state = { presses: [], options: {}, width: 400, height: 300 };
 let lastGood = null;
 
+// What the page shows beside the state, which a refusal leaves as it is:
+// `show` the box for n, L and H ticked (vectors), the figure of the vectors
+// (figure), the terms table (terms) in view, the specular factor's track
+// over the presses (track); `vertex` the figure's vertex as
+// the tools name it ("rim 4", "apex"), or null for the one that
+// script/explain --vectors picks.
+const SHOWN_PARTS = ["vectors", "figure", "terms", "track"];
+const view = { show: new Set(), vertex: null };
+
 // The parts of an address.
-const ADDRESS_PARTS = ["keys", "size", "options", "lang"];
+const ADDRESS_PARTS = ["keys", "size", "options", "show", "vertex", "lang"];
 
 // litcone's own scene: its first frame, no option changed.
 const sceneState = () => ({ presses: [], options: { ...DEFAULTS }, width: 400, height: 300 });
@@ -98,6 +107,8 @@ function addressOf(s) {
     const keys = keyWords(s.presses), options = optionWords(s.options);
     const address = new URLSearchParams({ keys, size: `${s.width}x${s.height}` });
     if (options) address.set("options", options);
+    if (view.show.size) address.set("show", SHOWN_PARTS.filter(p => view.show.has(p)).join(","));
+    if (view.vertex) address.set("vertex", view.vertex);
     address.set("lang", language);
     return "#" + address.toString();
 }
@@ -183,6 +194,20 @@ function readAddress(hash) {
         const t = tried(option);
         notes.push(() => refusalOf(t, true));
     }
+    // What to show: each word that names nothing shown is dropped alone; a
+    // vertex the model refuses in the state taken (none such, out of view)
+    // is dropped with its message, and the figure shows the tool's choice.
+    view.show = new Set();
+    view.vertex = null;
+    for (const word of (address.get("show") ?? "").split(",").filter(Boolean)) {
+        if (SHOWN_PARTS.includes(word)) view.show.add(word);
+        else notes.push(() => said("page.figure.notShown", word));
+    }
+    const vertex = address.get("vertex");
+    if (vertex === "") notes.push(() => said("page.figure.notVertex", vertex, said("page.figure.noName")));
+    else if (vertex !== null && vectorsOf(s, vertex).error !== undefined)
+        notes.push(() => said("page.figure.notVertex", vertex, vectorsOf(s, vertex).error));
+    else if (vertex !== null) view.vertex = vertex;
     Object.assign(state, copyState(s));
     return notes;
 }

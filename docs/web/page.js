@@ -6,9 +6,11 @@
 // page's scripts, in the order index.html loads them after the model:
 // fixed_function.js (WebGL), address.js (the state and its address),
 // language.js (the words and numbers), gl_state.js (WebGL's state from the
-// option table), tables.js, vectors.js, controls.js, frames.js (drawing),
-// input.js (keys and pointers), quiz.js (the lesson's questions), and
-// this one, which takes each state and starts the page.
+// option table), tables.js, vectors.js, figure.js (the figure of the
+// vectors at a vertex), track.js (the specular factor over the presses),
+// controls.js, frames.js (drawing), input.js (keys and pointers), quiz.js
+// (the lesson's questions), and this one, which takes each state and
+// starts the page.
 "use strict";
 
 // What is said above the command lines, in the page's language: what the
@@ -117,6 +119,8 @@ function relabel() {
     showPixel(pixelWords);
     if (lastGood) showTerms(lastGood);
     showQuiz();
+    showFigure();
+    showTrack();
 }
 
 // The state the address asks for, taken as far as it can be: readAddress
@@ -124,6 +128,7 @@ function relabel() {
 function fromAddress() {
     accept(readAddress(location.hash));
     relabel();
+    showView();
 }
 
 async function start() {
@@ -154,6 +159,7 @@ async function start() {
     buildControls();
     buildQuiz();
     listenToInput();
+    listenToFigure();
     // An address typed or pasted anew; not the one the page wrote itself.
     window.addEventListener("hashchange", () => { if (!lastGood || location.hash !== addressOf(lastGood)) fromAddress(); });
     fromAddress();

@@ -85,7 +85,7 @@ forEachPage("the address", async (t, dir, browser) => {
                 "--shading flat", "3*Up", "400x300"],
             // Parts that are not the address's, or are there twice: named; the first of two taken.
             ["size=200x150&keys=3*Up&keys=5*Left", "keys=5*Left (given twice: the first is taken)", "", "3*Up"],
-            ["size=200x150&keys=3*Up&colour=red", "colour=red (not a part of this page's address: keys, size, options or lang)", "", "3*Up"],
+            ["size=200x150&keys=3*Up&colour=red", "colour=red (not a part of this page's address: keys, size, options, show, vertex or lang)", "", "3*Up"],
             ["keys=3*Up&size=200x150&size=300x200", "size=300x200 (given twice", "", "3*Up"],
             // Values that are the scene's own, however written: nothing to say, nothing changed.
             [{ keys: "3*Up", options: "--shininess 20.0 --light-position -0.80,0.4,0.30" }, "", "", "3*Up"],

@@ -9,7 +9,7 @@ import { forEachPage, lesson, open, text, textOnce } from "./helpers.mjs";
 
 const words = page => page.evaluate(() => ({
     lang: document.documentElement.lang, hash: location.hash,
-    heading: document.querySelector("h2").textContent, legend: document.querySelector("#options legend").textContent,
+    heading: document.querySelector("h2[data-text]").textContent, legend: document.querySelector("#options legend").textContent,
 }));
 
 forEachPage("the page in German", async (t, dir, inEnglish, inGerman) => {
@@ -91,9 +91,9 @@ forEachPage("the page in German", async (t, dir, inEnglish, inGerman) => {
             return texts;
         };
         const inEnglish = await seen(english), inGerman = await seen(german);
-        // Words that are the same in both: GL's names, names, symbols, a colour
+        // Words that are the same in both: GL's names, names, symbols (the vectors' letters), a colour
         // (a question's choice), the title, and a heading whose words are German too.
-        const neutral = /^(?:[0-9., ()x:|/—-]+|RGB|n·L|n·H|R·V|\|n\||f|cyan|WebGL|Interpolation|Culling|Gouraud|Blinn|Phong|GL_[A-Z_]+|ambient \(global\)|Normalen, Phong-Glanz, Gouraud-Interpolation)$/;
+        const neutral = /^(?:[0-9., ()x:|/—-]+|[nLVHR]|RGB|n·L|n·H|R·V|\|n\||f|cyan|WebGL|Interpolation|Culling|Gouraud|Blinn|Phong|GL_[A-Z_]+|ambient \(global\)|Normalen, Phong-Glanz, Gouraud-Interpolation)$/;
         const left = inGerman.filter(w => inEnglish.includes(w) && !neutral.test(w));
         assert.deepEqual([...new Set(left)], [], "English words left on the German page");
         assert.ok(inGerman.some(w => w.startsWith("Pixel 120, 70: (")), "the pixel's terms in German");

@@ -1,8 +1,11 @@
 // The lesson in the browser: docs/lesson.html shows every picture, the
-// pictures of a row at one width (on screen and in print), and each of its
-// "try it live" links opens the committed page in that picture's state,
-// showing the committed picture; the German lesson has the same pictures and
-// links, which open the page in German.
+// pictures of a row at one width (on screen and in print), and each picture
+// with its "try it live" link, which opens the committed page in that
+// picture's state, showing the committed picture, or for a figure, the
+// term sheet, the plot and a row over the presses what the page shows of
+// it (the figure of the vectors, n, L and H drawn, the terms table, the
+// track); the German lesson has the same pictures and links, which open the
+// page in German.
 import assert from "node:assert/strict";
 import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -55,15 +58,16 @@ forEachPage("the lesson", async (t, dir, browser) => {
         for (const [src, width] of images) assert.ok(width > 0, `the lesson's picture ${src} does not show`);
         const links = await page.$$eval("a.live", as => as.map(a => [a.href, a.previousElementSibling.textContent]));
         assert.ok(links.length > 20, `only ${links.length} live links`);
+        // Every picture has its live link, beside the command that makes it.
+        for (const [src] of images)
+            assert.ok(links.some(([, command]) => command.includes(` docs/${src} `) || command.endsWith(` docs/${src}`)),
+                `the lesson's picture ${src} has no live link`);
         assert.deepEqual(errors, [], "console errors in the lesson");
         await page.close();
         const seen = new Set();
         for (const [href, command] of links) {
             if (seen.has(href)) continue;
             seen.add(href);
-            let picture = readPng(join(dirname(lesson), command.match(/docs\/([A-Za-z0-9_.-]+\.png)/)[1]));
-            // A difference's middle panel is the variant's picture.
-            if (command.includes("--difference")) picture = panelOf(picture, 1, Number(command.match(/--size ([0-9]+)x/)[1]));
             const live = await browser.newPage();
             const liveErrors = [];
             live.on("console", m => { if (m.type() === "error") liveErrors.push(m.text()); });
@@ -71,6 +75,28 @@ forEachPage("the lesson", async (t, dir, browser) => {
             await live.waitForSelector("body[data-ready=true]", { timeout: 30000 });
             const state = new URLSearchParams(new URL(href).hash.slice(1));
             const [width, height] = state.get("size").split("x").map(Number);
+            // A picture that is not one picture of the pose: the page shows
+            // what it asks for, and takes the whole address.
+            if (state.has("show")) {
+                await settle(live);
+                assert.equal(await text(live, "#error"), "", `${command}: the live page refused something`);
+                const shows = await live.evaluate(() => ({
+                    vectors: document.getElementById("draw-vectors").checked,
+                    figure: document.querySelectorAll("#figure-drawing [data-vector]").length === 5,
+                    terms: Math.abs(document.getElementById("vertices").getBoundingClientRect().top) < 50,
+                    track: !document.getElementById("track").hidden
+                        && document.querySelectorAll("#track-plot polyline").length > 0,
+                    address: location.hash.slice(1) }));
+                for (const part of state.get("show").split(","))
+                    assert.ok(shows[part], `${command}: the live page does not show its ${part}: ${JSON.stringify(shows)}`);
+                assert.equal(new URLSearchParams(shows.address).get("show"), state.get("show"), `${command}: the address`);
+                assert.deepEqual(liveErrors, [], `${command}: console errors`);
+                await live.close();
+                continue;
+            }
+            let picture = readPng(join(dirname(lesson), command.match(/docs\/([A-Za-z0-9_.-]+\.png)/)[1]));
+            // A difference's middle panel is the variant's picture.
+            if (command.includes("--difference")) picture = panelOf(picture, 1, Number(command.match(/--size ([0-9]+)x/)[1]));
             assert.equal(width, picture.width, `${command}: the live page's width`);
             await settle(live);
             const [pixels, mask] = await bytesOf(live, [["pixels", "model"], ["edges", state.get("keys") ?? "", state.get("options") ?? "", width, height]]);
