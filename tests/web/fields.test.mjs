@@ -119,7 +119,7 @@ forEachPage("the fields", async (t, dir, inEnglish, inGerman) => {
             ["de", "cull", "back", "Rückseiten"], ["en", "light-fixed-to", "eye", "eye"], ["en", "cull", "back", "back faces"]]) {
             const { page, errors } = await open(browsers[lang], dir, "#size=200x150");
             const { choices, schema } = await page.evaluate(l => ({
-                choices: [...document.querySelectorAll("select")].map(s => [s.id, [...s.options].map(o => [o.value, o.text])]),
+                choices: [...document.querySelectorAll("#options select")].map(s => [s.id, [...s.options].map(o => [o.value, o.text])]),
                 schema: JSON.parse(window.litcone.model.schema()).options.filter(o => o.kind === "choice")
                     .map(o => [`option-${o.name}`, o.choices.map((c, i) => [c, o.words[l].choices[i]])]) }), lang);
             assert.deepEqual(choices, schema, `${lang}: the choices are not the table's words`);
