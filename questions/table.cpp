@@ -561,22 +561,28 @@ const std::vector<Question>& table()
          "brighter",
          at({"15*Right"}, {"--shading", "per-pixel"}),
          {"Off the highlight and the edges, {1} pixels are brighter lit per pixel and {2} darker: in the middle of "
-          "triangle 4 the n·L of the interpolated normal is {3}, higher than at any of its corners ({4} at most).",
+          "triangle 4, n·L lit per pixel is {3}, higher than at any of its corners ({4} at most), mostly because the "
+          "light is near, so that L changes fast across the triangle.",
           "Abseits des Glanzlichts und der Kanten sind bei Beleuchtung pro Pixel {1} Pixel heller und {2} dunkler: "
-          "In der Mitte von Dreieck 4 ist das n·L der interpolierten Normalen {3}, höher als an jeder seiner Ecken "
-          "(dort höchstens {4})."},
+          "In der Mitte von Dreieck 4 ist n·L pro Pixel {3}, höher als an jeder seiner Ecken (dort höchstens {4}), vor "
+          "allem, weil das Licht nahe ist, sodass sich L über das Dreieck hinweg schnell ändert."},
          [](const Question& q) {
+             // Counted as the lesson counts them: every pixel of the cone off
+             // the triangles' edges and off the highlight lit per pixel (a
+             // specular term of at most 5/255 in red), but the unlit side,
+             // the ambient floor either way.
              const model::Explanation gouraud = measures::explained(q.asked), perPixel = measures::explained(q.shows);
-             const measures::Layer a = measures::specularPart(q.asked), b = measures::specularPart(q.shows);
+             const model::Picture specular = measures::pictured(q.shows, model::Term::Specular);
+             const picture::Rgb unlit{77, 51, 51};
              int brighter = 0, darker = 0;
              for (int y = 0; y < kHeight; ++y)
                  for (int x = 0; x < kWidth; ++x) {
-                     if (gouraud.picture.surfaceAt(x, y) < 0 || model::isEdge(gouraud.picture, x, y) || a.at(x, y) > 8
-                         || b.at(x, y) > 8)
+                     const picture::Rgb g = gouraud.picture.image.at(x, y), u = perPixel.picture.image.at(x, y);
+                     if (gouraud.picture.surfaceAt(x, y) < 0 || model::isEdge(gouraud.picture, x, y)
+                         || specular.image.at(x, y).r > 5 || (g == u && g == unlit))
                          continue;
-                     const int rise = sum(perPixel.picture.image.at(x, y)) - sum(gouraud.picture.image.at(x, y));
-                     brighter += rise > 3;
-                     darker += rise < -3;
+                     brighter += sum(u) > sum(g);
+                     darker += sum(u) < sum(g);
                  }
              double corners = -1;
              for (const std::size_t corner : gouraud.triangles[4])
@@ -1229,16 +1235,18 @@ const std::vector<Question>& table()
           "Die aktuelle Farbe wird zur ambienten und diffusen Farbe des Materials: Wo kein Licht hinfällt, zeigt der "
           "Kegel {1} statt {2}."},
          [](const Question& q) {
-             // The apex, which no light reaches in any pose, as a student sees it.
-             const auto was = colourAt(measures::explained(q.asked), "apex");
-             const auto is = colourAt(measures::explained(q.shows), "apex");
-             if (!was || !is)
-                 return Answer{};
-             const std::string word = std::abs(sum(*is) - sum(*was)) <= 3         ? "same"
-                                      : is->r <= 10 && is->g <= 10 && is->b <= 10 ? "black"
-                                      : is->g <= 10 && is->b <= 10 && is->r >= 40 ? "red"
-                                                                                  : "";
-             return Answer{word, 0, 0, {}, {colour(*is), colour(*was)}};
+             // Rim vertex 0, which the light does not reach in this pose: its
+             // colour as GL lights it, the lesson's (a pixel at the apex mixes
+             // in the lit triangles' colours).
+             const auto colourOf = [](const Setting& s) {
+                 return measures::vertexNamed(measures::explained(s), "rim 0").terms.rgb;
+             };
+             const auto was = colourOf(q.asked), is = colourOf(q.shows);
+             const std::string word = std::abs(sum(is) - sum(was)) <= 3        ? "same"
+                                      : is.r <= 10 && is.g <= 10 && is.b <= 10 ? "black"
+                                      : is.g <= 10 && is.b <= 10 && is.r >= 40 ? "red"
+                                                                               : "";
+             return Answer{word, 0, 0, {}, {colour(is), colour(was)}};
          }},
 
         // The vertices, term by term.
