@@ -236,7 +236,8 @@ Answer highlightSize(const Question& q)
             0,
             0,
             {},
-            {figure(from.pixels, 0), figure(to.pixels, 0), figure(from.peak, 0), figure(to.peak, 0)}};
+            {figure(from.pixels, 0), figure(to.pixels, 0), colour(measures::brightest(measures::pictured(q.asked)).rgb),
+             colour(measures::brightest(measures::pictured(q.shows)).rgb)}};
 }
 
 }  // namespace
@@ -284,12 +285,11 @@ const std::vector<Question>& table()
          kSizeChoices,
          "same-size-dimmer",
          at({"15*Right"}, {"--shininess", "80"}),
-         {"Gouraud shading spreads the specular term from the vertices over the same triangles: it is at least half "
-          "as strong as at its strongest on {1} pixels at shininess 20 and on {2} at 80, while its peak falls from "
-          "{3}/255 to {4}/255 in blue.",
-          "Die Gouraud-Schattierung verteilt den spekularen Term von den Eckpunkten über dieselben Dreiecke: "
-          "Mindestens halb so stark wie an seiner stärksten Stelle ist er mit dem Glanzexponenten 20 auf {1} Pixeln "
-          "und mit 80 auf {2}, während sein Höchstwert im Blaukanal von {3}/255 auf {4}/255 fällt."},
+         {"Gouraud shading spreads the specular term from the vertices over the same triangles: the highlight covers "
+          "{1} pixels at half its peak at shininess 20 and {2} at 80, while its brightest pixel dims from {3} to {4}.",
+          "Die Gouraud-Schattierung verteilt den spekularen Term von den Eckpunkten über dieselben Dreiecke: Das "
+          "Glanzlicht bedeckt bei halber Spitzenstärke mit dem Glanzexponenten 20 {1} Pixel und mit 80 {2}, während "
+          "sein hellstes Pixel von {3} auf {4} dunkler wird."},
          highlightSize},
         {"shininess-80-factor",
          "try-this-first",
@@ -302,7 +302,7 @@ const std::vector<Question>& table()
          "0.22",
          at({"15*Right"}, {"--shininess", "80"}),
          {"The specular factor is n·H raised to the shininess: {1}^80 = {2}.",
-          "Der Glanzfaktor ist n·H hoch den Glanzexponenten: {1}^80 = {2}."},
+          "Der Glanzfaktor ist n·H, potenziert mit dem Glanzexponenten: {1}^80 = {2}."},
          [](const Question& q) {
              const model::Terms t = termsOf(q.shows, "rim 4");
              const double nDotH = t.nDotH, factor = t.specularFactor;
@@ -314,7 +314,7 @@ const std::vector<Question>& table()
          "the-lighting-equation-at-one-vertex",
          {"In the first frame the n·L of rim vertex 4 is {1} and its specular factor {2}. With the light's ambient "
           "0.2 and the blue 0.4 of its diffuse colour, what is the vertex's blue in 8 bits (0 to 255)?",
-          "Im ersten Bild hat Randeckpunkt 4 das n·L {1} und den Glanzfaktor {2}. Das ambiente Licht der "
+          "Im ersten Bild ist n·L an Randeckpunkt 4 gleich {1} und sein Glanzfaktor {2}. Das ambiente Licht der "
           "Lichtquelle ist 0,2, das Blau ihrer diffusen Farbe 0,4: Welchen Blauwert hat der Eckpunkt in 8 Bit (0 "
           "bis 255)?"},
          at({}),
@@ -340,7 +340,7 @@ const std::vector<Question>& table()
          Kind::Choice,
          {{"most", {"the most of any vertex", "am meisten von allen Eckpunkten"}},
           {"some", {"a little", "ein wenig"}},
-          {"none", {"none at all", "überhaupt keins"}}},
+          {"none", {"none at all", "gar keines"}}},
          "none",
          at({}),
          {"Its n·L is {1}: it faces away from the light, so f is 0, and the specular term with it.",
@@ -369,7 +369,7 @@ const std::vector<Question>& table()
          "the-pose-at-a-glance",
          {"Besides the vertices that face the light, the figure of the pose picks the vertex whose normal lies nearest "
           "the halfway vector. Seen from 20 degrees above (10 presses of Down), which vertex is that?",
-          "Neben den Eckpunkten, die dem Licht zugewandt sind, wählt die Abbildung der Pose den Eckpunkt, dessen "
+          "Außer den Eckpunkten, die dem Licht zugewandt sind, wählt die Abbildung der Pose den Eckpunkt, dessen "
           "Normale dem Halbvektor am nächsten liegt. Welcher ist das unter 20 Grad von oben gesehen (10-mal Down "
           "gedrückt)?"},
          at({"10*Down"}),
@@ -400,7 +400,7 @@ const std::vector<Question>& table()
          Kind::Choice,
          {{"normal", {"the normal n", "die Normale n"}},
           {"halfway", {"the halfway vector H", "der Halbvektor H"}},
-          {"same", {"neither: they are as long", "keiner: Sie sind gleich lang"}}},
+          {"same", {"neither: they are as long", "keiner: Beide sind gleich lang"}}},
          "normal",
          at({"10*Down"}),
          {"Its n is {1} pixels long on the screen and its H only {2}: H points more nearly at the viewer (its z is {3} "
@@ -481,7 +481,7 @@ const std::vector<Question>& table()
           {"stays", {"stays at rim vertex 4", "bleibt an Randeckpunkt 4"}}},
          "glides",
          at({"37*Right"}, {"--shading", "per-pixel"}),
-         {"Lit per pixel, the middle of the highlight lies at {1} degrees round the axis after 15 presses, at {2} "
+         {"Lit per pixel, the middle of the highlight lies at {1} degrees round the cone after 15 presses, at {2} "
           "after 37 and at {3} after 59, never weaker than {4}/255 at its peak: it moves over the surface between the "
           "vertices, which stand at 144 and 180 degrees.",
           "Pro Pixel beleuchtet liegt die Mitte des Glanzlichts nach 15 Tastendrücken bei {1} Grad um die Achse, nach "
@@ -600,7 +600,7 @@ const std::vector<Question>& table()
         // Moving the light.
         {"light-at-108",
          "moving-the-light",
-         {"From 40 degrees above, with the light at 72 degrees round the axis (`--light-position 0.464,1,1.427`), the "
+         {"From 40 degrees above, with the light at 72 degrees round the cone (`--light-position 0.464,1,1.427`), the "
           "brightest pixel lies beside {1}. Move the light on to 108 degrees (`--light-position -0.464,1,1.427`): "
           "where is the brightest pixel then?",
           "Unter 40 Grad von oben gesehen, mit dem Licht bei 72 Grad um die Achse (`--light-position "
@@ -660,10 +660,11 @@ const std::vector<Question>& table()
          }},
         {"light-behind",
          "moving-the-light",
-         {"Seen from 40 degrees above, move litcone's light straight back, behind the cone: from z = 0.3 to z = -0.3 "
-          "(`--light-position -0.8,0.4,-0.3`). Which vertices light up?",
-          "Unter 40 Grad von oben gesehen: Rücken Sie das Licht von litcone geradewegs nach hinten, hinter den Kegel, "
-          "von z = 0,3 nach z = −0,3 (`--light-position -0.8,0.4,-0.3`). Welche Eckpunkte leuchten auf?"},
+         {"Seen from 40 degrees above, move litcone's light straight back, to the cone's far side: from z = 0.3 to "
+          "z = -0.3 (`--light-position -0.8,0.4,-0.3`). Which vertices light up?",
+          "Unter 40 Grad von oben gesehen: Rücken Sie das Licht von litcone geradewegs nach hinten, auf die andere "
+          "Seite des Kegels, von z = 0,3 nach z = −0,3 (`--light-position -0.8,0.4,-0.3`). Welche Eckpunkte leuchten "
+          "auf?"},
          at({"20*Down"}),
          Kind::Choice,
          {{"4-and-5", {"rim vertices 4 and 5, as before", "die Randeckpunkte 4 und 5, wie zuvor"}},
@@ -671,17 +672,28 @@ const std::vector<Question>& table()
           {"none", {"none: the cone stands in the way", "keine: Der Kegel steht im Weg"}}},
          "5-and-6",
          at({"20*Down"}, {"--light-position", "-0.8,0.4,-0.3"}),
-         {"GL computes no shadows, and from behind the light reaches {1}: their n·L is {2} and {3}, that of rim "
-          "vertex 4 {4}.",
-          "GL berechnet keine Schatten, und von hinten erreicht das Licht {1}: Ihr n·L ist {2} und {3}, das von "
-          "Randeckpunkt 4 {4}."},
+         {"The light now stands at the mirror image of its place across the plane z = 0, and rim vertices 5 and 6 "
+          "are the mirror images of rim vertices 5 and 4: they face it as those did, with n·L {2} and {3}, and rim "
+          "vertex 4 now has {4}.",
+          "Das Licht steht nun spiegelbildlich zu seinem alten Ort bezüglich der Ebene z = 0, und die Randeckpunkte 5 "
+          "und 6 sind die Spiegelbilder der Randeckpunkte 5 und 4: Sie sind ihm zugewandt wie jene, mit n·L {2} und "
+          "{3}; Randeckpunkt 4 hat nun {4}."},
          [](const Question& q) {
              const std::vector<std::string> lit = litVertices(q.shows, kFirstLightOff);
              const model::Explanation e = measures::explained(q.shows);
              const auto nDotL = [&](std::size_t i) {
                  return figure(i < lit.size() ? measures::vertexNamed(e, lit[i]).terms.nDotL : 0.0, 3);
              };
+             // The mirror image: rim vertex 5 keeps its n·L, rim vertex 6 has rim vertex 4's from before.
+             const model::Explanation before = measures::explained(q.asked);
+             const auto same = [&](const char* now, const char* was) {
+                 return std::abs(measures::vertexNamed(e, now).terms.nDotL
+                                 - measures::vertexNamed(before, was).terms.nDotL)
+                        < 1e-9;
+             };
+             const bool mirrored = same("rim 5", "rim 5") && same("rim 6", "rim 4");
              const std::string word = lit == std::vector<std::string>{"rim 4", "rim 5"}   ? "4-and-5"
+                                      : !mirrored                                         ? ""
                                       : lit == std::vector<std::string>{"rim 5", "rim 6"} ? "5-and-6"
                                       : lit.empty()                                       ? "none"
                                                                                           : "";
@@ -758,10 +770,10 @@ const std::vector<Question>& table()
          }},
         {"apex-dark",
          "normals",
-         {"The apex's normal points straight up. Is the apex ever lit by litcone's light, seen from above or from "
-          "below?",
-          "Die Normale der Spitze zeigt senkrecht nach oben. Wird die Spitze vom Licht von litcone je beleuchtet, von "
-          "oben oder von unten gesehen?"},
+         {"The apex's normal points straight up. Does the apex ever face litcone's light (n·L > 0), seen from above or "
+          "from below?",
+          "Die Normale der Spitze zeigt senkrecht nach oben. Ist die Spitze dem Licht von litcone je zugewandt "
+          "(n·L > 0), von oben oder von unten gesehen?"},
          at({}),
          Kind::Choice,
          {{"never", {"never", "nie"}},
@@ -774,7 +786,7 @@ const std::vector<Question>& table()
           "below (30 presses of Up).",
           "Das Licht steht unterhalb der Spitze (auf der Höhe 0,4, die Spitze auf 0,5) und dreht sich mit dem Kegel, "
           "also ist das n·L der Spitze in jeder Pose {1}, und das Bild zeigt die Spitze unbeleuchtet, von oben (20-mal "
-          "Down gedrückt), waagerecht und von unten (30-mal Up gedrückt)."},
+          "Down gedrückt), von der Seite und von unten (30-mal Up gedrückt)."},
          [](const Question& q) {
              std::vector<bool> lit;  // from above, level, from below
              for (const Setting& s : {at({"20*Down"}), at({}), at({"30*Up"})}) {
@@ -801,19 +813,18 @@ const std::vector<Question>& table()
          kSizeChoices,
          "narrower",
          at({"15*Right"}, {"--shading", "per-pixel", "--shininess", "80"}),
-         {"Lit per pixel, the highlight is wherever the interpolated normal meets the halfway vector: it is at least "
-          "half as strong as at its strongest on {1} pixels at shininess 20 and on {2} at 80, with its peak at {3}/255 "
-          "and {4}/255 in blue.",
-          "Pro Pixel beleuchtet liegt das Glanzlicht dort, wo die interpolierte Normale auf den Halbvektor trifft: "
-          "Mindestens halb so stark wie an seiner stärksten Stelle ist es mit dem Glanzexponenten 20 auf {1} Pixeln "
-          "und mit 80 auf {2}, mit seinem Höchstwert im Blaukanal bei {3}/255 und {4}/255."},
+         {"Lit at every pixel, the exponent acts between the vertices too: the highlight covers {1} pixels at half its "
+          "peak at shininess 20 and {2} at 80, and its brightest pixel is {3} at 20 and {4} at 80.",
+          "Pro Pixel beleuchtet wirkt der Glanzexponent auch zwischen den Eckpunkten: Das Glanzlicht bedeckt bei "
+          "halber Spitzenstärke mit dem Glanzexponenten 20 {1} Pixel und mit 80 {2}; sein hellstes Pixel ist bei 20 "
+          "{3} und bei 80 {4}."},
          highlightSize},
         {"phong-factor",
          "phong-gloss",
          {"Phong's own highlight raises R·V to the shininess instead of n·H (`--highlight phong`). At rim vertex 4 "
           "after 15 presses of Right, R·V is {1}: what is Phong's specular factor at shininess 20?",
-          "Phongs eigenes Glanzlicht nimmt R·V statt n·H hoch den Glanzexponenten (`--highlight phong`). Nach 15 "
-          "Tastendrücken (Right) hat Randeckpunkt 4 das R·V {1}: Wie groß ist Phongs Glanzfaktor beim "
+          "Phongs eigenes Glanzlicht potenziert R·V statt n·H mit dem Glanzexponenten (`--highlight phong`). Nach 15 "
+          "Tastendrücken (Right) ist R·V an Randeckpunkt 4 gleich {1}: Wie groß ist Phongs Glanzfaktor beim "
           "Glanzexponenten 20?"},
          at({"15*Right"}, {"--highlight", "phong"}),
          Kind::Number,
@@ -902,8 +913,8 @@ const std::vector<Question>& table()
          at({"30*Up"}, {"--second-light", "on"}),
          {"It turns with the cone, as the first light does, so no vertex's n·L changes with the pose: that of {1} is "
           "{2} in both.",
-          "Sie dreht sich mit dem Kegel, wie die erste Lichtquelle, also ändert sich das n·L keines Eckpunkts mit der "
-          "Pose: Das von {1} ist in beiden Posen {2}."},
+          "Sie dreht sich mit dem Kegel, wie die erste Lichtquelle, also ändert sich n·L an keinem Eckpunkt mit der "
+          "Pose: An {1} ist es in beiden Posen {2}."},
          [](const Question& q) {
              const model::Explanation above = measures::explained(q.asked), below = measures::explained(q.shows);
              const std::vector<std::string> from = facing(above, true), to = facing(below, true);
@@ -963,7 +974,7 @@ const std::vector<Question>& table()
          at({"15*Right"}, {"--viewer", "local"}),
          Kind::Choice,
          {{"never", {"never shows", "zeigt sich nie"}},
-          {"moved", {"comes at other presses", "kommt nach anderen Tastendrücken"}},
+          {"moved", {"comes at other presses", "erscheint bei anderen Tastendrücken"}},
           {"unchanged",
            {"does the same as with the infinite viewer", "tut dasselbe wie mit dem unendlich fernen Betrachter"}}},
          "never",
@@ -1054,9 +1065,9 @@ const std::vector<Question>& table()
         {"two-sided-dark",
          "two-sides",
          {"In the first frame the triangles in view show their backs. Turn on two-sided lighting (`--two-sided on`): "
-          "which vertex goes dark?",
+          "which vertex in view goes dark?",
           "Im ersten Bild zeigen die sichtbaren Dreiecke ihre Rückseite. Schalten Sie die zweiseitige Beleuchtung ein "
-          "(`--two-sided on`): Welcher Eckpunkt wird dunkel?"},
+          "(`--two-sided on`): Welcher sichtbare Eckpunkt wird dunkel?"},
          at({}),
          Kind::Vertex,
          {},
@@ -1091,10 +1102,10 @@ const std::vector<Question>& table()
         // Distance and a spot.
         {"attenuation",
          "distance-and-a-spot",
-         {"After 15 presses of Right, the light is {1} from rim vertex 4. With the attenuation k0 = 1, k1 = 0.5 "
+         {"After 15 presses of Right, the light is {1} from rim vertex 4. With the attenuation k0 = 1 and k1 = 0.5 "
           "(`--attenuation 1,0.5,0`), what factor of the light does the vertex keep?",
-          "Nach 15 Tastendrücken (Right) ist das Licht {1} von Randeckpunkt 4 entfernt. Mit der Abschwächung k0 = 1, "
-          "k1 = 0,5 (`--attenuation 1,0.5,0`): Welchen Anteil des Lichts behält der Eckpunkt?"},
+          "Nach 15 Tastendrücken (Right) ist das Licht {1} von Randeckpunkt 4 entfernt. Mit der Abschwächung k0 = 1 "
+          "und k1 = 0,5 (`--attenuation 1,0.5,0`): Welchen Anteil des Lichts behält der Eckpunkt?"},
          at({"15*Right"}, {"--attenuation", "1,0.5,0"}),
          Kind::Number,
          {},
@@ -1120,7 +1131,7 @@ const std::vector<Question>& table()
          {"A spot light aimed near rim vertex 4, with a half angle of 30 degrees (`--spot-direction 0,-1,0.4 "
           "--spot-cutoff 30 --spot-exponent 5`), reaches that vertex and no other. How does the edge of its light "
           "look on the surface?",
-          "Ein Spotlicht, auf die Nähe von Randeckpunkt 4 gerichtet, mit einem halben Öffnungswinkel von 30 Grad "
+          "Ein Spotlicht, knapp neben Randeckpunkt 4 gerichtet, mit einem halben Öffnungswinkel von 30 Grad "
           "(`--spot-direction 0,-1,0.4 --spot-cutoff 30 --spot-exponent 5`), erreicht diesen Eckpunkt und keinen "
           "anderen. Wie sieht der Rand seines Lichts auf der Fläche aus?"},
          at({"15*Right"}, {"--spot-direction", "0,-1,0.4", "--spot-cutoff", "30", "--spot-exponent", "5"}),
@@ -1310,7 +1321,7 @@ const std::vector<Question>& table()
          "the-picture-taken-apart",
          {"The term sheet's bottom row shows the colour that each group of terms adds, after 15 presses of Right. "
           "Which of them is one colour all over the cone?",
-          "Die untere Reihe des Blatts der Terme zeigt die Farbe, die jede Gruppe von Termen beiträgt, nach 15 "
+          "Die untere Reihe des Termblatts zeigt die Farbe, die jede Gruppe von Termen beiträgt, nach 15 "
           "Tastendrücken (Right). Welche davon hat auf dem ganzen Kegel eine einzige Farbe?"},
          at({"15*Right"}),
          Kind::Choice,
@@ -1352,14 +1363,14 @@ const std::vector<Question>& table()
          "the-picture-taken-apart",
          {"The sheet's difference between GL's picture and the model's, 16 times amplified, shows a faint red over "
           "the unlit triangles. Why?",
-          "Die Differenz zwischen dem Bild von GL und dem des Modells, 16-fach verstärkt, zeigt über den "
+          "Der Unterschied zwischen dem Bild von GL und dem des Modells, 16-fach verstärkt, zeigt über den "
           "unbeleuchteten Dreiecken ein schwaches Rot. Warum?"},
          at({"15*Right"}),
          Kind::Choice,
          {{"lit-otherwise", {"GL lights them otherwise than the model", "GL beleuchtet sie anders als das Modell"}},
           {"rounding",
-           {"their red lies exactly half-way between two levels, and the two round it to different sides",
-            "ihr Rot liegt genau zwischen zwei Stufen, und die beiden runden es nach verschiedenen Seiten"}},
+           {"their red lies exactly half-way between two levels, and GL and the model round it to different sides",
+            "ihr Rot liegt genau zwischen zwei Stufen, und GL und das Modell runden es verschieden, der eine auf, der andere ab"}},
           {"marker", {"the marker's red light falls on them", "das rote Licht der Markierung fällt auf sie"}}},
          "rounding",
          at({"15*Right"}),

@@ -300,3 +300,28 @@ test("the figure of the vectors at a vertex: script/explain --vectors' numbers a
                     `${what}: ${a} and ${b} in the plane`);
     }
 });
+
+// The track in one call: each press taken gives the factors terms() gives
+// after as many presses, and a refusal comes in the language asked for.
+test("track() gives terms()' specular factors over the presses taken", () => {
+    const rows = [
+        // keys, size, options, samples; the presses it must take
+        ["20*Right", [400, 300], "", 4, [0, 5, 10, 15, 20]],
+        ["3*Right", [80, 60], "--shininess 80", 360, [0, 1, 2, 3]],
+        ["5*Down 7*Right", [400, 300], "--second-light on", 3, [0, 4, 8, 12]],
+        ["", [400, 300], "", 360, [0]],
+    ];
+    for (const [keys, [w, h], options, samples, taken] of rows) {
+        const t = JSON.parse(model.track(keys, w, h, options, samples, "de"));
+        assert.deepEqual(t.presses, taken, `${keys}: the presses taken`);
+        const all = JSON.parse(model.readPresses(keys, "en")).presses;
+        t.presses.forEach((p, i) => {
+            const e = JSON.parse(model.terms(all.slice(0, p).join(" "), w, h, options, "de"));
+            assert.deepEqual(t.vertices.map(v => v.factors[i]), e.vertices.map(v => v.terms.specularFactor),
+                `${keys} ${options}: after ${p} presses`);
+            assert.deepEqual(t.vertices.map(v => [v.name, v.label]), e.vertices.map(v => [v.name, v.label]));
+        });
+    }
+    assert.equal(JSON.parse(model.track("15*Right", 400, 300, "--shininess 200", 10, "de")).error,
+        JSON.parse(model.terms("15*Right", 400, 300, "--shininess 200", "de")).error);
+});

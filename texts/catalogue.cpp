@@ -699,24 +699,24 @@ const std::vector<Row>& catalogue()
         // {1}: the figure's title.
         {"page.figure.drawing", {"the figure of the vectors: {1}", "die Abbildung der Vektoren: {1}"}},
         {"page.figure.notShown",
-         {"show={1} (not a part of the page it shows: vectors, figure, terms or track)",
-          "show={1} (kein Teil der Seite, den sie zeigt: vectors, figure, terms oder track)"}},
+         {"show={1} (not a part the page can show: vectors, figure, terms or track)",
+          "show={1} (kein Teil, den die Seite zeigen kann: vectors, figure, terms oder track)"}},
         // {1}: the address's vertex; {2}: why it is not taken.
         {"page.figure.notVertex", {"vertex={1} ({2})", "vertex={1} ({2})"}},
         // The track of the specular factor over the presses (web/track.js).
         {"page.track.heading",
          {"The specular factor of each vertex over the presses",
-          "Der Glanzfaktor jedes Eckpunkts über die Tastendrücke"}},
+          "Der Glanzfaktor jedes Eckpunkts im Verlauf der Tastendrücke"}},
         {"page.track.presses", {"presses", "Tastendrücke"}},
         {"page.track.factor", {"specular factor", "Glanzfaktor"}},
         // {1}: the vertices drawn.
         {"page.track.drawing",
-         {"the specular factor over the presses of {1}", "der Glanzfaktor über die Tastendrücke von {1}"}},
+         {"the specular factor over the presses of {1}", "der Glanzfaktor von {1} im Verlauf der Tastendrücke"}},
         {"page.track.nothing",
-         {"no vertex has a specular factor over these presses",
-          "kein Eckpunkt hat über diese Tastendrücke einen Glanzfaktor"}},
+         {"no vertex's specular factor rises above 0 over these presses",
+          "bei diesen Tastendrücken steigt kein Glanzfaktor über 0"}},
         {"page.figure.noName",
-         {"names no vertex: give apex, rim N or N", "nennt keinen Eckpunkt: möglich sind apex, rim N und N"}},
+         {"names no vertex: give apex, rim N or N", "nennt keinen Eckpunkt: möglich sind apex, rim N oder N"}},
         {"page.lesson", {"../lesson.html", "../lesson.de.html"}},
         // The questions' panel (web/quiz.js): each question asked in its state,
         // answered on the picture, by a choice or by a number, and checked by

@@ -15,8 +15,6 @@ const FIGURE_ARROWS = [["V", "#8ce673"], ["L", "#ffd91a"], ["R", "#ff80bf"], ["H
 // is 1), and which angle of the model's they are.
 const FIGURE_ARCS = [["n", "L", 0.28, "nL", "θi = "], ["n", "H", 0.55, "nH", ""], ["R", "V", 0.72, "rV", ""]];
 const FIGURE_WIDTH = 400, FIGURE_HEIGHT = 250, SURFACE_HALF = 1.1;
-// How near the pointer must come to a vertex to choose it, in CSS pixels.
-const FIGURE_REACH = 8;
 
 // The figure of a state at a vertex (null for the tool's own choice), as
 // the model gives it, or its refusal: {error: MESSAGE}.
@@ -130,7 +128,7 @@ function followPointer(event) {
     if (!e) return;
     const canvas = document.getElementById("model"), box = canvas.getBoundingClientRect();
     const perPixel = box.width / canvas.width, at = canvasPoint(canvas, event);
-    let nearest = null, distance = FIGURE_REACH;
+    let nearest = null, distance = VERTEX_REACH;
     for (const v of e.vertices) {
         const d = Math.hypot(v.screen.x - at.x, v.screen.y - at.y) * perPixel;
         if (v.screen.placement === "shown" && d <= distance) { nearest = v.name; distance = d; }

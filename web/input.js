@@ -46,6 +46,10 @@ function listenToKeys() {
     });
 }
 
+// How near a pointer must come to a vertex on the screen, in CSS pixels,
+// to take it: for the figure of the vectors and a quiz's answer alike.
+const VERTEX_REACH = 8;
+
 // A pointer's place in a canvas's own pixels, however large it is shown.
 function canvasPoint(canvas, event) {
     const box = canvas.getBoundingClientRect();

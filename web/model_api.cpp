@@ -302,6 +302,58 @@ std::string terms(const std::string& keys, int width, int height, const std::str
     return termsIn(keys, width, height, options, "en");
 }
 
+// The track of the specular factor over the presses, as script/explain
+// --track computes it (terms without a picture), for `samples` presses
+// taken evenly from none to all of `keys` (every press where there are
+// fewer): {"presses": [0, ...], "vertices": [{"name": "rim 4", "label": its
+// label in the language, "factors": [one for each press taken]}, ...]},
+// every vertex in the fan's order; or {"error": MESSAGE} in the language.
+// One call instead of one terms() a press: the page's plot follows a held
+// key.
+std::string track(const std::string& keys, int width, int height, const std::string& options, int samples,
+                  const std::string& code)
+{
+    texts::Language language = texts::Language::English;
+    try {
+        language = texts::languageOf(code);
+        checkSize(width, height);
+        const model::Variant variant = options::variantOf(words(options));
+        const std::vector<std::string> all = presses(keys);
+        const std::size_t count = all.size(), taken = std::min(count, static_cast<std::size_t>(std::max(samples, 0)));
+        std::vector<std::size_t> at;
+        std::vector<std::vector<double>> factors;
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i <= taken; ++i) {
+            const std::size_t p = taken ? (2 * i * count + taken) / (2 * taken) : 0;  // i·count/taken, rounded
+            const std::vector<std::string> prefix(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(p));
+            const model::Explanation e = model::explainTerms(model::turnsAfter(prefix), width, height, variant);
+            if (names.empty()) {
+                for (const model::ExplainedVertex& v : e.vertices)
+                    names.push_back(v.name);
+                factors.resize(names.size());
+            }
+            at.push_back(p);
+            for (std::size_t v = 0; v < e.vertices.size() && v < factors.size(); ++v)
+                factors[v].push_back(e.vertices[v].terms.specularFactor);
+        }
+        Json json;
+        json.raw("{\"presses\":[");
+        for (std::size_t i = 0; i < at.size(); ++i)
+            json.raw(i ? "," : "").number(static_cast<double>(at[i]));
+        json.raw("],\"vertices\":[");
+        for (std::size_t v = 0; v < names.size(); ++v) {
+            json.raw(v ? ",{\"name\":" : "{\"name\":").string(names[v]);
+            json.raw(",\"label\":").string(model::vertexLabel(names[v]).in(language)).raw(",\"factors\":[");
+            for (std::size_t i = 0; i < factors[v].size(); ++i)
+                json.raw(i ? "," : "").number(factors[v][i]);
+            json.raw("]}");
+        }
+        return json.raw("]}").text();
+    } catch (const std::exception& error) {
+        return errorJson(texts::messageIn(error, language));
+    }
+}
+
 // The fan as litcone sends it to GL, in the cone's own coordinates, for the
 // page's WebGL drawing: the model's vertices where nothing moves them (no
 // turns, no scale, the step back in the projection, the normals as given,
@@ -622,6 +674,7 @@ EMSCRIPTEN_BINDINGS(litcone)
     emscripten::function("words", &wordsOf);
     emscripten::function("terms", &terms);
     emscripten::function("terms", &termsIn);
+    emscripten::function("track", &track);
     emscripten::function("edges", &edges);
     emscripten::function("fan", &fan);
     emscripten::function("schema", &schema);

@@ -10,9 +10,6 @@
 // questions, their numbers and the answers are the model's.
 "use strict";
 
-// How far from a vertex on the screen, in the picture's pixels, a click
-// still takes it.
-const VERTEX_REACH = 8;
 
 // The questions in each language, as the model gives them, read once a
 // language is first shown.
@@ -49,13 +46,17 @@ function putQuizText(element, text) {
 }
 
 // The page set to a state of a question ({keys, width, height, options}),
-// as an address typed in would set it.
+// as an address typed in would set it, keeping what the page shows besides
+// (the figure, the track, n, L and H drawn), with the model's picture
+// scrolled into view, where a vertex question is answered.
 function showQuizState(s) {
     const address = new URLSearchParams({ keys: s.keys, size: `${s.width}x${s.height}` });
     if (s.options) address.set("options", s.options);
+    if (view.show.size) address.set("show", SHOWN_PARTS.filter(p => view.show.has(p)).join(","));
     address.set("lang", language);
     location.hash = address.toString();
     fromAddress();
+    document.getElementById("model").scrollIntoView({ block: "nearest" });
 }
 
 // The vertices of a pose that a click can take, with their names in the
@@ -177,10 +178,11 @@ function listenForVertices() {
         const q = questionsIn(language).find(x => x.id === quizAsking);
         if (!q || !shown || !down || keyWords(state.presses) !== down.keys
             || Math.hypot(e.clientX - down.x, e.clientY - down.y) > 4) return;
-        const at = canvasPoint(canvas, e);
+        // The reach on the screen, as the figure's: however large the picture is shown.
+        const at = canvasPoint(canvas, e), perPixel = canvas.getBoundingClientRect().width / canvas.width;
         let nearest = null, distance = VERTEX_REACH;
         for (const v of quizVertices(shown.pose)) {
-            const d = Math.hypot(v.screen.x - at.x, v.screen.y - at.y);
+            const d = Math.hypot(v.screen.x - at.x, v.screen.y - at.y) * perPixel;
             if (d <= distance) { nearest = v; distance = d; }
         }
         if (!nearest) {

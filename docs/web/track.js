@@ -11,22 +11,16 @@ const TRACK_WIDTH = 400, TRACK_HEIGHT = 170, TRACK_LEFT = 36, TRACK_RIGHT = 10, 
 // At most this many presses are sampled, evenly: a full turn is 180.
 const TRACK_SAMPLES = 360;
 
-// The presses sampled and each vertex's factor after them, for a state.
+// The presses sampled and each vertex's factor after them, for a state, in
+// one call of the model.
 function trackOf(s) {
-    const pose = poseOf(s), count = s.presses.length, samples = Math.min(count, TRACK_SAMPLES);
-    const presses = [], rows = [];
-    let names = [];
-    for (let i = 0; i <= samples; ++i) {
-        const p = samples ? Math.round(i * count / samples) : 0;
-        const e = JSON.parse(model.terms(keyWords(s.presses.slice(0, p)), pose.width, pose.height, pose.options, language));
-        if (e.error) return { error: e.error };
-        names = e.vertices.map(v => [v.name, v.label]);
-        presses.push(p);
-        rows.push(e.vertices.map(v => v.terms.specularFactor));
-    }
+    const pose = poseOf(s), count = s.presses.length;
+    const t = JSON.parse(model.track(keyWords(s.presses), pose.width, pose.height, pose.options, TRACK_SAMPLES, language));
+    if (t.error) return { error: t.error };
     // The vertices that ever have a specular factor, as the tool picks them.
-    const columns = names.map((_, v) => v).filter(v => rows.some(row => row[v] > 0.0005));
-    return { presses, count, lines: columns.map(v => ({ name: names[v][0], label: names[v][1], factors: rows.map(r => r[v]) })) };
+    const lines = t.vertices.filter(v => v.factors.some(f => f > 0.0005))
+        .map(v => ({ name: v.name, label: v.label, factors: v.factors }));
+    return { presses: t.presses, count, lines };
 }
 
 let trackShown = null;  // the pose and language the plot shows

@@ -137,7 +137,7 @@ forEachPage("the figure", async (t, dir, english, german) => {
                     `${language}: ${name}'s peak drawn at press ${press}, ${factor}; the tool's at ${tool.press}, ${tool.factor}`);
             }
             const heading = await text(page, "#track-heading");
-            assert.equal(heading, language === "de" ? "Der Glanzfaktor jedes Eckpunkts über die Tastendrücke"
+            assert.equal(heading, language === "de" ? "Der Glanzfaktor jedes Eckpunkts im Verlauf der Tastendrücke"
                 : "The specular factor of each vertex over the presses", `${language}: the heading`);
             const top = await page.$eval("#track", e => e.getBoundingClientRect().top);
             assert.ok(top >= -1 && top < 50, `${language}: the track is not scrolled into view (its top at ${top})`);
@@ -165,9 +165,9 @@ forEachPage("the figure", async (t, dir, english, german) => {
             ["keys=10*Down&vertex=apex", "", false, "the apex, after 10*Down", null,
                 "keys=10*Down&size=400x300&vertex=apex&lang=en"],
             // Bad values, each dropped alone with its note.
-            ["keys=15*Right&show=tracks,vectors", "show=tracks (not a part of the page it shows: vectors, figure, terms or track)",
+            ["keys=15*Right&show=tracks,vectors", "show=tracks (not a part the page can show: vectors, figure, terms or track)",
                 true, "rim vertex 4, after 15*Right", null, "keys=15*Right&size=400x300&show=vectors&lang=en"],
-            ["keys=15*Right&show=Figure", "show=Figure (not a part of the page it shows", false,
+            ["keys=15*Right&show=Figure", "show=Figure (not a part the page can show", false,
                 "rim vertex 4, after 15*Right", null, "keys=15*Right&size=400x300&lang=en"],
             ["keys=15*Right&show=vectors&vertex=rim+99", "vertex=rim 99 (no vertex \"rim 99\" for --vertex", true,
                 "rim vertex 4, after 15*Right", null, "keys=15*Right&size=400x300&show=vectors&lang=en"],
