@@ -1370,7 +1370,8 @@ const std::vector<Question>& table()
          {{"lit-otherwise", {"GL lights them otherwise than the model", "GL beleuchtet sie anders als das Modell"}},
           {"rounding",
            {"their red lies exactly half-way between two levels, and GL and the model round it to different sides",
-            "ihr Rot liegt genau zwischen zwei Stufen, und GL und das Modell runden es verschieden, der eine auf, der andere ab"}},
+            "ihr Rot liegt genau zwischen zwei Stufen, und GL und das Modell runden es verschieden, der eine auf, "
+            "der andere ab"}},
           {"marker", {"the marker's red light falls on them", "das rote Licht der Markierung fällt auf sie"}}},
          "rounding",
          at({"15*Right"}),
