@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -23,6 +25,7 @@
 #include "harness/keys.hpp"
 #include "harness/litcone.hpp"
 #include "harness/virtual_display.hpp"
+#include "lifetime/process.hpp"
 #include "model/cone_model.hpp"
 #include "options/variant_options.hpp"
 #include "pose/pose.hpp"
@@ -1027,6 +1030,16 @@ TEST_P(VariantSetting, IsRefusedBeforeAnyFrame)
         EXPECT_NE(std::string(error.what()).find(b.message), std::string::npos)
             << b.variable << "=\"" << b.setting << "\": expected \"" << b.message << "\", saw: " << error.what();
     }
+    // Read as the program starts, the setting is refused before a display
+    // is opened: with none to open, the refusal, not the display's error.
+    lifetime::Process alone(LITCONE_VARIANT_EXECUTABLE, {}, {{"DISPLAY", std::nullopt}, {b.variable, b.setting}});
+    const lifetime::ExitStatus status = alone.waitForExit(std::chrono::seconds(30));
+    EXPECT_TRUE(status.exited && status.code == 2)
+        << b.variable << "=\"" << b.setting << "\" without a display: expected exit status 2, saw "
+        << status.describe();
+    EXPECT_NE(alone.standardError().find(b.message), std::string::npos)
+        << b.variable << "=\"" << b.setting << "\" without a display: expected \"" << b.message
+        << "\", saw: " << alone.standardError();
 }
 
 INSTANTIATE_TEST_SUITE_P(

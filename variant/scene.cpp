@@ -63,22 +63,23 @@ const model::Variant& variant()
     return kVariant;
 }
 
-// The perspective-correction hint asked for, read once, at the first frame.
-GLenum perspectiveHint()
+// The perspective-correction hint asked for, read and checked with the
+// setting as the program starts: a bad one is refused before the window
+// opens, never after it has been drawn.
+GLenum readPerspectiveHint()
 {
-    static const GLenum hint = [] {
-        const char* setting = std::getenv("LITCONE_PERSPECTIVE_HINT");
-        const std::string name = setting ? setting : "dont-care";
-        if (name == "fastest")
-            return static_cast<GLenum>(GL_FASTEST);
-        if (name == "nicest")
-            return static_cast<GLenum>(GL_NICEST);
-        if (name != "dont-care")
-            refuse(texts::Message("setting.not-a-hint", {name}), "LITCONE_PERSPECTIVE_HINT");
-        return static_cast<GLenum>(GL_DONT_CARE);
-    }();
-    return hint;
+    const char* setting = std::getenv("LITCONE_PERSPECTIVE_HINT");
+    const std::string name = setting ? setting : "dont-care";
+    if (name == "fastest")
+        return GL_FASTEST;
+    if (name == "nicest")
+        return GL_NICEST;
+    if (name != "dont-care")
+        refuse(texts::Message("setting.not-a-hint", {name}), "LITCONE_PERSPECTIVE_HINT");
+    return GL_DONT_CARE;
 }
+
+const GLenum kPerspectiveHint = readPerspectiveHint();
 
 void enable(GLenum capability, bool on)
 {
@@ -134,7 +135,7 @@ void marker(const Four& position)
 void drawScene()
 {
     const model::Variant& v = variant();
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, perspectiveHint());
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, kPerspectiveHint);
     glShadeModel(v.shading == model::Shading::Flat ? GL_FLAT : GL_SMOOTH);
     const Four sceneAmbient = four(v.sceneAmbient, 1.0f);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient.v);
