@@ -118,7 +118,9 @@ function questionOf(q) {
     form.querySelector("input:not([type=radio]), select")?.setAttribute("aria-describedby", refusal.id);
     form.addEventListener("submit", event => {
         event.preventDefault();
-        checkForm(q);
+        // The question's words in the language the page has now, which may
+        // not be the one it was built in.
+        checkForm(questionsIn(language).find(x => x.id === q.id));
     });
     const verdict = quizElement("p", "verdict");
     verdict.setAttribute("aria-live", "polite");
@@ -212,6 +214,16 @@ function buildQuiz() {
     showQuiz();
 }
 
+// A number typed in one language as the other writes it, so that the
+// switch leaves a number the field takes: German's decimal comma becomes
+// English's point, and the reverse. What is no plain decimal of the first
+// language (a point typed in German, a word) stays as typed.
+function retypedNumber(typed, from, to) {
+    const mark = { en: ".", de: "," };
+    const number = /^(\s*[-+\u2212]?[0-9]*)([.,])([0-9]+\s*)$/.exec(typed);
+    return number && number[2] === mark[from] && mark[to] ? number[1] + mark[to] + number[3] : typed;
+}
+
 // One question's words in the page's language, with the student's answer
 // and the model's verdict.
 function showQuestion(q) {
@@ -231,6 +243,12 @@ function showQuestion(q) {
             list.value = chosen;
             list.dataset.lang = language;
         }
+    }
+    if (q.kind === "number") {
+        const field = quizPart(q.id, "number");
+        if (field.dataset.lang && field.dataset.lang !== language)
+            field.value = retypedNumber(field.value, field.dataset.lang, language);
+        field.dataset.lang = language;
     }
     const refusal = quizRefusals.get(q.id);
     quizPart(q.id, "field-error").textContent = refusal ? refusal() : "";

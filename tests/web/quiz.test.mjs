@@ -223,6 +223,34 @@ forEachPage("the lesson's questions", async (t, dir, inEnglish, inGerman) => {
         }
     });
 
+    await t.test("the switch writes a typed number as the other language does, and keeps what is none", async () => {
+        const rows = [
+            // the language typed in, what is typed (from the model's answer), and whether the field holds the
+            // other language's number after the switch or what was typed
+            ["de", w => w, "a number"], ["de", w => w.replace(",", "."), "a number"], ["en", w => w, "a number"],
+            ["de", () => "abc", "as typed"],
+        ];
+        for (const [lang, typing, holds] of rows) {
+            const other = lang === "de" ? "en" : "de";
+            const { page, errors } = await open(browsers[lang], dir, "#size=400x300");
+            const q = (await questionsOf(page, lang)).find(x => x.kind === "number" && x.decimals > 0);
+            const words = (await questionsOf(page, other)).find(x => x.id === q.id).answerWords;
+            const typed = typing(q.answerWords), where = `"${typed}" typed in ${lang}, then ${other}`;
+            await ask(page, q);
+            await answer(page, q, typed);
+            await page.click(`#lang-${other}`);
+            assert.equal(await page.$eval(`#quiz-${q.id} input.number`, e => e.value), holds === "a number" ? words : typed,
+                where);
+            if (holds === "a number") {
+                await page.click(`#quiz-${q.id} .check`);
+                assert.equal(await partOf(page, q.id, "verdict"), SAYS[other].right(words), `${where}, checked again`);
+                assert.equal(await partOf(page, q.id, "field-error"), "", where);
+            }
+            assert.deepEqual(errors, []);
+            await page.close();
+        }
+    });
+
     await t.test("every question can be answered on the page, in its lesson's section, and no word stays English",
         async () => {
             const headings = lang => lesson ? new Map([...readFileSync(lang === "de" ? lesson.replace(/\.html$/, ".de.html")
