@@ -228,6 +228,36 @@ Legend legendOf(const model::ExplainedVertex& v, const Vectors& d, const model::
     return legend;
 }
 
+std::size_t vertexCalled(const model::Explanation& explanation, const std::string& asked)
+{
+    const auto& vertices = explanation.vertices;
+    std::size_t chosen = vertices.size();
+    std::string name = asked;
+    if (allDigits(name))
+        name = "rim " + std::to_string(std::stoi(name));
+    for (const char* prefix : {"rim ", "apex "}) {
+        const std::string p = prefix;
+        const std::string rest = name.size() > p.size() ? name.substr(p.size()) : "";
+        if (name.rfind(p, 0) == 0 && allDigits(rest))
+            name = p + std::to_string(std::stoi(rest));
+    }
+    for (std::size_t i = 0; i < vertices.size() && chosen == vertices.size(); ++i)
+        if (vertices[i].name == name)
+            chosen = i;
+    if (chosen == vertices.size()) {
+        const auto apexes =
+            static_cast<std::size_t>(std::count_if(vertices.begin(), vertices.end(), [](const auto& vertex) {
+                return vertex.name.rfind("apex", 0) == 0;
+            }));
+        throw texts::Refusal(texts::Message(
+            "vectors.no-such-vertex",
+            {asked, apexes == 1 ? texts::Message("vectors.apex") : texts::Message("vectors.apexes", {apexes - 1}),
+             vertices.size() - apexes - 1,
+             apexes == 1 ? texts::Message("vectors.give-the-apex") : texts::Message("vectors.give-an-apex")}));
+    }
+    return chosen;
+}
+
 std::size_t vertexNamed(const model::Explanation& explanation, const std::string* asked)
 {
     const auto& vertices = explanation.vertices;
@@ -249,30 +279,7 @@ std::size_t vertexNamed(const model::Explanation& explanation, const std::string
         if (chosen == vertices.size())
             throw texts::Refusal(texts::Message("vectors.none-in-view"));
     } else {
-        // "rim N" or N, the apex or "apex N".
-        std::string name = *asked;
-        if (allDigits(name))
-            name = "rim " + std::to_string(std::stoi(name));
-        for (const char* prefix : {"rim ", "apex "}) {
-            const std::string p = prefix;
-            const std::string rest = name.size() > p.size() ? name.substr(p.size()) : "";
-            if (name.rfind(p, 0) == 0 && allDigits(rest))
-                name = p + std::to_string(std::stoi(rest));
-        }
-        for (std::size_t i = 0; i < vertices.size() && chosen == vertices.size(); ++i)
-            if (vertices[i].name == name)
-                chosen = i;
-        if (chosen == vertices.size()) {
-            const auto apexes =
-                static_cast<std::size_t>(std::count_if(vertices.begin(), vertices.end(), [](const auto& vertex) {
-                    return vertex.name.rfind("apex", 0) == 0;
-                }));
-            throw texts::Refusal(texts::Message(
-                "vectors.no-such-vertex",
-                {*asked, apexes == 1 ? texts::Message("vectors.apex") : texts::Message("vectors.apexes", {apexes - 1}),
-                 vertices.size() - apexes - 1,
-                 apexes == 1 ? texts::Message("vectors.give-the-apex") : texts::Message("vectors.give-an-apex")}));
-        }
+        chosen = vertexCalled(explanation, *asked);
         if (vertices[chosen].screen.placement == model::Placement::OutOfView)
             throw texts::Refusal(
                 texts::Message("vectors.out-of-view", {*asked, model::vertexLabel(vertices[chosen].name)}));

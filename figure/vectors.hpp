@@ -69,6 +69,11 @@ struct Legend {
 Legend legendOf(const model::ExplainedVertex& v, const Vectors& d, const model::Variant& variant,
                 const std::vector<std::string>& poseWords, texts::Language language);
 
+// The vertex called by a name, in view or not: "apex" (with one apex for
+// each triangle, "apex N"), "rim N" or N for rim vertex N. Throws
+// texts::Refusal for a name that calls no vertex of the cone.
+std::size_t vertexCalled(const model::Explanation& explanation, const std::string& asked);
+
 // The vertex that a name asks for: "apex" (with one apex for each triangle,
 // "apex N"), "rim N" or N for rim vertex N; without a name, the vertex in
 // view with the largest n·H among those that face the light, or among all

@@ -374,6 +374,11 @@ const std::vector<Row>& catalogue()
         {"vectors.out-of-view",
          {"--vertex {1}: {2} is out of view in this pose: choose one in view",
           "--vertex {1}: {2} ist in dieser Pose außer Sicht: Wählen Sie einen sichtbaren"}},
+        // The page's words for the vertex chosen there (in the table, on the
+        // picture, or by its address) when it is out of view. {1}: the vertex.
+        {"vectors.turned-out-of-view",
+         {"{1} is out of view in this pose: turn the cone, or choose a vertex in view",
+          "{1} ist in dieser Pose außer Sicht: Drehen Sie den Kegel oder wählen Sie einen sichtbaren Eckpunkt"}},
         {"vectors.halfway-undefined",
          {"--vectors: the halfway vector H is undefined at {1}: L points straight away from the viewer, so L + V is 0",
           "--vectors: Der Halbvektor H ist bei {1} unbestimmt: L zeigt genau vom Betrachter weg, also ist L + V "

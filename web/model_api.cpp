@@ -439,6 +439,13 @@ std::string vectorsIn(const std::string& keys, int width, int height, const std:
         const std::vector<std::string> keyWords = words(keys);
         const model::Explanation e =
             model::explainTerms(model::turnsAfter(presses(keys)), width, height, variant);
+        // A vertex chosen on the page and turned out of view is refused in the
+        // page's words: the student chose it there, not with --vertex.
+        if (!vertex.empty()) {
+            const model::ExplainedVertex& called = e.vertices[figure::vertexCalled(e, vertex)];
+            if (called.screen.placement == model::Placement::OutOfView)
+                throw texts::Refusal(texts::Message("vectors.turned-out-of-view", {model::vertexLabel(called.name)}));
+        }
         const model::ExplainedVertex& v = e.vertices[figure::vertexNamed(e, vertex.empty() ? nullptr : &vertex)];
         const figure::Vectors d = figure::vectorsAt(v, variant);
         const figure::Legend legend = figure::legendOf(v, d, variant, keyWords, language);

@@ -108,6 +108,34 @@ forEachPage("the figure", async (t, dir, english, german) => {
         await page.close();
     });
 
+    await t.test("a chosen vertex out of view is refused in the page's words, and drawn again back in view", async () => {
+        const { page, errors } = await open(english, dir, "#size=400x300&vertex=4");
+        const size = async typed => {
+            await page.click("#size", { clickCount: 3 });
+            await page.keyboard.type(typed);
+            await page.keyboard.press("Enter");
+            await settle(page);
+        };
+        assert.equal(await panelLegend(page), toolLegend("400x300", "", "4", "en"), "in view");
+        // In a tall, narrow picture rim vertex 4 is outside the view.
+        await size("400x1200");
+        const rows = [
+            ["en", "rim 4 is out of view in this pose: turn the cone, or choose a vertex in view"],
+            ["de", "Randeckpunkt 4 ist in dieser Pose außer Sicht: Drehen Sie den Kegel oder wählen Sie einen sichtbaren Eckpunkt"],
+        ];
+        for (const [lang, said] of rows) {
+            await page.click(`#lang-${lang}`);
+            assert.equal(await text(page, "#figure-title"), said, `400x1200 (${lang})`);
+            assert.equal(await page.$eval("#figure-drawing", e => [e.childElementCount, e.getAttribute("aria-label")]).then(
+                ([count, label]) => `${count} ${label}`), `0 ${said}`, `400x1200 (${lang}): the drawing`);
+        }
+        await size("400x300");
+        assert.equal(await panelLegend(page), toolLegend("400x300", "", "4", "de"), "back in view");
+        assert.ok((await page.evaluate(() => location.hash)).includes("vertex=4"), "the vertex is kept");
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
     await t.test("show=track plots the specular factor over the presses as script/explain --track gives it", async () => {
         // The tool's track: a row a press, a column a vertex.
         const rows = execFileSync(explainTool, ["--track", "--size", "640x240", "180*Right"]).toString().split("\n")
@@ -175,6 +203,8 @@ forEachPage("the figure", async (t, dir, english, german) => {
                 "rim vertex 4, after 15*Right", null, "keys=15*Right&size=400x300&lang=en"],
             ["keys=15*Right&vertex=rim", "vertex=rim (no vertex \"rim\" for --vertex", false,
                 "rim vertex 4, after 15*Right", null, "keys=15*Right&size=400x300&lang=en"],
+            ["size=400x1200&vertex=4", "vertex=4 (rim 4 is out of view in this pose: turn the cone, or choose a vertex in view)",
+                false, "the apex, the first frame", null, "keys=&size=400x1200&lang=en"],
             ["show=vectors&vertex=apex&vertex=rim+3", "vertex=rim 3 (given twice: the first is taken)", true,
                 "the apex, the first frame", null, "keys=&size=400x300&show=vectors&vertex=apex&lang=en"],
         ];
